@@ -17,8 +17,8 @@ namespace engine {
 
 class Matrix4x4 {
  public:
-  Matrix4x4() = default;
-  explicit Matrix4x4(const glm::mat4& m) : _m(m) {}
+  constexpr Matrix4x4() = default;
+  constexpr explicit Matrix4x4(const glm::mat4& m) : _m(m) {}
   // The four columns.
   Matrix4x4(const Vector4& c0, const Vector4& c1, const Vector4& c2, const Vector4& c3);
   const glm::mat4& ToGlm() const { return _m; }
@@ -64,8 +64,8 @@ class Matrix4x4 {
   glm::mat4 _m{1.0f};
 };
 
-inline const Matrix4x4 Matrix4x4::identity{};
-inline const Matrix4x4 Matrix4x4::zero{glm::mat4(0.0f)};
+inline constexpr Matrix4x4 Matrix4x4::identity{};
+inline constexpr Matrix4x4 Matrix4x4::zero{glm::mat4(0.0f)};
 
 Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b);
 Vector4 operator*(const Matrix4x4& m, const Vector4& v);

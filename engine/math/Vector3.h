@@ -99,6 +99,9 @@ constexpr Vector3 operator-(const Vector3& v) { return {-v.x, -v.y, -v.z}; }
 constexpr Vector3 operator*(const Vector3& v, float s) { return {v.x * s, v.y * s, v.z * s}; }
 constexpr Vector3 operator*(float s, const Vector3& v) { return {v.x * s, v.y * s, v.z * s}; }
 constexpr Vector3 operator/(const Vector3& v, float s) { return {v.x / s, v.y / s, v.z / s}; }
+// Without this, a * b would quietly convert both to Vector2 and drop z; Scale multiplies
+// component-wise.
+Vector3 operator*(const Vector3& a, const Vector3& b) = delete;
 constexpr Vector3& operator+=(Vector3& a, const Vector3& b) { return a = a + b; }
 constexpr Vector3& operator-=(Vector3& a, const Vector3& b) { return a = a - b; }
 constexpr Vector3& operator*=(Vector3& v, float s) { return v = v * s; }

@@ -3,8 +3,7 @@
 // A rotation as a unit quaternion. Angles are in degrees. Rotations compose right to left:
 // (a * b) * v rotates v by b first, then by a. A default-constructed quaternion is the identity,
 // so a rotation field nobody set leaves things unrotated. Equality is approximate (the two
-// rotations differ by well under a degree's hundredth); q and -q, the same rotation, compare
-// unequal.
+// rotations lie within about 0.16 degrees); q and -q, the same rotation, compare unequal.
 
 #include <ostream>
 #include <string>

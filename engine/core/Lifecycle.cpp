@@ -79,11 +79,7 @@ void Lifecycle::UpdateActivation(GameObject& root) {
 }
 
 bool Lifecycle::Doomed(const Component& component) {
-  if (component._doomed) return true;
-  for (Transform* at = component._gameObject->transform(); at; at = at->parent()) {
-    if (at->gameObject()->_doomed) return true;
-  }
-  return false;
+  return component._doomed || component._gameObject->isDestroyPending();
 }
 
 void Lifecycle::UpdateGate(Component& component) {

@@ -74,13 +74,17 @@ bool RoutineScheduler::Alive(const Task& task) const {
     case RoutineOwner::Mode::None:
       return true;
     case RoutineOwner::Mode::StopOnDeactivate: {
-      if (owner.component.handle() != ObjectHandle{} && !owner.component) return false;
+      const Component* component = owner.component.get();
+      if (owner.component.handle() != ObjectHandle{} && (!component || component->isDestroyPending())) return false;
       const GameObject* object = owner.object.get();
-      return object && object->activeInHierarchy() && object->deactivationCount() == owner.deactivations;
+      return object && !object->isDestroyPending() && object->activeInHierarchy() &&
+             object->deactivationCount() == owner.deactivations;
     }
     case RoutineOwner::Mode::PauseWhileInactive:
-    case RoutineOwner::Mode::RunWhileInactive:
-      return owner.object.get() != nullptr;
+    case RoutineOwner::Mode::RunWhileInactive: {
+      const GameObject* object = owner.object.get();
+      return object && !object->isDestroyPending();
+    }
   }
   return false;
 }

@@ -71,6 +71,8 @@ class Backend {
 
   explicit Backend(BackendClock clock);
   const BackendClock& clock() const { return _clock; }
+  // Expires with the backend; a completion checks it before it runs.
+  std::weak_ptr<char> lifetime() const { return _alive; }
 
   // One authentication attempt with the device id. `done` must be called exactly once, on the main
   // thread at a later frame; the implementation logs its own failures.

@@ -13,11 +13,11 @@
 namespace platform {
 namespace {
 
-// Hands `result` to `done` at the start of the next frame.
+// Hands `result` to `done` at the start of the next frame, unless the backend is gone by then.
 template <class Completion, class Result>
-void Deliver(Completion done, Result result) {
-  engine::Dispatcher::Post([done = std::move(done), result = std::move(result)] {
-    if (done) done(result);
+void Deliver(std::weak_ptr<char> lifetime, Completion done, Result result) {
+  engine::Dispatcher::Post([lifetime, done = std::move(done), result = std::move(result)] {
+    if (done && !lifetime.expired()) done(result);
   });
 }
 
@@ -42,7 +42,7 @@ void LocalBackend::Authenticate(const std::string& deviceId, AuthCompletion done
     outcome.ok = true;
     outcome.created = login->created;
   }
-  Deliver(std::move(done), outcome);
+  Deliver(lifetime(), std::move(done), outcome);
 }
 
 void LocalBackend::DropSession() {
@@ -68,18 +68,18 @@ void LocalBackend::ReadAccount(AccountCompletion done) {
       result.account = *account;
     }
   }
-  Deliver(std::move(done), result);
+  Deliver(lifetime(), std::move(done), result);
 }
 
 void LocalBackend::UpdateDisplayName(const std::string& displayName, DoneCompletion done) {
   bool ok = HasSession("display name update") && _store.UpdateDisplayName(_userId, displayName);
-  Deliver(std::move(done), ok);
+  Deliver(lifetime(), std::move(done), ok);
 }
 
 void LocalBackend::ReadObject(const ObjectId& id, ReadCompletion done) {
   ReadResult result;
   if (HasSession("read of " + ObjectName(id))) result = _store.Read(id.collection, id.key, OwnerId(id.owner));
-  Deliver(std::move(done), result);
+  Deliver(lifetime(), std::move(done), result);
 }
 
 void LocalBackend::WriteObject(const ObjectWrite& write, WriteCompletion done) {
@@ -90,7 +90,7 @@ void LocalBackend::WriteObject(const ObjectWrite& write, WriteCompletion done) {
   } else if (HasSession(call)) {
     result = _store.Write(write.id.collection, write.id.key, _userId, write.value, write.version);
   }
-  Deliver(std::move(done), result);
+  Deliver(lifetime(), std::move(done), result);
 }
 
 void LocalBackend::SeedServerObjects() {

@@ -61,49 +61,55 @@ TEST(LocalStoreTest, AccountsAndObjectsAreKeptApartByDeviceAndOwner) {
 
 // A child process writes the same object in a loop and is killed in the middle of it; the store
 // must open cleanly afterwards and hold one whole value, at least as new as the last one reported.
+// A few rounds, each killed at another moment, the later ones on a store that has been recovered.
 TEST(LocalStoreTest, AWriteKilledMidwayLeavesTheLastWholeValue) {
   testing_support::TempDir dir;
   testing_support::CapturedLogs logs;
   std::string path = (dir.Path() / "store.sqlite3").string();
   // Big enough to span many pages, so a torn write could not pass for a whole one.
   auto value = [](int n) {
-    return nlohmann::json{{"n", n}, {"pad", std::string(20000, static_cast<char>('a' + n % 26))}}.dump();
+    return nlohmann::json{{"n", n}, {"pad", std::string(100000, static_cast<char>('a' + n % 26))}}.dump();
   };
 
-  int pipe_ends[2];
-  ASSERT_EQ(pipe(pipe_ends), 0);
-  pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(pipe_ends[0]);
-    LocalStore store(FixedTime);
-    if (!store.Open(path)) _exit(2);
-    for (int n = 0;; ++n) {
-      if (store.Write("saves", "player", "owner", value(n), "").status != WriteStatus::Written) _exit(3);
-      if (write(pipe_ends[1], &n, sizeof n) != sizeof n) _exit(4);
+  int next = 0;
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    int pipe_ends[2];
+    ASSERT_EQ(pipe(pipe_ends), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(pipe_ends[0]);
+      LocalStore store(FixedTime);
+      if (!store.Open(path)) _exit(2);
+      for (int n = next;; ++n) {
+        if (store.Write("saves", "player", "owner", value(n), "").status != WriteStatus::Written) _exit(3);
+        if (write(pipe_ends[1], &n, sizeof n) != sizeof n) _exit(4);
+      }
     }
-  }
-  close(pipe_ends[1]);
-  int reported = -1;
-  for (int n = 0; reported < 60 && read(pipe_ends[0], &n, sizeof n) == sizeof n;) reported = n;
-  kill(child, SIGKILL);
-  int status = 0;
-  waitpid(child, &status, 0);
-  close(pipe_ends[0]);
-  ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own: " << WEXITSTATUS(status);
-  ASSERT_GE(reported, 60);
+    close(pipe_ends[1]);
+    int reported = -1;
+    for (int n = 0; reported < next + 10 + 7 * round && read(pipe_ends[0], &n, sizeof n) == sizeof n;) reported = n;
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(pipe_ends[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own: " << WEXITSTATUS(status);
+    ASSERT_GE(reported, next);
 
-  LocalStore store(FixedTime);
-  ASSERT_TRUE(store.Open(path));
-  auto stored = store.Read("saves", "player", "owner");
-  ASSERT_EQ(stored.status, ReadStatus::Found);
-  auto json = nlohmann::json::parse(stored.object.value, nullptr, false);
-  ASSERT_FALSE(json.is_discarded());
-  int n = json["n"].get<int>();
-  EXPECT_GE(n, reported);
-  EXPECT_EQ(stored.object.value, value(n));
-  store.Close();
-  EXPECT_EQ(IntegrityOf(path), "ok");
+    LocalStore store(FixedTime);
+    ASSERT_TRUE(store.Open(path));
+    auto stored = store.Read("saves", "player", "owner");
+    ASSERT_EQ(stored.status, ReadStatus::Found);
+    auto json = nlohmann::json::parse(stored.object.value, nullptr, false);
+    ASSERT_FALSE(json.is_discarded());
+    int n = json["n"].get<int>();
+    EXPECT_GE(n, reported);
+    EXPECT_EQ(stored.object.value, value(n));
+    store.Close();
+    EXPECT_EQ(IntegrityOf(path), "ok");
+    next = n + 1;
+  }
   EXPECT_EQ(logs.Count(engine::LogType::Error), 0);
 }
 

@@ -45,7 +45,9 @@ bool IsHeaderName(std::string_view name) {
   });
 }
 
-bool IsHeaderValue(std::string_view value) { return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos; }
+bool IsHeaderValue(std::string_view value) {
+  return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
 
 // Builds the easy handle for the transfer's request. On failure returns curl's reason.
 CURLcode Configure(HttpTransfer& transfer) {
@@ -59,8 +61,10 @@ CURLcode Configure(HttpTransfer& transfer) {
   };
   auto header = [&](const std::string& line) {
     curl_slist* grown = curl_slist_append(transfer.headers, line.c_str());
-    if (!grown) result = CURLE_OUT_OF_MEMORY;
-    else transfer.headers = grown;
+    if (!grown)
+      result = CURLE_OUT_OF_MEMORY;
+    else
+      transfer.headers = grown;
   };
 
   set(CURLOPT_URL, request.url.c_str());
@@ -92,7 +96,8 @@ CURLcode Configure(HttpTransfer& transfer) {
       header(request.headerName + ": " + request.headerValue);
     } else {
       // Neither the address nor the value is logged: either may carry a key.
-      engine::Debug::LogWarning("HTTP request header \"" + std::string(IsHeaderName(request.headerName) ? request.headerName : "?") +
+      engine::Debug::LogWarning("HTTP request header \"" +
+                                std::string(IsHeaderName(request.headerName) ? request.headerName : "?") +
                                 "\" dropped: its name or value is not allowed in a header");
     }
   }
@@ -189,7 +194,8 @@ void HttpClient::Finish(const std::shared_ptr<HttpTransfer>& running, CURLcode r
   if (response.isNetworkError) {
     response.error = transfer->errorBuffer[0] ? transfer->errorBuffer : curl_easy_strerror(result);
   } else if (response.isHttpError) {
-    response.error = transfer->statusLine.empty() ? "HTTP " + std::to_string(response.responseCode) : transfer->statusLine;
+    response.error =
+        transfer->statusLine.empty() ? "HTTP " + std::to_string(response.responseCode) : transfer->statusLine;
   } else if (transfer->request.expectPicture) {
     response.picture = DecodePicture(response.Bytes(), &response.error);
   }

@@ -15,8 +15,8 @@ std::optional<Picture> DecodePicture(std::span<const std::uint8_t> encoded, std:
   int width = 0;
   int height = 0;
   int channels = 0;
-  stbi_uc* pixels = stbi_load_from_memory(encoded.data(), static_cast<int>(encoded.size()), &width, &height,
-                                          &channels, 4);
+  stbi_uc* pixels =
+      stbi_load_from_memory(encoded.data(), static_cast<int>(encoded.size()), &width, &height, &channels, 4);
   if (!pixels) {
     const char* reason = stbi_failure_reason();
     return fail(reason ? reason : "unknown format");

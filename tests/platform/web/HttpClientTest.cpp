@@ -78,8 +78,8 @@ class RefusingPort {
 
 // 3 x 2 pixels, each channel distinct, alpha included.
 const std::vector<std::uint8_t> kPixels = {
-    255, 0,   0,   255, 0,  255, 0,  128, 0,   0,   255, 0,
-    10,  20,  30,  40,  50, 60,  70, 80,  200, 210, 220, 230,
+    255, 0,  0,  255, 0,  255, 0,  128, 0,   0,   255, 0,    // top row
+    10,  20, 30, 40,  50, 60,  70, 80,  200, 210, 220, 230,  // bottom row
 };
 
 std::string EncodePng() {
@@ -115,13 +115,13 @@ class HttpClientTest : public ::testing::Test {
   std::atomic<int> slowRequests = 0;
   const std::string png = EncodePng();
   testing_support::LoopbackServer server{[this](httplib::Server& s) {
-    s.Get("/text", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello, loopback", "text/plain"); });
+    s.Get("/text",
+          [](const httplib::Request&, httplib::Response& res) { res.set_content("hello, loopback", "text/plain"); });
     s.Get("/bytes", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(kBinary, "application/octet-stream");
     });
-    s.Get("/large", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(kLarge, "application/octet-stream");
-    });
+    s.Get("/large",
+          [](const httplib::Request&, httplib::Response& res) { res.set_content(kLarge, "application/octet-stream"); });
     s.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
       res.status = 404;
       res.set_content("no such page", "text/plain");
@@ -130,7 +130,8 @@ class HttpClientTest : public ::testing::Test {
       res.status = 500;
       res.set_content("boom", "text/plain");
     });
-    s.Get("/picture.png", [this](const httplib::Request&, httplib::Response& res) { res.set_content(png, "image/png"); });
+    s.Get("/picture.png",
+          [this](const httplib::Request&, httplib::Response& res) { res.set_content(png, "image/png"); });
     s.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
       ++slowRequests;
       slow.Wait();
@@ -171,9 +172,8 @@ TEST_F(HttpClientTest, ServerAnswersArriveWithCodeBodyAndErrorFlags) {
     operations.push_back(client.Send(HttpRequest::Get(server.Url(cases[i].path), 5),
                                      [&received, i](const HttpResponse& r) { received[i] = r; }));
   }
-  ASSERT_TRUE(RunFramesUntil([&] {
-    return std::all_of(received.begin(), received.end(), [](auto& r) { return r.has_value(); });
-  }));
+  ASSERT_TRUE(RunFramesUntil(
+      [&] { return std::all_of(received.begin(), received.end(), [](auto& r) { return r.has_value(); }); }));
   for (std::size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(cases[i].path);
     const HttpResponse& response = *received[i];
@@ -229,14 +229,17 @@ TEST_F(HttpClientTest, BodyContentTypeAndHeaderReachTheServer) {
   };
   const std::string echo = server.Url("/echo");
   const std::vector<Case> cases = {
-      {"PUT of JSON text", withHeader(HttpRequest::Put(echo, R"({"a":1})", "application/json"), "X-Custom", "Bearer abc 123"),
+      {"PUT of JSON text",
+       withHeader(HttpRequest::Put(echo, R"({"a":1})", "application/json"), "X-Custom", "Bearer abc 123"),
        R"(PUT|application/json|Bearer abc 123||{"a":1})", false},
       {"POST of bytes", HttpRequest::Post(echo, kBinary, "application/octet-stream"),
        "POST|application/octet-stream|||" + kBinary, false},
       {"POST without body or type", HttpRequest::Post(echo, ""), "POST||||", false},
       {"GET with header", withHeader(HttpRequest::Get(echo), "X-Custom", "token"), "GET||token||", false},
-      {"value with a line break", withHeader(HttpRequest::Get(echo), "X-Custom", "v\r\nInjected: yes"), "GET||||", true},
-      {"name that is not a token", withHeader(HttpRequest::Get(echo), "X-Custom: x\r\nInjected", "yes"), "GET||||", true},
+      {"value with a line break", withHeader(HttpRequest::Get(echo), "X-Custom", "v\r\nInjected: yes"), "GET||||",
+       true},
+      {"name that is not a token", withHeader(HttpRequest::Get(echo), "X-Custom: x\r\nInjected", "yes"), "GET||||",
+       true},
   };
   int dropped = 0;
   for (const Case& c : cases) {
@@ -309,8 +312,10 @@ TEST_F(HttpClientTest, CompletionRunsAtALaterFrameStartNeverInsideTheSendingCall
 
 TEST_F(HttpClientTest, DroppingTheHandleCancelsTheTransfer) {
   bool cancelledRan = false;
-  HttpOperation running = client.Send(HttpRequest::Get(server.Url("/slow")), [&](const HttpResponse&) { cancelledRan = true; });
-  HttpOperation unsent = client.Send(HttpRequest::Get(server.Url("/text")), [&](const HttpResponse&) { cancelledRan = true; });
+  HttpOperation running =
+      client.Send(HttpRequest::Get(server.Url("/slow")), [&](const HttpResponse&) { cancelledRan = true; });
+  HttpOperation unsent =
+      client.Send(HttpRequest::Get(server.Url("/text")), [&](const HttpResponse&) { cancelledRan = true; });
   unsent.Cancel();
   ASSERT_TRUE(RunFramesUntil([&] { return slowRequests == 1; }));
   running = HttpOperation();
@@ -345,7 +350,8 @@ TEST_F(HttpClientTest, AHandleDroppedByACompletionOfTheSameFrameGetsNoCallback) 
 TEST_F(HttpClientTest, DestroyingTheClientAbortsItsTransfers) {
   bool ran = false;
   auto other = std::make_unique<HttpClient>();
-  HttpOperation operation = other->Send(HttpRequest::Get(server.Url("/slow")), [&](const HttpResponse&) { ran = true; });
+  HttpOperation operation =
+      other->Send(HttpRequest::Get(server.Url("/slow")), [&](const HttpResponse&) { ran = true; });
   ASSERT_TRUE(RunFramesUntil([&] { return slowRequests == 1; }));
   other.reset();
   slow.Open();

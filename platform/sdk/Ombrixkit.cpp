@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -90,22 +91,23 @@ std::optional<ABTestRemoteConfigs> ReadABTestRecord(const std::string& variant) 
   return LoadRecordFile<ABTestRemoteConfigs>((std::filesystem::path(folder) / Ombrixkit::ABTestFileName).string());
 }
 
-void EndStart(std::optional<ABTestRemoteConfigs> record) {
-  SdkState& state = State();
-  state.startEnded = true;
-  state.record = std::move(record);
-  // A listener may add or remove listeners; added ones are already late and go to the next frame.
-  auto listeners = std::move(state.initListeners);
-  state.initListeners.clear();
-  for (auto& [handle, listener] : listeners) listener();
-}
-
 void CallInitListener(int handle) {
   auto found = State().initListeners.find(handle);
   if (found == State().initListeners.end()) return;
   std::function<void()> listener = std::move(found->second);
   State().initListeners.erase(found);
   listener();
+}
+
+void EndStart(std::optional<ABTestRemoteConfigs> record) {
+  SdkState& state = State();
+  state.startEnded = true;
+  state.record = std::move(record);
+  // Listeners may remove others (who are then not called) or add new ones, which are late by now
+  // and were posted for the next frame.
+  std::vector<int> handles;
+  for (const auto& [handle, listener] : state.initListeners) handles.push_back(handle);
+  for (int handle : handles) CallInitListener(handle);
 }
 
 // Init notices go to the delegate that registered, as long as it still is the registered one.

@@ -15,9 +15,9 @@ namespace platform {
 // What the executable tells the SDK when it starts it.
 struct OmbrixkitSettings {
   // "old" or "new" makes the A/B record name that variant; empty reads "abtest.json" instead.
-  std::string variant;
+  std::string variant{};
   // Answers adverts, purchases and the consent screen; null means a ScriptedPolicy that succeeds.
-  std::unique_ptr<OmbrixkitPolicy> policy = nullptr;
+  std::unique_ptr<OmbrixkitPolicy> policy{};
 };
 
 // The publisher SDK as the game sees it: its start and A/B record, analytics, adverts, the store

@@ -34,14 +34,21 @@ TEST_F(OmbrixkitTest, TheEndOfStartReachesEachListenerOnceAtAFrameStart) {
   EXPECT_EQ(cancelled, 0);
 }
 
-TEST_F(OmbrixkitTest, AListenerAddedByAListenerIsCalledAtTheNextFrame) {
-  int inner = 0;
-  Ombrixkit::AddInitFinishedListener([&] { Ombrixkit::AddInitFinishedListener([&] { ++inner; }); });
+TEST_F(OmbrixkitTest, ListenersMayAddAndRemoveListenersWhileTheStartEnds) {
+  int added = 0;
+  int removed = 0;
+  int removedHandle = 0;
+  Ombrixkit::AddInitFinishedListener([&] {
+    Ombrixkit::AddInitFinishedListener([&] { ++added; });
+    Ombrixkit::RemoveInitFinishedListener(removedHandle);
+  });
+  removedHandle = Ombrixkit::AddInitFinishedListener([&] { ++removed; });
   Ombrixkit::Start({});
   RunFrames(1);
-  EXPECT_EQ(inner, 0);
-  RunFrames(1);
-  EXPECT_EQ(inner, 1);
+  EXPECT_EQ(added, 0);
+  RunFrames(2);
+  EXPECT_EQ(added, 1);
+  EXPECT_EQ(removed, 0);
 }
 
 ABTestRemoteConfigs Record(int progression, bool oldVersion, bool newLoading, bool speed, bool fullFS) {

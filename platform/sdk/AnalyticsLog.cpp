@@ -2,12 +2,12 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <ctime>
 #include <fstream>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/io/Files.h"
 
 namespace platform {
 namespace {
@@ -38,6 +38,13 @@ std::string UtcTimestamp() {
   return text;
 }
 
+bool AppendLine(const std::string& path, const std::string& line) {
+  std::ofstream file(path, std::ios::app | std::ios::binary);
+  file << line << '\n';
+  file.flush();
+  return static_cast<bool>(file);
+}
+
 }  // namespace
 
 void AnalyticsLog::Append(const std::string& event, const Json& fields, const AnalyticsProperties& properties) {
@@ -55,13 +62,10 @@ void AnalyticsLog::Append(const std::string& event, const Json& fields, const An
   line["properties"] = std::move(props);
   line["timestamp"] = UtcTimestamp();
 
-  std::error_code ignored;
-  std::filesystem::create_directories(folder, ignored);
-  std::string path = (std::filesystem::path(folder) / FileName).string();
-  std::ofstream file(path, std::ios::app | std::ios::binary);
-  file << line.dump() << '\n';
-  file.flush();
-  if (!file) engine::Debug::LogError("Ombrixkit: could not write analytics event \"" + event + "\" to " + path);
+  std::string path = engine::Files::Join(folder, FileName);
+  if (!engine::Files::CreateFolders(folder) || !AppendLine(path, line.dump())) {
+    engine::Debug::LogError("Ombrixkit: could not write analytics event \"" + event + "\" to " + path);
+  }
 }
 
 }  // namespace platform

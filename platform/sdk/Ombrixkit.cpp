@@ -1,7 +1,6 @@
 #include "platform/sdk/Ombrixkit.h"
 
 #include <chrono>
-#include <filesystem>
 #include <map>
 #include <set>
 #include <type_traits>
@@ -10,6 +9,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Dispatcher.h"
+#include "engine/io/Files.h"
+#include "engine/io/PlayerPrefs.h"
 #include "platform/sdk/RecordFile.h"
 #include "platform/sdk/ScriptedPolicy.h"
 #include "platform/sdk/StoreCatalogue.h"
@@ -61,8 +62,8 @@ OmbrixkitPolicy& Policy() {
 const StoreCatalogue* Catalogue() {
   SdkState& state = State();
   if (!state.catalogue) {
-    std::string path = (std::filesystem::path(engine::Application::contentPath()) / Ombrixkit::CatalogueFile).string();
-    state.catalogue = StoreCatalogue::Load(path);
+    state.catalogue =
+        StoreCatalogue::Load(engine::Files::Join(engine::Application::contentPath(), Ombrixkit::CatalogueFile));
   }
   return *state.catalogue ? &**state.catalogue : nullptr;
 }
@@ -88,7 +89,7 @@ std::optional<ABTestRemoteConfigs> ReadABTestRecord(const std::string& variant) 
   if (!variant.empty()) Debug::LogError("Ombrixkit: unknown variant \"" + variant + "\", expected old or new");
   const std::string& folder = engine::Application::persistentDataPath();
   if (folder.empty()) return std::nullopt;
-  return LoadRecordFile<ABTestRemoteConfigs>((std::filesystem::path(folder) / Ombrixkit::ABTestFileName).string());
+  return LoadRecordFile<ABTestRemoteConfigs>(engine::Files::Join(folder, Ombrixkit::ABTestFileName));
 }
 
 void CallInitListener(int handle) {
@@ -160,6 +161,7 @@ void Ombrixkit::Start(OmbrixkitSettings settings) {
     return;
   }
   state.started = true;
+  engine::PlayerPrefs::SetInt(AppLaunchCountKey, engine::PlayerPrefs::GetInt(AppLaunchCountKey) + 1);
   if (settings.policy) state.policy = std::move(settings.policy);
   Dispatcher::Post([record = ReadABTestRecord(settings.variant)] { EndStart(record); });
 }

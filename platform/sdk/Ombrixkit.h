@@ -30,8 +30,11 @@ class Ombrixkit {
  public:
   static constexpr const char* ABTestFileName = "abtest.json";
   static constexpr const char* CatalogueFile = "store/catalogue.json";  // under the content folder
+  // The SDK's count of app launches, in the local preferences.
+  static constexpr const char* AppLaunchCountKey = "Ombrixkit_AppLaunchCount";
 
-  // Reads the A/B record and ends the start at the next frame start. A second call is ignored.
+  // Counts the launch, reads the A/B record and ends the start at the next frame start. A second
+  // call is ignored.
   static void Start(OmbrixkitSettings settings);
 
   // Calls `listener` once when the start ends; when it has already ended, at the next frame start.
@@ -46,7 +49,8 @@ class Ombrixkit {
   // Analytics: one JSON line per event in "analytics.jsonl" of the persistent data folder.
   static void TrackCustomEvent(const std::string& name, const AnalyticsProperties& properties = {});
   static void OnGameStarted();
-  static void OnGameFinished(bool levelComplete, int score, int levelNumber, const AnalyticsProperties& properties = {});
+  static void OnGameFinished(bool levelComplete, int score, int levelNumber,
+                             const AnalyticsProperties& properties = {});
 
   // Banner: a request the window draws while it stands.
   static void ShowBanner();

@@ -27,7 +27,8 @@ void ScriptedPolicy::ShowRewardedVideo(std::function<void(bool watched)> finishe
 void ScriptedPolicy::Purchase(const StoreProduct&, std::function<void(PurchaseAnswer)> finished) {
   PurchaseAnswer answer = PurchaseAnswer::Complete();
   if (_outcome == ScriptedOutcome::Fail) answer = PurchaseAnswer::Fail(PurchaseFailureReason::UserCancelled);
-  if (_outcome == ScriptedOutcome::Unavailable) answer = PurchaseAnswer::Fail(PurchaseFailureReason::PurchasingUnavailable);
+  if (_outcome == ScriptedOutcome::Unavailable)
+    answer = PurchaseAnswer::Fail(PurchaseFailureReason::PurchasingUnavailable);
   Later([finished = std::move(finished), answer] { finished(answer); });
 }
 

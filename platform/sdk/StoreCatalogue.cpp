@@ -1,8 +1,7 @@
 #include "platform/sdk/StoreCatalogue.h"
 
-#include <filesystem>
-
 #include "engine/core/Debug.h"
+#include "engine/io/Files.h"
 #include "platform/sdk/RecordFile.h"
 
 namespace platform {
@@ -15,8 +14,7 @@ const StoreProduct* StoreCatalogue::Find(const std::string& productId) const {
 }
 
 std::optional<StoreCatalogue> StoreCatalogue::Load(const std::string& path) {
-  std::error_code ignored;
-  if (!std::filesystem::exists(path, ignored)) {
+  if (!engine::Files::Exists(path)) {
     engine::Debug::LogError("Ombrixkit: no store catalogue at " + path);
     return std::nullopt;
   }

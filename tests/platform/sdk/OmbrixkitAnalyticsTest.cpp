@@ -27,8 +27,9 @@ TEST_F(OmbrixkitTest, EventsAndNoticesAreAppendedAsOneJsonLineEach) {
 
   Ombrixkit::TrackCustomEvent("LeaveBuilder", {{"Time", 0.1f}, {"World", 2}});
   Ombrixkit::TrackCustomEvent("Quickrefill_IAP");
-  Ombrixkit::TrackCustomEvent("ShopPurchase_IAP", {{"bundleId", "com.tarvelk.brelmoss.iap.currencypack2.0"},
-                                                   {"price", 5}, {"first", true}, {"ratio", 0.25}});
+  Ombrixkit::TrackCustomEvent(
+      "ShopPurchase_IAP",
+      {{"bundleId", "com.tarvelk.brelmoss.iap.currencypack2.0"}, {"price", 5}, {"first", true}, {"ratio", 0.25}});
   Ombrixkit::OnGameStarted();
   Ombrixkit::OnGameFinished(true, 1, 3, {{"Level", 3}, {"World", 1}});
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Dispatcher.h"
+#include "engine/io/PlayerPrefs.h"
 #include "platform/sdk/Ombrixkit.h"
 #include "tests/support/TempDir.h"
 
@@ -15,11 +16,13 @@ class OmbrixkitTest : public ::testing::Test {
   void SetUp() override {
     platform::Ombrixkit::Reset();
     engine::Dispatcher::Reset();
+    engine::PlayerPrefs::Unload();
     engine::Application::SetPersistentDataPath(_data.Str());
   }
   void TearDown() override {
     platform::Ombrixkit::Reset();
     engine::Dispatcher::Reset();
+    engine::PlayerPrefs::Unload();
     engine::Application::SetPersistentDataPath("");
     engine::Application::SetContentPath(BRELMOSS_CONTENT_DIR);
   }

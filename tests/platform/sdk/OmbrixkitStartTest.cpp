@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/io/JsonRecord.h"
+#include "engine/io/PlayerPrefs.h"
 #include "tests/platform/sdk/OmbrixkitFixture.h"
 #include "tests/support/CapturedLogs.h"
 
@@ -63,7 +64,8 @@ TEST_F(OmbrixkitTest, TheABRecordComesFromTheVariantSettingElseTheDataFileElseNo
     std::optional<ABTestRemoteConfigs> expected;
     const char* error;
   };
-  const std::string full = R"({"ProgressionType":1,"OldVersion":true,"NewLoading":false,"SpeedAsFirstTower":true,"FullFS":true})";
+  const std::string full =
+      R"({"ProgressionType":1,"OldVersion":true,"NewLoading":false,"SpeedAsFirstTower":true,"FullFS":true})";
   const Case cases[] = {
       {"neither", std::nullopt, "", std::nullopt, nullptr},
       {"full file", full, "", Record(1, true, false, true, true), nullptr},
@@ -72,7 +74,8 @@ TEST_F(OmbrixkitTest, TheABRecordComesFromTheVariantSettingElseTheDataFileElseNo
       {"variant new beats the file", full, "new", Record(0, false, true, false, false), nullptr},
       {"broken file", "{\"OldVersion\":", "", std::nullopt, "abtest.json is not valid"},
       {"mistyped file", R"({"OldVersion":"yes"})", "", std::nullopt, "OldVersion: expected a boolean"},
-      {"unknown variant falls back to the file", full, "blue", Record(1, true, false, true, true), "unknown variant \"blue\""},
+      {"unknown variant falls back to the file", full, "blue", Record(1, true, false, true, true),
+       "unknown variant \"blue\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -98,7 +101,8 @@ TEST_F(OmbrixkitTest, TheABRecordComesFromTheVariantSettingElseTheDataFileElseNo
   }
 }
 
-TEST_F(OmbrixkitTest, ASecondStartIsIgnored) {
+TEST_F(OmbrixkitTest, EachStartCountsALaunchAndASecondStartInOneRunIsIgnored) {
+  engine::PlayerPrefs::SetInt(Ombrixkit::AppLaunchCountKey, 2);
   testing_support::CapturedLogs logs;
   Ombrixkit::Start({.variant = "old"});
   Ombrixkit::Start({.variant = "new"});
@@ -106,6 +110,7 @@ TEST_F(OmbrixkitTest, ASecondStartIsIgnored) {
   RunFrames(2);
   ASSERT_TRUE(Ombrixkit::GetABTestRemoteConfigs());
   EXPECT_TRUE(Ombrixkit::GetABTestRemoteConfigs()->OldVersion);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(Ombrixkit::AppLaunchCountKey), 3);
 }
 
 }  // namespace

@@ -69,7 +69,8 @@ TEST_F(OmbrixkitStoreTest, RegisteringStartsTheStoreAndTellsTheDelegateHowItWent
       {"shipped catalogue", ScriptedOutcome::Succeed, nullptr, "InitializeSuccess", nullptr},
       {"store unreachable", ScriptedOutcome::Unavailable, nullptr, "InitializeFailure PurchasingUnavailable",
        "the store did not start: PurchasingUnavailable"},
-      {"no catalogue file", ScriptedOutcome::Succeed, "", "InitializeFailure NoProductsAvailable", "no store catalogue"},
+      {"no catalogue file", ScriptedOutcome::Succeed, "", "InitializeFailure NoProductsAvailable",
+       "no store catalogue"},
       {"empty catalogue", ScriptedOutcome::Succeed, R"({"Products":[]})", "InitializeFailure NoProductsAvailable",
        "has no product"},
       {"broken catalogue", ScriptedOutcome::Succeed, R"({"Products":[{"Id":)", "InitializeFailure NoProductsAvailable",
@@ -134,7 +135,8 @@ TEST_F(OmbrixkitStoreTest, AnUnknownProductFailsAtOnceWithoutATransaction) {
   RunFrames(1);
   Ombrixkit::Purchase("com.tarvelk.brelmoss.iap.nothing");
   RunFrames(1);
-  EXPECT_EQ(_delegate.notices, (Notices{"InitializeSuccess", "PurchaseFailure com.tarvelk.brelmoss.iap.nothing ProductUnavailable"}));
+  EXPECT_EQ(_delegate.notices,
+            (Notices{"InitializeSuccess", "PurchaseFailure com.tarvelk.brelmoss.iap.nothing ProductUnavailable"}));
   EXPECT_EQ(_delegate.transactionIds, std::vector<std::string>{""});
   EXPECT_TRUE(logs.ContainsWarning("ProductUnavailable"));
 }

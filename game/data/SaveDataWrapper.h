@@ -8,28 +8,33 @@
 
 #include "game/data/BaseSaveData.h"
 #include "game/data/SaveRecordJson.h"
-#include "game/data/StorageHandler.h"
+#include "platform/backend/StorageHandler.h"
 
 namespace brelmoss {
 
 // Holder of one live save record, its dirty and loaded flags and its storage handler. Every subsystem
 // reads and changes State in place and then calls SetDirty; only the save loop calls Save.
 //
-// A read that failed leaves the record not loaded (ReadFailed() tells the waiting caller to read
-// again); a missing object counts as loaded with the record's current values. A stored copy that does
+// A read that failed leaves the record not loaded, and ReadFailed tells the waiting caller to read
+// again; a missing object counts as loaded with the record's current values. A stored copy that does
 // not parse also counts as loaded, but makes the record unreadable for the rest of the run: Save then
-// writes nothing, so the stored copy is never overwritten by values that did not come from it.
+// writes nothing, so that copy is never overwritten by values that did not come from it.
 template <class T>
   requires std::derived_from<T, BaseSaveData>
 class SaveDataWrapper {
  public:
-  // `storage` must outlive the wrapper. Completions that arrive after the wrapper is gone are dropped.
-  explicit SaveDataWrapper(StorageHandler& storage, T state = T{})
-      : State(std::move(state)), _storage(storage), _alive(std::make_shared<bool>(true)) {}
+  T State;
+
+  // Registers the wrapper as the handler's merge action, so a stored copy that wins over a write
+  // goes to the record. Completions that arrive after the wrapper is gone are dropped.
+  explicit SaveDataWrapper(platform::StorageHandler& storage, T state = T{})
+      : State(std::move(state)), _storage(storage) {
+    _storage.SetMergeAction([this, alive = Alive()](const std::string& storedText) {
+      if (!alive.expired()) OnLoad(storedText);
+    });
+  }
   SaveDataWrapper(const SaveDataWrapper&) = delete;
   SaveDataWrapper& operator=(const SaveDataWrapper&) = delete;
-
-  T State;
 
   bool IsDirty() const { return _isDirty; }
   // The last read has completed with the stored object, or with none.
@@ -43,21 +48,21 @@ class SaveDataWrapper {
 
   void SetDirty() { _isDirty = true; }
 
-  // Called after a write failed for any reason but a conflict; the owner may mark the record dirty
-  // again here so that a later save loop writes it.
+  // Runs after a write that failed for any reason but a conflict; the owner may mark the record
+  // dirty again there, so that a later save loop writes it.
   void SetWriteFailedAction(std::function<void()> action) { _writeFailed = std::move(action); }
 
   // Asks the handler for the stored object; IsLoaded stays false until the read completes.
   void Load() {
     _isLoaded = false;
     _readFailed = false;
-    _storage.Read([this, alive = std::weak_ptr<bool>(_alive)](ReadStatus status, const std::string& payload) {
+    _storage.Read([this, alive = Alive()](platform::ReadStatus status, const std::string& text) {
       if (alive.expired()) return;
-      if (status == ReadStatus::Failed) {
+      if (status == platform::ReadStatus::Failed) {
         _readFailed = true;
         return;
       }
-      Merge(status == ReadStatus::Found ? payload : std::string());
+      OnLoad(text);
     });
   }
 
@@ -66,22 +71,19 @@ class SaveDataWrapper {
   bool Save() {
     _isDirty = false;
     if (IsUnreadable()) return false;
-    _storage.Write(ToSaveRecordJson(State),
-                   [this, alive = std::weak_ptr<bool>(_alive)](WriteStatus status, const std::string& stored) {
-                     if (alive.expired()) return;
-                     if (status == WriteStatus::Conflict) {
-                       // The stored copy wins; the refused change is written again only if the record
-                       // becomes dirty again.
-                       Merge(stored);
-                     } else if (status == WriteStatus::Failed && _writeFailed) {
-                       _writeFailed();
-                     }
-                   });
+    // A conflict needs nothing here: the merge action has taken the stored copy, and the refused
+    // change is written again only if the record becomes dirty again.
+    _storage.Save(ToSaveRecordJson(State), [this, alive = Alive()](platform::StorageHandler::SaveStatus status) {
+      if (!alive.expired() && status == platform::StorageHandler::SaveStatus::Failed && _writeFailed) _writeFailed();
+    });
     return true;
   }
 
  private:
-  void Merge(const std::string& payload) {
+  std::weak_ptr<char> Alive() const { return _alive; }
+
+  // The merge action: every stored text the handler delivers comes here.
+  void OnLoad(const std::string& payload) {
     if (payload.empty()) {
       State.SetDefault();
     } else {
@@ -91,14 +93,13 @@ class SaveDataWrapper {
     _isLoaded = true;
   }
 
-  StorageHandler& _storage;
+  platform::StorageHandler& _storage;
   bool _isDirty = false;
   bool _isLoaded = false;
   bool _readFailed = false;
   std::string _loadError;
   std::function<void()> _writeFailed;
-  // Completions hold a weak reference to this, so a late one finds the wrapper gone.
-  std::shared_ptr<bool> _alive;
+  std::shared_ptr<char> _alive = std::make_shared<char>();
 };
 
 }  // namespace brelmoss

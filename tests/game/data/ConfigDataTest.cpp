@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Application.h"
 #include "engine/io/JsonRecord.h"
 
 namespace brelmoss {
@@ -44,6 +48,21 @@ TEST(ConfigData, ListPresenceIsKeptApartFromEmptiness) {
   ASSERT_TRUE(config.LootboxLevelLock.has_value());
   EXPECT_TRUE(config.LootboxLevelLock->empty());
   EXPECT_FALSE(config.AbilityFragmentCost.has_value());
+}
+
+TEST(ConfigData, PackagedServerSeedReadsAsTheConfigObject) {
+  std::ifstream file(engine::Application::contentPath() + "/server/system/config_v1.1.3.json");
+  ASSERT_TRUE(file) << "no packaged server config";
+  std::stringstream text;
+  text << file.rdbuf();
+  ConfigData config;
+  std::string error;
+  ASSERT_TRUE(engine::json::FromJson(text.str(), config, &error)) << error;
+  ASSERT_TRUE(config.LootboxLevelLock.has_value());
+  EXPECT_FALSE(config.LootboxLevelLock->empty());
+  ASSERT_TRUE(config.AbilityFragmentCost && config.AbilityStarCost);
+  EXPECT_TRUE(config.IAP.CurrencyBundles.has_value());
+  EXPECT_TRUE(config.IAP.LootboxPrices.has_value());
 }
 
 TEST(IAPConfig, QuantitiesAndPricesComeFromTheFirstEntryOfTheirId) {

@@ -59,9 +59,7 @@ void BuildingSaveData::UpgradeBuilding(const std::string& buildingId) {
   if (found != Buildings.end()) found->Level += 1;
 }
 
-void BuildingSaveData::AddToInventory(const std::string& id, int qty) {
-  BuildingInventory[id] += qty;
-}
+void BuildingSaveData::AddToInventory(const std::string& id, int qty) { BuildingInventory[id] += qty; }
 
 void BuildingSaveData::UseFromInventory(const std::string& id) {
   auto found = BuildingInventory.find(id);

@@ -10,7 +10,7 @@ namespace brelmoss {
 namespace {
 
 const InventorySaveData::SkinData* FindSkin(const std::vector<InventorySaveData::SkinData>& skins,
-                                           const std::string& id) {
+                                            const std::string& id) {
   auto found = std::find_if(skins.begin(), skins.end(), [&](const auto& skin) { return skin.Id == id; });
   return found == skins.end() ? nullptr : &*found;
 }
@@ -27,9 +27,7 @@ bool InventorySaveData::OnLoad(const std::string& payload, std::string* error) {
   return parse != SaveRecordParse::Invalid;
 }
 
-bool InventorySaveData::IsUnlocked(const std::string& id) const {
-  return GetSkinData(id) != nullptr;
-}
+bool InventorySaveData::IsUnlocked(const std::string& id) const { return GetSkinData(id) != nullptr; }
 
 InventorySaveData::SkinData* InventorySaveData::GetSkinData(const std::string& id) {
   return const_cast<SkinData*>(std::as_const(*this).GetSkinData(id));

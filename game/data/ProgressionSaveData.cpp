@@ -24,8 +24,8 @@ ProgressionSaveData::Data* ProgressionSaveData::GetLevel(const std::string& leve
 }
 
 const ProgressionSaveData::Data* ProgressionSaveData::GetLevel(const std::string& levelId) const {
-  auto found = std::find_if(Progression.begin(), Progression.end(),
-                            [&](const Data& entry) { return entry.LevelId == levelId; });
+  auto found =
+      std::find_if(Progression.begin(), Progression.end(), [&](const Data& entry) { return entry.LevelId == levelId; });
   return found == Progression.end() ? nullptr : &*found;
 }
 

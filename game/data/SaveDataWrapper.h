@@ -20,7 +20,7 @@ namespace brelmoss {
 // not parse also counts as loaded, but makes the record unreadable for the rest of the run: Save then
 // writes nothing, so that copy is never overwritten by values that did not come from it.
 template <class T>
-  requires std::derived_from<T, BaseSaveData>
+requires std::derived_from<T, BaseSaveData>
 class SaveDataWrapper {
  public:
   T State;

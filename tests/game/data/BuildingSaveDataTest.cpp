@@ -63,8 +63,8 @@ TEST(BuildingSaveData, MoveBuildingMovesOnlyThePieceAtTheOldPosition) {
     buildings.MoveBuilding(c.oldX, c.oldY, 40, 41, c.id);
     for (int i = 0; i < 2; ++i) {
       bool moved = i == c.movedIndex;
-      EXPECT_EQ(buildings.Buildings[i].X == 40 && buildings.Buildings[i].Y == 41, moved) << c.oldX << "," << c.oldY
-                                                                                         << " " << c.id << " #" << i;
+      EXPECT_EQ(buildings.Buildings[i].X == 40 && buildings.Buildings[i].Y == 41, moved)
+          << c.oldX << "," << c.oldY << " " << c.id << " #" << i;
     }
   }
 }

@@ -49,7 +49,9 @@ class ScriptedBackend : public platform::Backend {
 
   void ReadAccount(platform::AccountCompletion) override {}
   void UpdateDisplayName(const std::string&, platform::DoneCompletion) override {}
-  void ReadObject(const platform::ObjectId&, platform::ReadCompletion done) override { reads.push_back(std::move(done)); }
+  void ReadObject(const platform::ObjectId&, platform::ReadCompletion done) override {
+    reads.push_back(std::move(done));
+  }
   void WriteObject(const platform::ObjectWrite& write, platform::WriteCompletion done) override {
     writes.push_back({write, std::move(done)});
   }
@@ -127,9 +129,10 @@ TEST_F(SaveDataWrapperTest, SaveHandsTheJsonOverOnceAndClearsDirtyWithoutWaiting
   EXPECT_TRUE(wrapper.Save());
   EXPECT_FALSE(wrapper.IsDirty());
   ASSERT_EQ(backend.writes.size(), 1u);
-  EXPECT_EQ(backend.writes[0].write.value,
-            R"({"LastEventTime":0,"BallSkinId":null,"CharacterSkinId":null,"TowerSkinId":null,"NicknameChoosen":false,)"
-            R"("VibrationActive":true,"FirstEventTime":0,"PurchasedCurrencyBundles":["com.tarvelk.brelmoss.iap.gems1"]})");
+  EXPECT_EQ(
+      backend.writes[0].write.value,
+      R"({"LastEventTime":0,"BallSkinId":null,"CharacterSkinId":null,"TowerSkinId":null,"NicknameChoosen":false,)"
+      R"("VibrationActive":true,"FirstEventTime":0,"PurchasedCurrencyBundles":["com.tarvelk.brelmoss.iap.gems1"]})");
   backend.CompleteWrite(0, WriteStatus::Written);
   EXPECT_FALSE(wrapper.IsDirty());
   EXPECT_EQ(backend.writes.size(), 1u);

@@ -124,9 +124,9 @@ class SaveRecords : public ::testing::Test {
   }
 };
 
-using Records = ::testing::Types<PlayerSaveData, CurrencySaveData, AbilitySaveData, ProgressionSaveData,
-                                 InventorySaveData, LootboxSaveData, AchievementSaveData, BuildingSaveData,
-                                 CellsSaveData>;
+using Records =
+    ::testing::Types<PlayerSaveData, CurrencySaveData, AbilitySaveData, ProgressionSaveData, InventorySaveData,
+                     LootboxSaveData, AchievementSaveData, BuildingSaveData, CellsSaveData>;
 TYPED_TEST_SUITE(SaveRecords, Records);
 
 TYPED_TEST(SaveRecords, NewRecordWritesItsDefaultsInDeclarationOrderWithNullForEmptyStrings) {

@@ -208,6 +208,12 @@ TEST_F(OmbrixkitStoreTest, TheShippedCatalogueSellsTheShopsProducts) {
   }
   EXPECT_TRUE(ids.count(WelcomeBundle));
   EXPECT_TRUE(ids.count(GemPack));
+
+  // Every gem pack the server configuration prices must be on sale.
+  std::ifstream config(std::string(BRELMOSS_CONTENT_DIR) + "/server/system/config_v1.1.3.json");
+  engine::json::Json bundles = engine::json::Json::parse(config)["IAP"]["CurrencyBundles"];
+  ASSERT_FALSE(bundles.empty());
+  for (const auto& bundle : bundles) EXPECT_TRUE(ids.count(bundle["bundleId"].get<std::string>())) << bundle;
 }
 
 }  // namespace

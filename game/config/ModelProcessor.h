@@ -37,7 +37,8 @@ class ModelProcessor {
   // start; a second registration does nothing.
   template <sheets::RowType T>
   static void RegisterRowType() {
-    sheets::SheetStore::Register({sheets::RowTypeName<T>(), typeid(T), &sheets::BindSheet<T>, &sheets::ResolveSheet<T>});
+    sheets::SheetStore::Register(
+        {sheets::RowTypeName<T>(), typeid(T), &sheets::BindSheet<T>, &sheets::ResolveSheet<T>});
   }
 
  private:

@@ -33,7 +33,9 @@ std::optional<Json> ParseIndex(const std::string& text) {
   return index;
 }
 
-std::string SheetName(const std::string& file) { return file.substr(0, file.size() - std::string(JsonExtension).size()); }
+std::string SheetName(const std::string& file) {
+  return file.substr(0, file.size() - std::string(JsonExtension).size());
+}
 
 // A name missing from an index has no hash there; two missing hashes are equal.
 bool SameHash(const Json& first, const Json& second, const std::string& name) {
@@ -119,8 +121,9 @@ void RemoteConfigModel::GetURLHelper(const std::string& url, std::function<void(
       platform::HttpRequest::Get(url, FetchTimeoutSeconds),
       [url, onText = std::move(onText)](const platform::HttpResponse& response) {
         if (!response.isNetworkError && !response.isHttpError) return onText(response.Text());
-        engine::Debug::LogWarning("URL error: url=" + url + " error:" + "Network = " +
-                                  TrueOrFalse(response.isNetworkError) + " http = " + TrueOrFalse(response.isHttpError));
+        engine::Debug::LogWarning("URL error: url=" + url +
+                                  " error:" + "Network = " + TrueOrFalse(response.isNetworkError) +
+                                  " http = " + TrueOrFalse(response.isHttpError));
         onText("");
       });
 }

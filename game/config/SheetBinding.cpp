@@ -39,8 +39,8 @@ std::string UnconvertibleText(const Json& cell, std::string_view rowType, std::s
 
 std::string MissingReferenceText(const std::string& value, std::string_view rowType, std::string_view column,
                                  const std::string& rowId) {
-  return "Missing reference \"" + value + "\" in Sheet: " + SheetOfRowType(rowType) + " Column: " +
-         std::string(column) + " Entry: " + rowId;
+  return "Missing reference \"" + value + "\" in Sheet: " + SheetOfRowType(rowType) +
+         " Column: " + std::string(column) + " Entry: " + rowId;
 }
 
 }  // namespace brelmoss::sheets

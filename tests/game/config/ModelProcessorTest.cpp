@@ -1,7 +1,6 @@
-#include "game/config/ModelProcessor.h"
-
 #include <gtest/gtest.h>
 
+#include "game/config/ModelProcessor.h"
 #include "game/config/RCM_IslandXP.h"
 #include "game/config/RCM_Shop.h"
 #include "tests/game/config/TestRowTypes.h"
@@ -92,8 +91,8 @@ TEST_F(ModelProcessorTest, LaterSheetsReplaceEarlierOnesAndFailuresKeepWhatWasSt
   EXPECT_EQ(Ids<RCM_Shop>(), std::vector<std::string>{"Old"});
 
   // The first sheet of a file stays when the second fails, and the file's rest is skipped.
-  std::string file = File(Sheet("Shop", R"([{"id":"New"}])") + "," + Sheet("IslandXP", R"([{"id":"1"},null])") +
-                          "," + Sheet("Kinds", R"([{"id":"K"}])"));
+  std::string file = File(Sheet("Shop", R"([{"id":"New"}])") + "," + Sheet("IslandXP", R"([{"id":"1"},null])") + "," +
+                          Sheet("Kinds", R"([{"id":"K"}])"));
   EXPECT_EQ(ModelProcessor::ProcessConfigModelData(file), " missing data in IslandXP, row 1");
   EXPECT_EQ(Ids<RCM_Shop>(), std::vector<std::string>{"New"});
   EXPECT_EQ(ModelProcessor::GetConfigModel<RCM_IslandXP>(), nullptr);
@@ -110,10 +109,9 @@ TEST_F(ModelProcessorTest, LaterSheetsReplaceEarlierOnesAndFailuresKeepWhatWasSt
 }
 
 TEST_F(ModelProcessorTest, BindsCellsByExactColumnNameAndFillsArrays) {
-  std::string items =
-      R"([{"label":"first","id":"A","count":2.5,"Count":9,"ratio":"0.5","flag":1,"counts":[1,2.5,"3"],)"
-      R"("flags":true,"labels":["x",2,null],"extra":{"ignored":true}},)"
-      R"({"id":"B","counts":[],"labels":"solo"}])";
+  std::string items = R"([{"label":"first","id":"A","count":2.5,"Count":9,"ratio":"0.5","flag":1,"counts":[1,2.5,"3"],)"
+                      R"("flags":true,"labels":["x",2,null],"extra":{"ignored":true}},)"
+                      R"({"id":"B","counts":[],"labels":"solo"}])";
   ASSERT_EQ(ModelProcessor::ProcessConfigModelData(File(Sheet("Kinds", items))), "");
   auto kinds = ModelProcessor::GetConfigModel<RCM_Kinds>();
   const RCM_Kinds& a = *kinds->Find("A");
@@ -134,7 +132,7 @@ TEST_F(ModelProcessorTest, BindsCellsByExactColumnNameAndFillsArrays) {
 
 TEST_F(ModelProcessorTest, UnconvertibleCellsKeepTheirDefaultAndAreReported) {
   std::string items = R"([{"id":"A","count":"many","ratio":1.5,"counts":[1,"two",3]},{"id":{"x":1}},{"id":"B"}])";
-  EXPECT_EQ(ModelProcessor::ProcessConfigModelData(File(Sheet("Kinds", items)) ),
+  EXPECT_EQ(ModelProcessor::ProcessConfigModelData(File(Sheet("Kinds", items))),
             "Cannot convert \"many\" in Sheet: Kinds Column: count Entry: A\n"
             "Cannot convert \"two\" in Sheet: Kinds Column: counts Entry: A\n"
             "Cannot convert {\"x\":1} in Sheet: Kinds Column: id Entry: ");

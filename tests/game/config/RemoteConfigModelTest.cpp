@@ -1,10 +1,8 @@
-#include "game/config/RemoteConfigModel.h"
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <thread>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Dispatcher.h"
@@ -15,6 +13,7 @@
 #include "game/config/RCM_IslandXP.h"
 #include "game/config/RCM_Rewards.h"
 #include "game/config/RCM_Shop.h"
+#include "game/config/RemoteConfigModel.h"
 #include "tests/game/config/ContentServer.h"
 #include "tests/support/CapturedLogs.h"
 #include "tests/support/TempDir.h"
@@ -109,8 +108,9 @@ TEST_F(RemoteConfigModelTest, FirstStartWithoutNetworkLoadsThePackagedSheets) {
   // The shipped sheets, from a server that refuses connections.
   admin.Sheets.clear();
   for (const char* sheet : {"BuildingsData", "Chests", "Constants", "IslandXP", "Rewards", "Shop"}) {
-    Package(std::string(sheet) + ".json",
-            *Files::ReadText(Files::Join(BRELMOSS_CONTENT_DIR, "StreamingAssets/RemoteConfigModel/Data", sheet) + ".json"));
+    Package(
+        std::string(sheet) + ".json",
+        *Files::ReadText(Files::Join(BRELMOSS_CONTENT_DIR, "StreamingAssets/RemoteConfigModel/Data", sheet) + ".json"));
     admin.Sheets.push_back({sheet, "", true});
   }
   admin.S3Path = "http://127.0.0.1:1";
@@ -121,16 +121,18 @@ TEST_F(RemoteConfigModelTest, FirstStartWithoutNetworkLoadsThePackagedSheets) {
 
   EXPECT_EQ(completions, 1);
   EXPECT_TRUE(model->Initialised);
-  EXPECT_TRUE(logs.ContainsWarning("URL error: url=http://127.0.0.1:1/prod/3/index.json error:Network = True http = False"));
-  EXPECT_TRUE(logs.ContainsWarning(
-      "No S3 Bucket defined or broken index file.  Checked [url=http://127.0.0.1:1/prod/3/] Using only local settings!"));
+  EXPECT_TRUE(
+      logs.ContainsWarning("URL error: url=http://127.0.0.1:1/prod/3/index.json error:Network = True http = False"));
+  EXPECT_TRUE(
+      logs.ContainsWarning("No S3 Bucket defined or broken index file.  Checked [url=http://127.0.0.1:1/prod/3/] Using "
+                           "only local settings!"));
   EXPECT_EQ(logs.Count(engine::LogType::Warning), 2);
   EXPECT_EQ(logs.Count(engine::LogType::Error), 0);
   EXPECT_EQ(Files::List(Cache()), (std::vector<std::string>{"BuildingsData.json", "Chests.json", "Constants.json",
                                                             "IslandXP.json", "Rewards.json", "Shop.json"}));
 
   EXPECT_EQ(Ids<RCM_BuildingsData>(), (std::vector<std::string>{"TowerClassic", "TowerSpeed", "BonusBomb", "BonusFire",
-                                                                 "ground", "H_Bridge", "V_Bridge"}));
+                                                                "ground", "H_Bridge", "V_Bridge"}));
   EXPECT_EQ(Ids<RCM_Chests>(), (std::vector<std::string>{"Wood", "Silver", "Gold"}));
   auto shop = ModelProcessor::GetConfigModel<RCM_Shop>();
   for (const char* id : {"QuickRefill", "Chest1", "com.tarvelk.brelmoss.iap.welcomebundle2",

@@ -1,10 +1,10 @@
-#include "game/config/SheetCell.h"
+#include <gtest/gtest.h>
 
 #include <clocale>
 #include <locale>
 #include <string>
 
-#include <gtest/gtest.h>
+#include "game/config/SheetCell.h"
 
 namespace {
 

@@ -30,7 +30,10 @@ StoredSheet* FindStored(std::type_index type) {
 
 }  // namespace
 
-void SheetStore::Register(RowTypeEntry entry) { Registry().emplace(entry.name, std::move(entry)); }
+void SheetStore::Register(RowTypeEntry entry) {
+  std::string name = entry.name;
+  Registry().emplace(std::move(name), std::move(entry));
+}
 
 const RowTypeEntry* SheetStore::FindRowType(const std::string& name) {
   auto found = Registry().find(name);

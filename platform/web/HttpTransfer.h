@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+#include <curl/curl.h>
+
+#include "platform/web/HttpRequest.h"
+#include "platform/web/HttpResponse.h"
+
+namespace platform {
+
+class HttpClient;
+
+// The state one request shares between its client and its HttpOperation handle. Internal to
+// platform/web.
+struct HttpTransfer {
+  enum class State {
+    Running,    // in the client's multi handle
+    Finished,   // result filled, delivery posted for the coming frame start
+    Delivered,  // the completion ran
+    Cancelled,  // the handle let go first: nothing more happens
+  };
+
+  HttpRequest request;
+  HttpResponse response;
+  std::function<void(const HttpResponse&)> onComplete;
+  State state = State::Running;
+
+  // Set while the transfer runs; the client clears it when it lets go.
+  HttpClient* client = nullptr;
+  CURL* easy = nullptr;
+  curl_slist* headers = nullptr;
+  // The last status line seen, for the text of an HTTP error.
+  std::string statusLine;
+  char errorBuffer[CURL_ERROR_SIZE] = {};
+};
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+// The save-record JSON: the text a save record is stored as in its backend storage object. It is the
+// record's visitor (engine/io/JsonRecord.h) written without indentation, except that a string holding
+// nothing is written as null. Reading keeps constructor defaults for missing keys and for nulls, so an
+// empty string and null read back the same.
+
+#include <string>
+
+#include "engine/io/JsonRecord.h"
+
+namespace brelmoss {
+
+// Replaces every empty string value of `json`, at any depth, by null. Object keys are left alone.
+void NullEmptyStrings(engine::json::Json& json);
+
+template <engine::json::Record T>
+std::string ToSaveRecordJson(const T& record) {
+  engine::json::Json json = engine::json::ToValue(record);
+  NullEmptyStrings(json);
+  // Replacing bad UTF-8 rather than throwing: saving must never raise.
+  return json.dump(-1, ' ', false, engine::json::Json::error_handler_t::replace);
+}
+
+enum class SaveRecordParse {
+  Record,   // the payload was an object and every present key had the field's type
+  Null,     // the payload was the JSON literal null: there is no stored record to take over
+  Invalid,  // not JSON, not an object, or a key of the wrong type; `error` says which
+};
+
+// Reads `payload` into `record`, which should hold its constructor defaults. On Invalid the record may
+// have taken some keys already, so callers parse into a fresh record and copy only on Record.
+template <engine::json::Record T>
+SaveRecordParse ParseSaveRecord(const std::string& payload, T& record, std::string* error) {
+  engine::json::Json json = engine::json::Json::parse(payload, nullptr, false);
+  if (json.is_discarded()) {
+    if (error) *error = "invalid JSON";
+    return SaveRecordParse::Invalid;
+  }
+  if (json.is_null()) return SaveRecordParse::Null;
+  return engine::json::FromJsonValue(json, record, error) ? SaveRecordParse::Record : SaveRecordParse::Invalid;
+}
+
+}  // namespace brelmoss

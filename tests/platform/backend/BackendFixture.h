@@ -1,10 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Dispatcher.h"
@@ -55,8 +55,9 @@ class BackendFixture : public ::testing::Test {
 
   platform::WriteResult Write(platform::Backend& backend, const platform::ObjectId& id, const std::string& value,
                               const std::string& version) {
-    return Await<platform::WriteResult>(
-        [&](auto done) { backend.WriteObject(platform::ObjectWrite{id, value, version}, done); });
+    return Await<platform::WriteResult>([&](auto done) {
+      backend.WriteObject(platform::ObjectWrite{id, value, version}, done);
+    });
   }
 
   TempDir data;

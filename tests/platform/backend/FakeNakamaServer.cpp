@@ -1,7 +1,6 @@
 #include "tests/platform/backend/FakeNakamaServer.h"
 
 #include <functional>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/backend/Base64.h"
@@ -49,7 +48,8 @@ std::vector<FakeNakamaServer::Request> FakeNakamaServer::Requests(const std::str
 void FakeNakamaServer::Put(const std::string& collection, const std::string& key, const std::string& userId,
                            const std::string& value) {
   std::lock_guard lock(_mutex);
-  _objects[{collection, key, userId.empty() ? SYSTEM_USER : userId}] = {value, std::to_string(std::hash<std::string>{}(value))};
+  _objects[{collection, key, userId.empty() ? SYSTEM_USER : userId}] = {
+      value, std::to_string(std::hash<std::string>{}(value))};
 }
 
 std::optional<std::string> FakeNakamaServer::Value(const std::string& collection, const std::string& key,

@@ -1,11 +1,10 @@
-#include "platform/backend/LocalBackend.h"
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
-#include <sqlite3.h>
 
+#include "platform/backend/LocalBackend.h"
 #include "tests/platform/backend/BackendFixture.h"
 
 namespace {

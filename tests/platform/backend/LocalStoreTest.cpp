@@ -1,14 +1,13 @@
-#include "platform/backend/LocalStore.h"
-
-#include <csignal>
-#include <string>
-
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/backend/LocalStore.h"
 #include "tests/support/CapturedLogs.h"
 #include "tests/support/TempDir.h"
 

@@ -1,16 +1,14 @@
-#include "platform/backend/NakamaBackend.h"
-
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <thread>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/backend/DeviceId.h"
+#include "platform/backend/NakamaBackend.h"
 #include "tests/platform/backend/BackendFixture.h"
 #include "tests/platform/backend/FakeNakamaServer.h"
 
@@ -93,8 +91,9 @@ class NakamaBackendTest : public testing_support::BackendFixture {
   }
   platform::WriteResult Write(NakamaBackend& backend, const ObjectId& id, const std::string& value,
                               const std::string& version) {
-    return Eventually<platform::WriteResult>(
-        [&](auto done) { backend.WriteObject(platform::ObjectWrite{id, value, version}, done); });
+    return Eventually<platform::WriteResult>([&](auto done) {
+      backend.WriteObject(platform::ObjectWrite{id, value, version}, done);
+    });
   }
   platform::AccountResult ReadAccount(NakamaBackend& backend) {
     return Eventually<platform::AccountResult>([&](auto done) { backend.ReadAccount(done); });

@@ -1,8 +1,7 @@
-#include "platform/backend/StorageHandler.h"
-
 #include <vector>
 
 #include "platform/backend/LocalBackend.h"
+#include "platform/backend/StorageHandler.h"
 #include "tests/platform/backend/BackendFixture.h"
 
 namespace {
@@ -21,9 +20,7 @@ class RecordingBackend : public platform::Backend {
   void UpdateDisplayName(const std::string& name, platform::DoneCompletion done) override {
     _inner.UpdateDisplayName(name, done);
   }
-  void ReadObject(const platform::ObjectId& id, platform::ReadCompletion done) override {
-    _inner.ReadObject(id, done);
-  }
+  void ReadObject(const platform::ObjectId& id, platform::ReadCompletion done) override { _inner.ReadObject(id, done); }
   void WriteObject(const ObjectWrite& write, platform::WriteCompletion done) override {
     writes.push_back(write);
     _inner.WriteObject(write, done);

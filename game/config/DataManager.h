@@ -5,13 +5,22 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
 #include "game/config/ModelProcessor.h"
+#include "game/config/RemoteConfigModel.h"
 
 namespace brelmoss {
 
-// Every subsystem reads the remote-configuration sheets through here.
-class DataManager {
+// The persistent owner of the remote configuration: when its object starts it loads the sheets
+// (within that start in local-only mode, on later frames when they are fetched), and every
+// subsystem reads them through GetAll and GetElement. The first copy survives scene loads; a
+// later copy destroys its own object on waking, so one load runs per process.
+class DataManager : public engine::MonoBehaviour {
  public:
+  // The live manager, or nullptr.
+  static DataManager* Instance();
+
   // The stored sheet of row type T, rows in file order; nullptr while that sheet is not loaded.
   // It is the store's own table: read it, keep it as long as needed, never change it.
   template <sheets::RowType T>
@@ -29,6 +38,15 @@ class DataManager {
     engine::Debug::LogError("DATA NOT FOUND IN MODEL " + sheets::RowTypeName<T>() + " => " + id);
     return nullptr;
   }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  static engine::Ref<DataManager>& Registered();
+
+  std::unique_ptr<RemoteConfigModel> _cfg;
 };
 
 }  // namespace brelmoss

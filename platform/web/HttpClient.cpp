@@ -7,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Dispatcher.h"
+#include "engine/core/Engine.h"
 #include "platform/web/HttpTransfer.h"
 
 namespace platform {
@@ -111,6 +112,7 @@ void Deliver(const std::shared_ptr<HttpTransfer>& transfer) {
   engine::Dispatcher::Post([transfer] {
     if (transfer->state != HttpTransfer::State::Finished) return;
     transfer->state = HttpTransfer::State::Delivered;
+    transfer->operation->Complete();
     HttpClient::Completion onComplete = std::move(transfer->onComplete);
     transfer->onComplete = nullptr;
     if (onComplete) onComplete(transfer->response);
@@ -123,16 +125,13 @@ HttpClient::HttpClient() {
   InitCurlOnce();
   _multi = curl_multi_init();
   if (!_multi) engine::Debug::LogError("HTTP client could not start: curl_multi_init failed");
+  // The reset has already dropped the poll; AbortAll lets go of its handle too.
+  _resetHook = engine::Engine::AddHook(engine::EngineHook::Reset, [this] { AbortAll(); });
 }
 
 HttpClient::~HttpClient() {
-  for (const std::shared_ptr<HttpTransfer>& transfer : _running) {
-    Release(*transfer);
-    transfer->state = HttpTransfer::State::Cancelled;
-    transfer->onComplete = nullptr;
-  }
-  _running.clear();
-  UpdatePoller();
+  engine::Engine::RemoveHook(_resetHook);
+  AbortAll();
   if (_multi) curl_multi_cleanup(_multi);
 }
 
@@ -217,6 +216,16 @@ void HttpClient::Release(HttpTransfer& transfer) {
 void HttpClient::Abort(HttpTransfer& transfer) {
   Release(transfer);
   std::erase_if(_running, [&](const std::shared_ptr<HttpTransfer>& running) { return running.get() == &transfer; });
+  UpdatePoller();
+}
+
+void HttpClient::AbortAll() {
+  for (const std::shared_ptr<HttpTransfer>& transfer : _running) {
+    Release(*transfer);
+    transfer->state = HttpTransfer::State::Cancelled;
+    transfer->onComplete = nullptr;
+  }
+  _running.clear();
   UpdatePoller();
 }
 

@@ -27,6 +27,10 @@ const HttpResponse& HttpOperation::response() const { return _transfer ? _transf
 
 const std::string& HttpOperation::url() const { return _transfer ? _transfer->request.url : kNoUrl; }
 
+std::shared_ptr<engine::AsyncOperation> HttpOperation::asyncOperation() const {
+  return _transfer ? _transfer->operation : nullptr;
+}
+
 void HttpOperation::Cancel() {
   if (!_transfer) return;
   std::shared_ptr<HttpTransfer> transfer = std::move(_transfer);

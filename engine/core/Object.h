@@ -29,6 +29,9 @@ class Object {
   virtual void SetName(std::string name) { _name = std::move(name); }
   int GetInstanceID() const { return _instanceId; }
   ObjectHandle handle() const { return _handle; }
+  // False once the object is destroyed. Its memory stays valid until the frame ends, so code
+  // still running in one of its callbacks after DestroyImmediate does not crash.
+  bool isAlive() const { return ObjectRegistry::Resolve(_handle) == this; }
 
   // Destroys a game object (with its children) or a single component at the end of the frame,
   // or at the end of the first frame at least `delay` seconds (scaled) later. Safe inside any

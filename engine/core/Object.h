@@ -39,8 +39,9 @@ class Object {
   // From the call on, the target gets no further Start, Update or LateUpdate; OnDisable and
   // OnDestroy run at the flush, while it still exists.
   static void Destroy(Object* target, float delay = 0.0f);
-  // Destroys at once (OnDisable, OnDestroy, then gone). Never call it on the object whose
-  // callback is running; Destroy is the safe form.
+  // Destroys at once: OnDisable, OnDestroy, then every Ref reads empty. Even from the target's
+  // own callbacks the rest of the call runs on valid memory (freed when the frame ends), but
+  // Destroy, which lets the frame finish first, is the usual choice.
   static void DestroyImmediate(Object* target);
 
   // Runs the prefab's builder, places the new root, then wakes it. Returns the root, or nullptr

@@ -196,7 +196,11 @@ void HttpClient::Finish(const std::shared_ptr<HttpTransfer>& running, CURLcode r
     response.error =
         transfer->statusLine.empty() ? "HTTP " + std::to_string(response.responseCode) : transfer->statusLine;
   } else if (transfer->request.expectPicture) {
-    response.picture = DecodePicture(response.Bytes(), &response.error);
+    auto texture = std::make_shared<engine::Texture2D>();
+    if (texture->LoadImage(response.Bytes()))
+      response.texture = std::move(texture);
+    else
+      response.error = "Cannot decode picture";
   }
   Abort(*transfer);
   Deliver(transfer);

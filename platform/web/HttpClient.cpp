@@ -136,7 +136,7 @@ HttpClient::~HttpClient() {
 }
 
 HttpClient& HttpClient::Shared() {
-  // Never destroyed, so no transfer outlives it during static teardown.
+  // Never destroyed: at exit the engine's dispatcher and hooks it would unregister from may be gone.
   static HttpClient* shared = new HttpClient();
   return *shared;
 }
@@ -202,7 +202,7 @@ void HttpClient::Finish(const std::shared_ptr<HttpTransfer>& running, CURLcode r
     else
       response.error = "Cannot decode picture";
   }
-  Abort(*transfer);
+  Detach(*transfer);
   Deliver(transfer);
 }
 
@@ -217,7 +217,7 @@ void HttpClient::Release(HttpTransfer& transfer) {
   transfer.client = nullptr;
 }
 
-void HttpClient::Abort(HttpTransfer& transfer) {
+void HttpClient::Detach(HttpTransfer& transfer) {
   Release(transfer);
   std::erase_if(_running, [&](const std::shared_ptr<HttpTransfer>& running) { return running.get() == &transfer; });
   UpdatePoller();

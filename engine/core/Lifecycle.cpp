@@ -174,7 +174,7 @@ void Lifecycle::Broadcast(Call call) {
   std::size_t count = all.size();
   for (std::size_t i = 0; i < count && i < all.size(); ++i) {
     Component* component = all[i];
-    if (!component || !component->_awoken || component->_destroying) continue;
+    if (!component || !component->_awoken || component->_destroying || Doomed(*component)) continue;
     if (component->_gameObject->_activeInHierarchy) call(*component);
   }
 }

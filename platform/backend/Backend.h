@@ -17,7 +17,7 @@ namespace platform {
 //
 // Everything runs on the main thread. Every completion is delivered there at the start of a later
 // frame (engine::Dispatcher), never inside the call that asked for it, and every call completes
-// exactly once, a failure included. Completions may outlive the backend: they are then dropped.
+// exactly once, a failure included; only a completion due after the backend is gone is dropped.
 // Storage and account calls need an authenticated session; without one they complete as failed.
 class Backend {
  public:
@@ -33,7 +33,7 @@ class Backend {
   // reports false to the flag's observers as it starts. Does nothing while started.
   void Connect();
   // Stops the connection: the flag (with its observers), the session and any pending retry are
-  // dropped. Calls still in flight complete as failed.
+  // dropped. Calls still waiting for the server complete as failed.
   void Disconnect();
   bool started() const { return _started; }
 
@@ -71,6 +71,8 @@ class Backend {
 
   explicit Backend(BackendClock clock);
   const BackendClock& clock() const { return _clock; }
+  // Expires with the backend; a completion checks it before it runs.
+  std::weak_ptr<char> lifetime() const { return _alive; }
 
   // One authentication attempt with the device id. `done` must be called exactly once, on the main
   // thread at a later frame; the implementation logs its own failures.

@@ -1,23 +1,20 @@
 #include "platform/backend/LocalBackend.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Dispatcher.h"
+#include "engine/io/Files.h"
 
 namespace platform {
 namespace {
 
-// Hands `result` to `done` at the start of the next frame.
+// Hands `result` to `done` at the start of the next frame, unless the backend is gone by then.
 template <class Completion, class Result>
-void Deliver(Completion done, Result result) {
-  engine::Dispatcher::Post([done = std::move(done), result = std::move(result)] {
-    if (done) done(result);
+void Deliver(std::weak_ptr<char> lifetime, Completion done, Result result) {
+  engine::Dispatcher::Post([lifetime, done = std::move(done), result = std::move(result)] {
+    if (done && !lifetime.expired()) done(result);
   });
 }
 
@@ -32,17 +29,17 @@ LocalBackend::~LocalBackend() = default;
 void LocalBackend::Authenticate(const std::string& deviceId, AuthCompletion done) {
   AuthOutcome outcome;
   if (!_store.isOpen()) {
-    std::filesystem::path path = std::filesystem::path(engine::Application::persistentDataPath()) / STORE_FILE;
-    std::error_code ignored;
-    std::filesystem::create_directories(path.parent_path(), ignored);
-    if (_store.Open(path.string())) SeedServerObjects();
+    const std::string& folder = engine::Application::persistentDataPath();
+    if (engine::Files::CreateFolders(folder) && _store.Open(engine::Files::Join(folder, STORE_FILE))) {
+      SeedServerObjects();
+    }
   }
   if (std::optional<LocalStore::Login> login = _store.Authenticate(deviceId)) {
     _userId = login->userId;
     outcome.ok = true;
     outcome.created = login->created;
   }
-  Deliver(std::move(done), outcome);
+  Deliver(lifetime(), std::move(done), outcome);
 }
 
 void LocalBackend::DropSession() {
@@ -68,18 +65,18 @@ void LocalBackend::ReadAccount(AccountCompletion done) {
       result.account = *account;
     }
   }
-  Deliver(std::move(done), result);
+  Deliver(lifetime(), std::move(done), result);
 }
 
 void LocalBackend::UpdateDisplayName(const std::string& displayName, DoneCompletion done) {
   bool ok = HasSession("display name update") && _store.UpdateDisplayName(_userId, displayName);
-  Deliver(std::move(done), ok);
+  Deliver(lifetime(), std::move(done), ok);
 }
 
 void LocalBackend::ReadObject(const ObjectId& id, ReadCompletion done) {
   ReadResult result;
   if (HasSession("read of " + ObjectName(id))) result = _store.Read(id.collection, id.key, OwnerId(id.owner));
-  Deliver(std::move(done), result);
+  Deliver(lifetime(), std::move(done), result);
 }
 
 void LocalBackend::WriteObject(const ObjectWrite& write, WriteCompletion done) {
@@ -90,26 +87,23 @@ void LocalBackend::WriteObject(const ObjectWrite& write, WriteCompletion done) {
   } else if (HasSession(call)) {
     result = _store.Write(write.id.collection, write.id.key, _userId, write.value, write.version);
   }
-  Deliver(std::move(done), result);
+  Deliver(lifetime(), std::move(done), result);
 }
 
 void LocalBackend::SeedServerObjects() {
-  std::filesystem::path root = std::filesystem::path(engine::Application::contentPath()) / "server";
-  std::error_code error;
-  for (const auto& folder : std::filesystem::directory_iterator(root, error)) {
-    if (!folder.is_directory()) continue;
-    for (const auto& file : std::filesystem::directory_iterator(folder.path(), error)) {
-      if (file.path().extension() != ".json") continue;
-      std::ifstream in(file.path(), std::ios::binary);
-      std::stringstream text;
-      text << in.rdbuf();
-      nlohmann::ordered_json value = nlohmann::ordered_json::parse(text.str(), nullptr, false);
-      if (!in || value.is_discarded()) {
-        engine::Debug::LogError("Backend: the server object " + file.path().string() + " is not valid JSON");
+  std::string root = engine::Files::Join(engine::Application::contentPath(), "server");
+  for (const std::string& collection : engine::Files::List(root)) {
+    std::string folder = engine::Files::Join(root, collection);
+    for (const std::string& file : engine::Files::List(folder)) {
+      if (!file.ends_with(".json")) continue;
+      std::string path = engine::Files::Join(folder, file);
+      std::optional<std::string> text = engine::Files::ReadText(path);
+      nlohmann::ordered_json value = nlohmann::ordered_json::parse(text.value_or(""), nullptr, false);
+      if (value.is_discarded()) {
+        engine::Debug::LogError("Backend: the server object " + path + " is not valid JSON");
         continue;
       }
-      std::string collection = folder.path().filename().string();
-      std::string key = file.path().stem().string();
+      std::string key = file.substr(0, file.size() - 5);
       WriteResult seeded = _store.Write(collection, key, LocalStore::SERVER_OWNER, value.dump(), VERSION_ABSENT);
       if (seeded.status == WriteStatus::Written) engine::Debug::Log("Backend: seeded " + collection + "/" + key);
     }

@@ -53,12 +53,13 @@ struct StorageHandler::Core : std::enable_shared_from_this<Core> {
   void OnWritten(const WriteResult& result, const std::vector<SaveDone>& dones) {
     busy = false;
     SaveStatus status = SaveStatus::Failed;
+    std::vector<SaveDone> dropped;
     if (result.status == WriteStatus::Written) {
       version = result.version;
       status = SaveStatus::Saved;
     } else if (result.status == WriteStatus::Conflict && result.stored.status != ReadStatus::Failed) {
       status = SaveStatus::Conflict;
-      DropQueuedSaves();
+      dropped = TakeQueuedSaves();
       bool found = result.stored.status == ReadStatus::Found;
       version = found ? result.stored.object.version : VERSION_ABSENT;
       engine::Debug::LogWarning("Backend: " + settings.Collection + "/" + settings.Key +
@@ -68,21 +69,25 @@ struct StorageHandler::Core : std::enable_shared_from_this<Core> {
     for (const SaveDone& done : dones) {
       if (done) done(status);
     }
+    for (const SaveDone& done : dropped) {
+      if (done) done(status);
+    }
     RunNext();
   }
 
-  void DropQueuedSaves() {
+  // The queued saves, taken out of the queue; the reads stay.
+  std::vector<SaveDone> TakeQueuedSaves() {
+    std::vector<SaveDone> taken;
     std::deque<Operation> kept;
     for (Operation& operation : queue) {
       if (operation.isRead) {
         kept.push_back(std::move(operation));
-        continue;
-      }
-      for (const SaveDone& done : operation.saveDones) {
-        if (done) done(SaveStatus::Conflict);
+      } else {
+        for (SaveDone& done : operation.saveDones) taken.push_back(std::move(done));
       }
     }
     queue = std::move(kept);
+    return taken;
   }
 };
 

@@ -1,0 +1,84 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+Component::Component() = default;
+
+Component::Component(const Component& other)
+    : Object(other),
+      _cloner(other._cloner),
+      _methods(other._methods),
+      _enabled(other._enabled),
+      _hasUpdate(other._hasUpdate),
+      _hasLateUpdate(other._hasLateUpdate) {}
+
+Component::~Component() = default;
+
+Transform* Component::transform() const { return _gameObject->transform(); }
+const std::string& Component::name() const { return _gameObject ? _gameObject->name() : Object::name(); }
+void Component::SetName(std::string name) {
+  if (_gameObject) _gameObject->SetName(std::move(name));
+}
+const std::string& Component::tag() const { return _gameObject->tag(); }
+bool Component::CompareTag(std::string_view tag) const { return _gameObject->CompareTag(tag); }
+
+void Component::SendMessage(std::string_view method) const { _gameObject->SendMessage(method); }
+
+std::unique_ptr<Component> Component::Clone() const {
+  if (_cloner) return _cloner(*this);
+  Debug::LogError("Instantiate: a component of '" + name() + "' can't be copied; the copy goes without it.");
+  return nullptr;
+}
+
+void Component::RemapReferences(ReferenceMap&) {}
+
+void Component::Update() {
+  // Reached only when no subclass overrides Update: stop paying for it.
+  _hasUpdate = false;
+  World::Get().DropUpdate(*this);
+}
+
+void Component::LateUpdate() {
+  _hasLateUpdate = false;
+  World::Get().DropLateUpdate(*this);
+}
+
+void Component::SetEnabledSelf(bool enabled) {
+  if (_enabled == enabled) return;
+  _enabled = enabled;
+  if (_gameObject) Lifecycle::Refresh(*this);
+}
+
+void Component::AddNamedMethod(std::string name, std::type_index argument, MethodCall call) {
+  _methods.push_back({std::move(name), argument, std::move(call)});
+}
+
+bool Component::HasMethod(std::string_view method) const {
+  for (const NamedMethod& named : _methods) {
+    if (named.name == method && named.argument == typeid(void)) return true;
+  }
+  return false;
+}
+
+bool Component::CallMethod(std::string_view method) { return Deliver(method, typeid(void), nullptr); }
+
+bool Component::Deliver(std::string_view method, std::type_index argument, const void* value) {
+  bool delivered = false;
+  Ref<Component> self(this);
+  // By index, on a copy of the call: a handler may register more methods.
+  for (std::size_t i = 0; self && i < _methods.size(); ++i) {
+    if (_methods[i].name != method) continue;
+    if (_methods[i].argument != argument && _methods[i].argument != typeid(void)) continue;
+    MethodCall call = _methods[i].call;
+    call(*this, value);
+    delivered = true;
+  }
+  return delivered;
+}
+
+}  // namespace engine

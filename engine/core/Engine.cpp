@@ -1,0 +1,99 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Dispatcher.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/routines/DelayedCalls.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/routines/Timing.h"
+
+namespace engine {
+namespace {
+
+struct Hook {
+  int handle;
+  EngineHook point;
+  int order;
+  std::function<void()> run;
+};
+
+struct Hooks {
+  std::vector<Hook> list;
+  int nextHandle = 1;
+};
+
+Hooks& AllHooks() {
+  static Hooks hooks;
+  return hooks;
+}
+
+void RunHooks(EngineHook point) {
+  // A copy: a hook may add or remove hooks.
+  std::vector<Hook> hooks = AllHooks().list;
+  for (const Hook& hook : hooks) {
+    if (hook.point == point) hook.run();
+  }
+}
+
+}  // namespace
+
+void Engine::Step(float deltaTime) {
+  World& world = World::Get();
+  RoutineScheduler& routines = RoutineScheduler::ComponentRoutines();
+  RoutineScheduler& timing = Timing::scheduler();
+
+  Time::BeginFrame(deltaTime);
+  Dispatcher::RunFrameStart();
+  SceneManager::ApplyPendingLoad();
+  world.RunStarts();
+  RunHooks(EngineHook::Physics);
+  world.RunUpdates();
+  routines.RunPass(Segment::Update);
+  timing.RunPass(Segment::Update);
+  DelayedCalls::Run();
+  RunHooks(EngineHook::Tweens);
+  world.RunLateUpdates();
+  timing.RunPass(Segment::LateUpdate);
+  RunHooks(EngineHook::Draw);
+  ++RoutineClock::endOfFramePass;
+  routines.RunEndOfFrame();
+  timing.RunEndOfFrame();
+  world.FlushDestroys();
+  world.CloseHoles();
+}
+
+void Engine::Reset() {
+  RoutineScheduler::ComponentRoutines().Clear();
+  Timing::scheduler().Clear();
+  DelayedCalls::Clear();
+  World::Get().Clear();
+  SceneManager::Reset();
+  Time::Reset();
+  Random::InitState(0);
+  Application::ResetState();
+  Dispatcher::Reset();
+  RunHooks(EngineHook::Reset);
+}
+
+int Engine::AddHook(EngineHook hook, std::function<void()> run, int order) {
+  Hooks& hooks = AllHooks();
+  int handle = hooks.nextHandle++;
+  Hook added{handle, hook, order, std::move(run)};
+  // After every hook of the same or a lower order: stable by order, then by age.
+  auto at = std::upper_bound(hooks.list.begin(), hooks.list.end(), order,
+                             [](int value, const Hook& existing) { return value < existing.order; });
+  hooks.list.insert(at, std::move(added));
+  return handle;
+}
+
+void Engine::RemoveHook(int handle) {
+  std::erase_if(AllHooks().list, [handle](const Hook& hook) { return hook.handle == handle; });
+}
+
+}  // namespace engine

@@ -1,0 +1,218 @@
+#include "engine/core/Lifecycle.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+std::vector<Ref<Component>> ComponentsOf(const GameObject& object) {
+  std::vector<Ref<Component>> refs;
+  refs.reserve(object.componentCount());
+  for (std::size_t i = 0; i < object.componentCount(); ++i) refs.emplace_back(object.GetComponentAt(i));
+  return refs;
+}
+
+void CollectSubtree(GameObject& object, std::vector<Ref<GameObject>>& out) {
+  out.emplace_back(&object);
+  Transform* transform = object.transform();
+  for (int i = 0; i < transform->childCount(); ++i) CollectSubtree(*transform->GetChild(i)->gameObject(), out);
+}
+
+}  // namespace
+
+std::vector<Ref<GameObject>> Lifecycle::Subtree(GameObject& root) {
+  std::vector<Ref<GameObject>> objects;
+  CollectSubtree(root, objects);
+  return objects;
+}
+
+void Lifecycle::Refresh(Component& component) {
+  GameObject& object = *component._gameObject;
+  if (object._constructing || object._destroying || component._destroying) return;
+  Ref<Component> self(&component);
+  if (object._activeInHierarchy && !component._awoken) {
+    component._awoken = true;
+    component.Awake();
+    if (!self) return;
+  }
+  // Read again: Awake may have switched things.
+  bool wanted = component._awoken && component._enabled && object._activeInHierarchy;
+  if (wanted && !component._onEnabled) {
+    component._onEnabled = true;
+    if (!component._started && !component._startQueued) World::Get().QueueStart(component);
+    component.OnEnable();
+    if (!self) return;
+  } else if (!wanted && component._onEnabled) {
+    component._onEnabled = false;
+    component._canUpdate = false;
+    component.OnDisable();
+    if (!self) return;
+  }
+  UpdateGate(component);
+}
+
+void Lifecycle::RefreshObject(GameObject& object) {
+  for (Ref<Component>& ref : ComponentsOf(object)) {
+    if (Component* component = ref.get()) Refresh(*component);
+  }
+}
+
+void Lifecycle::UpdateActivation(GameObject& root) {
+  std::vector<Ref<GameObject>> subtree = Subtree(root);
+  std::vector<Ref<GameObject>> changed;
+  // Parents come first, so each parent's state is already new when its children read it.
+  for (Ref<GameObject>& ref : subtree) {
+    GameObject& object = *ref;
+    Transform* parent = object.transform()->parent();
+    bool active = object._activeSelf && (!parent || parent->gameObject()->_activeInHierarchy);
+    if (active == object._activeInHierarchy) continue;
+    object._activeInHierarchy = active;
+    if (!active) ++object._deactivations;
+    changed.push_back(ref);
+  }
+  for (Ref<GameObject>& ref : changed) {
+    if (GameObject* object = ref.get()) RefreshObject(*object);
+  }
+}
+
+bool Lifecycle::Doomed(const Component& component) {
+  if (component._doomed) return true;
+  for (Transform* at = component._gameObject->transform(); at; at = at->parent()) {
+    if (at->gameObject()->_doomed) return true;
+  }
+  return false;
+}
+
+void Lifecycle::UpdateGate(Component& component) {
+  component._canUpdate = component._onEnabled && component._started && !Doomed(component);
+}
+
+void Lifecycle::UpdateGates(GameObject& root) {
+  for (Ref<GameObject>& object : Subtree(root)) {
+    for (auto& component : object->_components) UpdateGate(*component);
+  }
+}
+
+void Lifecycle::Start(Component& component) {
+  component._startQueued = false;
+  if (component._started || !component._onEnabled || Doomed(component)) return;
+  component._started = true;
+  Ref<Component> self(&component);
+  component.Start();
+  if (self) UpdateGate(component);
+}
+
+void Lifecycle::DestroyNow(Object& target) {
+  if (auto* object = dynamic_cast<GameObject*>(&target)) {
+    DestroyObject(*object);
+  } else if (auto* component = dynamic_cast<Component*>(&target)) {
+    DestroyComponent(*component);
+  }
+}
+
+void Lifecycle::DestroyObject(GameObject& root) {
+  if (root._destroying) return;
+  std::vector<Ref<GameObject>> subtree = Subtree(root);
+  // Marked first, so nothing below wakes or re-enables while the callbacks run.
+  for (Ref<GameObject>& object : subtree) object->_destroying = true;
+  for (Ref<GameObject>& ref : subtree) {
+    GameObject* object = ref.get();
+    if (!object) continue;
+    for (Ref<Component>& item : ComponentsOf(*object)) {
+      Component* component = item.get();
+      if (!component || !component->_onEnabled) continue;
+      component->_onEnabled = false;
+      component->_canUpdate = false;
+      component->OnDisable();
+    }
+  }
+  for (Ref<GameObject>& ref : subtree) {
+    GameObject* object = ref.get();
+    if (!object) continue;
+    for (Ref<Component>& item : ComponentsOf(*object)) {
+      Component* component = item.get();
+      if (!component || component->_destroying) continue;
+      component->_destroying = true;
+      if (component->_awoken) component->OnDestroy();
+    }
+  }
+  Ref<GameObject> rootRef(&root);
+  if (!rootRef) return;
+  root.transform()->RemoveFromParent();
+  // Collected again: callbacks may have added children. Children go before their parents.
+  subtree = Subtree(root);
+  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+    if (GameObject* object = it->get()) World::Get().FreeObject(*object);
+  }
+}
+
+void Lifecycle::DestroyComponent(Component& component) {
+  if (component._destroying) return;
+  GameObject& object = *component._gameObject;
+  if (&component == object.transform()) {
+    World::Get().QueueDestroy(component, 0.0f);  // logs the refusal
+    return;
+  }
+  component._destroying = true;
+  Ref<Component> self(&component);
+  if (component._onEnabled) {
+    component._onEnabled = false;
+    component._canUpdate = false;
+    component.OnDisable();
+  }
+  if (self && component._awoken) component.OnDestroy();
+  if (!self) return;
+  World::Get().RemoveComponent(component);
+  auto& owned = object._components;
+  auto found = std::find_if(owned.begin(), owned.end(), [&](const auto& item) { return item.get() == &component; });
+  if (found != owned.end()) owned.erase(found);
+}
+
+template <class Call>
+void Lifecycle::Broadcast(Call call) {
+  const std::vector<Component*>& all = World::Get().components();
+  // Components created by these callbacks are not called.
+  std::size_t count = all.size();
+  for (std::size_t i = 0; i < count && i < all.size(); ++i) {
+    Component* component = all[i];
+    if (!component || !component->_awoken || component->_destroying) continue;
+    if (component->_gameObject->_activeInHierarchy) call(*component);
+  }
+}
+
+void Lifecycle::BroadcastPause(bool paused) {
+  Broadcast([paused](Component& component) { component.OnApplicationPause(paused); });
+}
+
+void Lifecycle::BroadcastQuit() {
+  Broadcast([](Component& component) { component.OnApplicationQuit(); });
+}
+
+void Lifecycle::SendTrigger(GameObject& target, TriggerMessage message, Collider& other, ObjectHandle otherHandle) {
+  Ref<GameObject> targetRef(&target);
+  for (Ref<Component>& item : ComponentsOf(target)) {
+    if (!targetRef || !ObjectRegistry::Resolve(otherHandle)) return;
+    Component* component = item.get();
+    if (!component || !component->_awoken || component->_destroying || Doomed(*component)) continue;
+    switch (message) {
+      case TriggerMessage::Enter:
+        component->OnTriggerEnter(other);
+        break;
+      case TriggerMessage::Stay:
+        component->OnTriggerStay(other);
+        break;
+      case TriggerMessage::Exit:
+        component->OnTriggerExit(other);
+        break;
+    }
+  }
+}
+
+void DeliverTriggerMessage(GameObject& target, TriggerMessage message, Collider& other, ObjectHandle otherHandle) {
+  Lifecycle::SendTrigger(target, message, other, otherHandle);
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/TriggerMessage.h"
+
+namespace engine {
+
+class Collider;
+class Component;
+class GameObject;
+class Object;
+
+// Delivers the lifecycle callbacks. Each step compares what a component has been told with the
+// state it is in now, so a callback that activates, disables or destroys things (re-entering
+// here) leaves every component consistent; each target is looked up again by handle before it
+// is called.
+class Lifecycle {
+ public:
+  // Awake, OnEnable or OnDisable as the component's state now requires.
+  static void Refresh(Component& component);
+  static void RefreshObject(GameObject& object);
+  // Recomputes activeInHierarchy below `root` (after SetActive or a new parent) and refreshes
+  // every object whose state changed.
+  static void UpdateActivation(GameObject& root);
+  // Recomputes whether the component may be started and updated.
+  static void UpdateGate(Component& component);
+  static void UpdateGates(GameObject& root);
+  // True once the component or an object above it is queued for destruction this frame.
+  static bool Doomed(const Component& component);
+
+  static void Start(Component& component);
+  static void DestroyNow(Object& target);
+
+  static void BroadcastPause(bool paused);
+  static void BroadcastQuit();
+  // Trigger callbacks to every awake component of `target` not being destroyed; stops early if
+  // the target or `other` goes away.
+  static void SendTrigger(GameObject& target, TriggerMessage message, Collider& other, ObjectHandle otherHandle);
+
+  // The object and its descendants, parents first.
+  static std::vector<Ref<GameObject>> Subtree(GameObject& root);
+
+ private:
+  // Calls `call` on every awake component of an active object, in creation order.
+  template <class Call>
+  static void Broadcast(Call call);
+  static void DestroyObject(GameObject& root);
+  static void DestroyComponent(Component& component);
+};
+
+}  // namespace engine

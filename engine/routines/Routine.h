@@ -1,0 +1,157 @@
+#pragma once
+
+#include <concepts>
+#include <coroutine>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "engine/core/Time.h"
+#include "engine/routines/AsyncOperation.h"
+#include "engine/routines/Coroutine.h"
+#include "engine/routines/Waits.h"
+
+namespace engine {
+
+// What a suspended routine waits for; its scheduler checks it each pass.
+struct RoutineWait {
+  enum class Kind : std::uint8_t { Start, NextFrame, ScaledTime, RealTime, Until, While, EndOfFrame, Routine, Child, Operation };
+
+  Kind kind = Kind::Start;
+  // The frame in which the wait began; only later frames may end it.
+  int frame = -1;
+  double until = 0.0;
+  std::uint64_t endOfFramePass = 0;
+  std::function<bool()> predicate;
+  std::shared_ptr<RoutineState> routine;
+  std::shared_ptr<AsyncOperation> operation;
+};
+
+// Counts the end-of-frame phases, so a wait begun during one waits for the next.
+struct RoutineClock {
+  static inline std::uint64_t endOfFramePass = 0;
+};
+
+// The return type of a routine: a C++20 coroutine that a scheduler runs, one step per resume.
+//   Routine Blink(float period) { for (;;) { Toggle(); co_await WaitForSeconds(period); } }
+// It does nothing until started (MonoBehaviour::StartCoroutine, Timing::RunCoroutine) and then runs
+// at once up to its first wait. A routine can `co_await` another Routine (it runs as part of this
+// one and stops with it), a Coroutine handle, or a std::shared_ptr to an AsyncOperation.
+// Arguments are copied into the routine; a lambda routine must capture nothing, as the lambda
+// object is gone once the routine is started.
+class Routine {
+ public:
+  struct promise_type;
+  using Handle = std::coroutine_handle<promise_type>;
+
+  Routine() = default;
+  Routine(Routine&& other) noexcept : _handle(std::exchange(other._handle, {})) {}
+  Routine& operator=(Routine&& other) noexcept {
+    if (this != &other) {
+      if (_handle) _handle.destroy();
+      _handle = std::exchange(other._handle, {});
+    }
+    return *this;
+  }
+  ~Routine() {
+    if (_handle) _handle.destroy();
+  }
+
+  // Hands the coroutine to a scheduler, which then owns it.
+  Handle Release() { return std::exchange(_handle, {}); }
+
+ private:
+  explicit Routine(Handle handle) : _handle(handle) {}
+
+  Handle _handle;
+};
+
+struct Routine::promise_type {
+  using Kind = RoutineWait::Kind;
+
+  struct Awaiter {
+    bool ready;
+    bool await_ready() const noexcept { return ready; }
+    void await_suspend(std::coroutine_handle<>) const noexcept {}
+    void await_resume() const noexcept {}
+  };
+
+  RoutineWait wait;
+  // A routine awaited directly, for the scheduler to start once this one has suspended.
+  Routine child;
+  std::exception_ptr exception;
+
+  Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+  std::suspend_always initial_suspend() noexcept { return {}; }
+  std::suspend_always final_suspend() noexcept { return {}; }
+  void return_void() noexcept {}
+  void unhandled_exception() noexcept { exception = std::current_exception(); }
+
+  Awaiter await_transform(NextFrame) {
+    Begin(Kind::NextFrame);
+    return {false};
+  }
+  Awaiter await_transform(WaitForSeconds wait_) {
+    Begin(Kind::ScaledTime);
+    wait.until = Time::timeAsDouble() + wait_.seconds;
+    return {false};
+  }
+  Awaiter await_transform(WaitForSecondsRealtime wait_) {
+    Begin(Kind::RealTime);
+    wait.until = Time::unscaledTimeAsDouble() + wait_.seconds;
+    return {false};
+  }
+  Awaiter await_transform(WaitUntil wait_) {
+    if (wait_.predicate()) return {true};
+    Begin(Kind::Until);
+    wait.predicate = std::move(wait_.predicate);
+    return {false};
+  }
+  Awaiter await_transform(WaitWhile wait_) {
+    if (!wait_.predicate()) return {true};
+    Begin(Kind::While);
+    wait.predicate = std::move(wait_.predicate);
+    return {false};
+  }
+  Awaiter await_transform(WaitForEndOfFrame) {
+    Begin(Kind::EndOfFrame);
+    wait.endOfFramePass = RoutineClock::endOfFramePass;
+    return {false};
+  }
+  Awaiter await_transform(const Coroutine& running) {
+    if (!running.IsRunning()) return {true};
+    Begin(Kind::Routine);
+    wait.routine = running.state();
+    return {false};
+  }
+  Awaiter await_transform(Routine nested) {
+    Begin(Kind::Child);
+    child = std::move(nested);
+    return {false};
+  }
+  template <std::derived_from<AsyncOperation> Operation>
+  Awaiter await_transform(const std::shared_ptr<Operation>& operation) {
+    if (!operation || operation->isDone()) return {true};
+    Begin(Kind::Operation);
+    wait.operation = operation;
+    return {false};
+  }
+
+  Awaiter yield_value(std::nullptr_t) { return await_transform(NextFrame{}); }
+  template <class Wait>
+  Awaiter yield_value(Wait&& wait_) {
+    return await_transform(std::forward<Wait>(wait_));
+  }
+
+ private:
+  void Begin(Kind kind) {
+    wait = RoutineWait{};
+    wait.kind = kind;
+    wait.frame = Time::frameCount();
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/routines/Coroutine.h"
+#include "engine/routines/Routine.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+// The part of the frame a routine runs in: after Update (with the engine routines) or after
+// LateUpdate.
+enum class Segment { Update, LateUpdate };
+
+// What a routine's life is bound to.
+struct RoutineOwner {
+  enum class Mode {
+    // Runs until it ends or is stopped.
+    None,
+    // Ends when the component or its object is destroyed, or the object goes inactive.
+    StopOnDeactivate,
+    // Ends when the object is destroyed; waits while it is inactive.
+    PauseWhileInactive,
+    // Ends when the object is destroyed; runs on while it is inactive.
+    RunWhileInactive,
+  };
+
+  Mode mode = Mode::None;
+  Ref<Component> component;
+  Ref<GameObject> object;
+  std::uint32_t deactivations = 0;
+};
+
+// Runs routines: starts them, resumes each once its wait is over, ends them with their owner.
+// Routines run in the order they were started; each pass looks at every routine once, and one
+// started during a pass waits for its wait as usual (never resumed twice in a frame).
+class RoutineScheduler {
+ public:
+  RoutineScheduler();
+  ~RoutineScheduler();
+  RoutineScheduler(const RoutineScheduler&) = delete;
+  RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+  // The scheduler behind MonoBehaviour::StartCoroutine.
+  static RoutineScheduler& ComponentRoutines();
+
+  // Runs the routine at once up to its first wait (unless its owner is paused) and returns its
+  // handle; an empty routine gives an empty handle.
+  Coroutine Start(Routine routine, RoutineOwner owner, Segment segment = Segment::Update);
+  // Ends the routine (and the routines it awaits directly); those awaiting it go on.
+  void Stop(const Coroutine& routine);
+  void StopOwnedBy(const Component& component);
+  // Returns how many routines were bound to the object.
+  int StopBoundTo(const GameObject& object);
+
+  void RunPass(Segment segment);
+  void RunEndOfFrame();
+  // Routines not yet ended.
+  std::size_t count() const;
+  // Ends every routine without resuming any.
+  void Clear();
+
+ private:
+  struct Task;
+
+  Coroutine Launch(Routine routine, const RoutineOwner& owner, Segment segment);
+  bool Alive(const Task& task) const;
+  bool Paused(const Task& task) const;
+  bool Ready(const Task& task) const;
+  void Resume(Task& task);
+  void Kill(Task& task);
+  void End(Task& task);
+  void Wake(const std::shared_ptr<RoutineState>& state);
+  void CloseHoles();
+
+  std::vector<std::unique_ptr<Task>> _tasks;
+  int _passes = 0;
+  std::size_t _holes = 0;
+};
+
+}  // namespace engine

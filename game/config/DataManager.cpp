@@ -1,0 +1,26 @@
+#include "game/config/DataManager.h"
+
+namespace brelmoss {
+
+DataManager* DataManager::Instance() { return Registered().get(); }
+
+engine::Ref<DataManager>& DataManager::Registered() {
+  static engine::Ref<DataManager> instance;
+  return instance;
+}
+
+void DataManager::Awake() {
+  if (Registered()) {
+    Destroy(gameObject());
+    return;
+  }
+  Registered() = this;
+  DontDestroyOnLoad(gameObject());
+}
+
+void DataManager::Start() {
+  _cfg = std::make_unique<RemoteConfigModel>();
+  _cfg->Init(nullptr);
+}
+
+}  // namespace brelmoss

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "game/config/ModelProcessor.h"
+#include "game/config/RemoteConfigModel.h"
+
+namespace brelmoss {
+
+// The persistent owner of the remote configuration: when its object starts it loads the sheets
+// (within that start in local-only mode, on later frames when they are fetched), and every
+// subsystem reads them through GetAll and GetElement. The first copy survives scene loads; a
+// later copy destroys its own object on waking, so one load runs per process.
+class DataManager : public engine::MonoBehaviour {
+ public:
+  // The live manager, or nullptr.
+  static DataManager* Instance();
+
+  // The stored sheet of row type T, rows in file order; nullptr while that sheet is not loaded.
+  // It is the store's own table: read it, keep it as long as needed, never change it.
+  template <sheets::RowType T>
+  static std::shared_ptr<const SheetTable<T>> GetAll() {
+    return ModelProcessor::GetConfigModel<T>();
+  }
+
+  // The row of `id` with every blank removed; nullptr, with the miss logged as an error, when the
+  // sheet holds no such row or is not loaded.
+  template <sheets::RowType T>
+  static std::shared_ptr<const T> GetElement(std::string id) {
+    id.erase(std::remove(id.begin(), id.end(), ' '), id.end());
+    auto table = GetAll<T>();
+    if (const T* row = table ? table->Find(id) : nullptr) return std::shared_ptr<const T>(table, row);
+    engine::Debug::LogError("DATA NOT FOUND IN MODEL " + sheets::RowTypeName<T>() + " => " + id);
+    return nullptr;
+  }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  static engine::Ref<DataManager>& Registered();
+
+  std::unique_ptr<RemoteConfigModel> _cfg;
+};
+
+}  // namespace brelmoss

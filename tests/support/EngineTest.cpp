@@ -1,0 +1,25 @@
+#include "tests/support/EngineTest.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+
+namespace testing_support {
+
+EngineTest::EngineTest() {
+  engine::Engine::Reset();
+  engine::Application::SetPersistentDataPath(dataDir.Str());
+  engine::Random::InitState(kSeed);
+}
+
+EngineTest::~EngineTest() {
+  // Objects go before the folder they may have written into.
+  engine::Engine::Reset();
+  engine::Application::SetPersistentDataPath("");
+}
+
+void EngineTest::Step(int frames, float deltaTime) {
+  for (int i = 0; i < frames; ++i) engine::Engine::Step(deltaTime);
+}
+
+}  // namespace testing_support

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "tests/support/CapturedLogs.h"
+#include "tests/support/TempDir.h"
+
+namespace testing_support {
+
+// A fresh engine for each test: no objects, scenes, routines or hooks of earlier tests' sessions,
+// time at 0, Random seeded with kSeed, a temporary folder as the persistent data path, and the
+// log captured (stderr stays quiet; assert on `logs`).
+class EngineTest : public ::testing::Test {
+ protected:
+  static constexpr int kSeed = 12345;
+  static constexpr float kFrameTime = 0.1f;
+
+  EngineTest();
+  ~EngineTest() override;
+
+  // Runs `frames` frames of `deltaTime` seconds each.
+  static void Step(int frames = 1, float deltaTime = kFrameTime);
+
+  TempDir dataDir;
+  CapturedLogs logs;
+};
+
+}  // namespace testing_support

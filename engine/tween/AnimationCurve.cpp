@@ -19,8 +19,8 @@ float AnimationCurve::Evaluate(float time) const {
   if (_keys.empty()) return 0.0f;
   if (time <= _keys.front().time) return _keys.front().value;
   if (time >= _keys.back().time) return _keys.back().value;
-  auto after = std::upper_bound(_keys.begin(), _keys.end(), time,
-                                [](float t, const Keyframe& key) { return t < key.time; });
+  auto after =
+      std::upper_bound(_keys.begin(), _keys.end(), time, [](float t, const Keyframe& key) { return t < key.time; });
   const Keyframe& a = *(after - 1);
   const Keyframe& b = *after;
   if (std::isinf(a.outTangent) || std::isinf(b.inTangent)) return a.value;
@@ -36,10 +36,11 @@ float AnimationCurve::Evaluate(float time) const {
 }
 
 int AnimationCurve::AddKey(const Keyframe& key) {
-  auto at = std::lower_bound(_keys.begin(), _keys.end(), key.time,
-                             [](const Keyframe& k, float t) { return k.time < t; });
+  auto at =
+      std::lower_bound(_keys.begin(), _keys.end(), key.time, [](const Keyframe& k, float t) { return k.time < t; });
   if (at != _keys.end() && at->time == key.time) return -1;
-  return static_cast<int>(_keys.insert(at, key) - _keys.begin());
+  auto inserted = _keys.insert(at, key);
+  return static_cast<int>(inserted - _keys.begin());
 }
 
 void AnimationCurve::Sort() {

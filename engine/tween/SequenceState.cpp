@@ -35,9 +35,7 @@ void SequenceState::PrependInterval(double seconds) {
   _lastStart += seconds;
 }
 
-void SequenceState::AppendCallback(std::function<void()> callback) {
-  Place(_duration, nullptr, std::move(callback));
-}
+void SequenceState::AppendCallback(std::function<void()> callback) { Place(_duration, nullptr, std::move(callback)); }
 
 void SequenceState::InsertCallback(double at, std::function<void()> callback) {
   Place(std::max(0.0, at), nullptr, std::move(callback));

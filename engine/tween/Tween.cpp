@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Object.h"
 #include "engine/tween/SequenceState.h"
 #include "engine/tween/TweenManager.h"
 
@@ -97,6 +98,10 @@ void TweenBase::SetUpdateOf(bool unscaledTime) const {
 
 void TweenBase::SetIdOf(std::string id) const {
   if (TweenState* tween = state()) tween->id = std::move(id);
+}
+
+void TweenBase::SetTargetOf(const Object* target) const {
+  if (TweenState* tween = state()) tween->target = target ? target->handle() : ObjectHandle{};
 }
 
 void TweenBase::SetCallback(std::function<void()> TweenState::*callback, std::function<void()> action) const {

@@ -22,6 +22,7 @@
 
 namespace engine {
 
+class Object;
 class SequenceState;
 
 class TweenBase {
@@ -57,6 +58,7 @@ class TweenBase {
   void SetRelativeOf(bool relative) const;
   void SetUpdateOf(bool unscaledTime) const;
   void SetIdOf(std::string id) const;
+  void SetTargetOf(const Object* target) const;
   void SetCallback(std::function<void()> TweenState::*callback, std::function<void()> action) const;
 
   TweenHandle _handle;
@@ -84,15 +86,24 @@ class TweenControls : public TweenBase {
   // With true the tween runs on unscaled time, unaffected by the time scale.
   Self& SetUpdate(bool unscaledTime) { return Then(&TweenControls::SetUpdateOf, unscaledTime); }
   Self& SetId(std::string id) { return Then(&TweenControls::SetIdOf, std::move(id)); }
-  Self& OnStart(std::function<void()> action) { return Then(&TweenControls::SetCallback, &TweenState::onStart, std::move(action)); }
-  Self& OnUpdate(std::function<void()> action) { return Then(&TweenControls::SetCallback, &TweenState::onUpdate, std::move(action)); }
+  // Ties the tween to an object: it ends quietly when the object is destroyed, and
+  // Tweens::Kill(object) finds it. Shortcuts set their target themselves.
+  Self& SetTarget(const Object* target) { return Then(&TweenControls::SetTargetOf, target); }
+  Self& OnStart(std::function<void()> action) {
+    return Then(&TweenControls::SetCallback, &TweenState::onStart, std::move(action));
+  }
+  Self& OnUpdate(std::function<void()> action) {
+    return Then(&TweenControls::SetCallback, &TweenState::onUpdate, std::move(action));
+  }
   Self& OnStepComplete(std::function<void()> action) {
     return Then(&TweenControls::SetCallback, &TweenState::onStepComplete, std::move(action));
   }
   Self& OnComplete(std::function<void()> action) {
     return Then(&TweenControls::SetCallback, &TweenState::onComplete, std::move(action));
   }
-  Self& OnKill(std::function<void()> action) { return Then(&TweenControls::SetCallback, &TweenState::onKill, std::move(action)); }
+  Self& OnKill(std::function<void()> action) {
+    return Then(&TweenControls::SetCallback, &TweenState::onKill, std::move(action));
+  }
 
  protected:
   using TweenBase::TweenBase;

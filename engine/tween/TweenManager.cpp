@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/tween/SequenceState.h"
 
 namespace engine {
@@ -10,6 +12,12 @@ namespace engine {
 TweenManager& TweenManager::Get() {
   static TweenManager manager;
   return manager;
+}
+
+TweenManager::TweenManager() {
+  // Registered by the first use of tweens; the hooks outlive engine resets.
+  Engine::AddHook(EngineHook::Tweens, [this] { Step(Time::deltaTime(), Time::unscaledDeltaTime()); });
+  Engine::AddHook(EngineHook::Reset, [this] { Clear(); });
 }
 
 TweenManager::Scope::~Scope() {
@@ -35,7 +43,7 @@ TweenHandle TweenManager::Add(std::unique_ptr<TweenState> tween) {
 TweenState* TweenManager::Find(TweenHandle handle) const {
   if (handle.slot >= _slots.size()) return nullptr;
   const Slot& slot = _slots[handle.slot];
-  if (slot.generation != handle.generation || !slot.tween || slot.tween->killed) return nullptr;
+  if (slot.generation != handle.generation || !slot.tween || slot.tween->killed || slot.tween->vanished) return nullptr;
   return slot.tween.get();
 }
 
@@ -48,7 +56,11 @@ void TweenManager::Step(float deltaTime, float unscaledDeltaTime) {
     if (!tween || tween->parent) continue;
     tween->stepped = true;
     tween->Goto(tween->elapsed + (tween->unscaledTime ? unscaledDeltaTime : deltaTime));
-    if (tween->completed && !tween->killed) Kill(*tween, false);
+    if (tween->vanished) {
+      Discard(*tween);
+    } else if (tween->completed && !tween->killed) {
+      Kill(*tween, false);
+    }
   }
   // Drop what finished or went into a sequence, keeping the order of the rest.
   std::erase_if(_live, [this](TweenHandle handle) {
@@ -60,30 +72,39 @@ void TweenManager::Step(float deltaTime, float unscaledDeltaTime) {
 void TweenManager::Kill(TweenState& tween, bool complete) {
   if (tween.killed) return;
   Scope scope(*this);
-  if (complete && !tween.completed && tween.loops >= 0) {
-    tween.Goto(tween.length());
-    if (tween.killed) return;
+  if (complete && !tween.completed && tween.loops >= 0) tween.Goto(tween.length());
+  if (tween.killed) return;
+  if (tween.vanished || tween.TargetGone()) {
+    Discard(tween);
+    return;
   }
-  MarkKilled(tween);
+  MarkKilled(tween, true);
 }
 
 void TweenManager::Complete(TweenState& tween) {
   if (tween.killed || tween.loops < 0) return;
   Scope scope(*this);
   tween.Goto(tween.length());
-  if (tween.completed && !tween.killed) MarkKilled(tween);
+  if (tween.killed) return;
+  if (tween.vanished) {
+    Discard(tween);
+  } else if (tween.completed) {
+    MarkKilled(tween, true);
+  }
 }
 
-void TweenManager::MarkKilled(TweenState& tween) {
+void TweenManager::MarkKilled(TweenState& tween, bool callOnKill) {
   tween.killed = true;
   _dead.push_back(tween.handle);
-  if (tween.onKill) tween.onKill();
+  if (callOnKill && tween.onKill) tween.onKill();
   if (auto* sequence = dynamic_cast<SequenceState*>(&tween)) {
     for (TweenState* nested : sequence->tweens()) {
-      if (!nested->killed) MarkKilled(*nested);
+      if (!nested->killed) MarkKilled(*nested, callOnKill && !nested->vanished);
     }
   }
 }
+
+void TweenManager::Discard(TweenState& tween) { MarkKilled(tween, false); }
 
 std::vector<TweenState*> TweenManager::LiveTopLevel() const {
   std::vector<TweenState*> out;

@@ -59,12 +59,17 @@ class TweenManager {
   };
 
  private:
+  TweenManager();
+
   struct Slot {
     std::unique_ptr<TweenState> tween;
     std::uint32_t generation = 1;
   };
 
-  void MarkKilled(TweenState& tween);
+  void MarkKilled(TweenState& tween, bool callOnKill);
+  // Ends a tween whose target went away, calling nothing: the callbacks usually belong to the
+  // target's object.
+  void Discard(TweenState& tween);
   void Collect();
   std::vector<TweenState*> LiveTopLevel() const;
 

@@ -29,6 +29,7 @@ float TweenState::Progress(double position, int loop) const {
 void TweenState::Goto(double time) {
   if (ended()) return;
   elapsed = time;
+  if (TargetGone()) return;
   if (time + kTimeEpsilon < delay) return;
   if (!started) {
     started = true;
@@ -37,7 +38,7 @@ void TweenState::Goto(double time) {
     if (ended()) return;
   }
   if (!endless() && completedLoops >= loops) {
-    // Entered again from a callback while finishing (a Complete from OnStepComplete).
+    // Entered again from a callback while finishing.
     Finish();
     return;
   }
@@ -71,7 +72,16 @@ void TweenState::Goto(double time) {
 }
 
 void TweenState::Finish() {
-  if (completed) return;
+  if (finishing) {
+    // Entered again from one of the callbacks below (a Complete from OnStepComplete): complete
+    // now, once.
+    if (!completed) {
+      completed = true;
+      Fire(onComplete);
+    }
+    return;
+  }
+  finishing = true;
   Fire(onUpdate);
   if (ended()) return;
   Fire(onStepComplete);
@@ -80,8 +90,14 @@ void TweenState::Finish() {
   Fire(onComplete);
 }
 
+bool TweenState::TargetGone() {
+  if (target == ObjectHandle{} || ObjectRegistry::Resolve(target)) return false;
+  vanished = true;
+  return true;
+}
+
 void TweenState::Seek(double time) {
-  if (!started || killed) return;
+  if (!started || killed || vanished || TargetGone()) return;
   double d = duration();
   double play = std::max(0.0, time - delay);
   if (d <= kTimeEpsilon) {
@@ -97,6 +113,7 @@ void TweenState::Rewind() {
   elapsed = 0.0;
   completedLoops = 0;
   completed = false;
+  finishing = false;
 }
 
 ValueTweenState::ValueTweenState(std::unique_ptr<Tweener> tweener, float duration)

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/ObjectHandle.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweener.h"
@@ -56,8 +57,11 @@ class TweenState {
   // start values and OnStart stay as they were.
   virtual void Rewind();
 
+  // Marks the tween vanished when it has a target and that target is gone.
+  bool TargetGone();
+
   // True once killed, completed or left behind by its target: nothing more happens.
-  bool ended() const { return killed || completed; }
+  bool ended() const { return killed || completed || vanished; }
 
   // Settings, written by the handles before the tween starts.
   float delay = 0.0f;
@@ -70,6 +74,8 @@ class TweenState {
   bool relative = false;
   bool unscaledTime = false;
   std::string id;
+  // The object the tween animates, if any: when it is destroyed the tween ends quietly.
+  ObjectHandle target;
   std::function<void()> onStart;
   std::function<void()> onUpdate;
   std::function<void()> onStepComplete;
@@ -86,7 +92,11 @@ class TweenState {
   // The delay is over and the start values are read.
   bool started = false;
   bool completed = false;
+  // The last run is over and its final callbacks are being called.
+  bool finishing = false;
   bool killed = false;
+  // Its target went away; it ended without calling anything.
+  bool vanished = false;
 
  protected:
   TweenState() = default;
@@ -102,6 +112,7 @@ class TweenState {
 
  private:
   bool endless() const { return loops < 0; }
+
   void Finish();
   static void Fire(const std::function<void()>& callback) {
     if (callback) callback();

@@ -21,6 +21,8 @@
 
 namespace engine {
 
+class Object;
+
 class Tweens {
  public:
   // Animates what `getter` reads to `end` over `duration` seconds, writing each step through
@@ -58,7 +60,10 @@ class Tweens {
   // A tween driving `tweener`: the entry point for shortcuts.
   static Tween Make(std::unique_ptr<Tweener> tweener, float duration);
 
-  // Every live tween (sequences included, nested tweens not) with this id; returns how many.
+  // Every live tween (sequences included, nested tweens not) of this target, or with this id;
+  // each returns how many it found.
+  static int Kill(const Object* target, bool complete = false);
+  static int Complete(const Object* target);
   static int Kill(std::string_view id, bool complete = false);
   static int Complete(std::string_view id);
   static int KillAll(bool complete = false);

@@ -40,6 +40,14 @@ void GameObject::SetActive(bool value) {
   Lifecycle::UpdateActivation(*this);
 }
 
+bool GameObject::isDestroyPending() const {
+  if (_destroying) return true;
+  for (const GameObject* at = this; at; at = at->ParentObject()) {
+    if (at->_doomed) return true;
+  }
+  return false;
+}
+
 Scene GameObject::scene() const { return SceneManager::SceneOf(_sceneHandle); }
 
 void GameObject::SendMessage(std::string_view method) { SendTypedMessage(method, typeid(void), nullptr); }

@@ -47,7 +47,7 @@ void Lifecycle::Refresh(Component& component) {
     if (!self) return;
   } else if (!wanted && component._onEnabled) {
     component._onEnabled = false;
-    component._canUpdate = false;
+    World::Get().SetCanUpdate(component, false);
     component.OnDisable();
     if (!self) return;
   }
@@ -79,15 +79,11 @@ void Lifecycle::UpdateActivation(GameObject& root) {
 }
 
 bool Lifecycle::Doomed(const Component& component) {
-  if (component._doomed) return true;
-  for (Transform* at = component._gameObject->transform(); at; at = at->parent()) {
-    if (at->gameObject()->_doomed) return true;
-  }
-  return false;
+  return component._doomed || component._gameObject->isDestroyPending();
 }
 
 void Lifecycle::UpdateGate(Component& component) {
-  component._canUpdate = component._onEnabled && component._started && !Doomed(component);
+  World::Get().SetCanUpdate(component, component._onEnabled && component._started && !Doomed(component));
 }
 
 void Lifecycle::UpdateGates(GameObject& root) {
@@ -125,7 +121,7 @@ void Lifecycle::DestroyObject(GameObject& root) {
       Component* component = item.get();
       if (!component || !component->_onEnabled) continue;
       component->_onEnabled = false;
-      component->_canUpdate = false;
+      World::Get().SetCanUpdate(*component, false);
       component->OnDisable();
     }
   }
@@ -160,7 +156,7 @@ void Lifecycle::DestroyComponent(Component& component) {
   Ref<Component> self(&component);
   if (component._onEnabled) {
     component._onEnabled = false;
-    component._canUpdate = false;
+    World::Get().SetCanUpdate(component, false);
     component.OnDisable();
   }
   if (self && component._awoken) component.OnDestroy();
@@ -178,7 +174,7 @@ void Lifecycle::Broadcast(Call call) {
   std::size_t count = all.size();
   for (std::size_t i = 0; i < count && i < all.size(); ++i) {
     Component* component = all[i];
-    if (!component || !component->_awoken || component->_destroying) continue;
+    if (!component || !component->_awoken || component->_destroying || Doomed(*component)) continue;
     if (component->_gameObject->_activeInHierarchy) call(*component);
   }
 }

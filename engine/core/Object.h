@@ -64,6 +64,19 @@ class Object {
                         Transform* parent = nullptr) {
     return static_cast<T*>(CloneObject(original, {parent, true, true, position, rotation}));
   }
+  template <class T>
+  static T* Instantiate(const Ref<T>& original) {
+    return Instantiate(original.get());
+  }
+  template <class T>
+  static T* Instantiate(const Ref<T>& original, Transform* parent, bool worldPositionStays = false) {
+    return Instantiate(original.get(), parent, worldPositionStays);
+  }
+  template <class T>
+  static T* Instantiate(const Ref<T>& original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent = nullptr) {
+    return Instantiate(original.get(), position, rotation, parent);
+  }
 
   // Moves a root object (or the object of a component on a root) to the persistent set, which
   // survives scene loads.

@@ -26,6 +26,9 @@ class World {
   // Unregisters the object and its components, then frees them. Children are freed separately.
   void FreeObject(GameObject& object);
 
+  // Sets the component's gate and its copies in the per-frame lists, which then touch nothing
+  // of a component that is not called.
+  void SetCanUpdate(Component& component, bool canUpdate);
   void DropUpdate(Component& component);
   void DropLateUpdate(Component& component);
   void QueueStart(Component& component);
@@ -49,6 +52,11 @@ class World {
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return _objects; }
   const std::vector<Component*>& components() const { return _components; }
 
+  struct UpdateSlot {
+    Component* component = nullptr;
+    bool active = false;
+  };
+
  private:
   struct PendingDestroy {
     Ref<Object> target;
@@ -57,8 +65,8 @@ class World {
 
   std::vector<std::unique_ptr<GameObject>> _objects;
   std::vector<Component*> _components;
-  std::vector<Component*> _updates;
-  std::vector<Component*> _lateUpdates;
+  std::vector<UpdateSlot> _updates;
+  std::vector<UpdateSlot> _lateUpdates;
   std::vector<Ref<Component>> _startQueue;
   std::vector<PendingDestroy> _pendingDestroys;
   std::vector<std::vector<Ref<GameObject>>> _constructions;

@@ -147,8 +147,11 @@ struct Routine::promise_type {
   }
 
  private:
+  // Runs at every wait, so it clears only what the last wait set.
   void Begin(Kind kind) {
-    wait = RoutineWait{};
+    if (wait.predicate) wait.predicate = nullptr;
+    if (wait.routine) wait.routine.reset();
+    if (wait.operation) wait.operation.reset();
     wait.kind = kind;
     wait.frame = Time::frameCount();
   }

@@ -60,7 +60,7 @@ TEST_F(EngineRunnerTest, AFrameRunsItsPhasesInOrder) {
   Ticker* ticker = GameObject::Create("R")->AddComponent<Ticker>(journal, "R");
   ticker->onTick = [this] { journal.push_back("delayed call"); };
   ticker->StartCoroutine(EveryFrame(&journal, "routine"));
-  ticker->StartCoroutine(EveryEndOfFrame(&journal));
+  engine::Timing::RunCoroutine(EveryEndOfFrame(&journal));
   ticker->Invoke("Tick", 0.0f);
   engine::Timing::RunCoroutine(EveryFrame(&journal, "timing"));
   engine::Timing::RunCoroutine(EveryFrame(&journal, "timing late"), engine::Segment::LateUpdate);

@@ -301,9 +301,10 @@ Tween DOLocalJump(Transform* transform, const Vector3& end, float power, int jum
   return JumpTween("DOLocalJump", transform, kLocalPosition, end, power, jumps, duration);
 }
 
-Tween DOPunchPosition(Transform* transform, const Vector3& punch, float duration, int vibrato, float elasticity) {
+Tween DOPunchPosition(Transform* transform, const Vector3& punch, float duration, int vibrato, float elasticity,
+                      bool snapping) {
   return Vibrate("DOPunchPosition", transform, kLocalPosition,
-                 VibrationPath::Punch(punch, duration, vibrato, elasticity), duration);
+                 VibrationPath::Punch(punch, duration, vibrato, elasticity), duration, snapping);
 }
 Tween DOPunchScale(Transform* transform, const Vector3& punch, float duration, int vibrato, float elasticity) {
   return Vibrate("DOPunchScale", transform, kLocalScale, VibrationPath::Punch(punch, duration, vibrato, elasticity),

@@ -25,7 +25,8 @@ void CollectSubtree(GameObject& object, std::vector<Ref<GameObject>>& out) {
 
 std::vector<Ref<GameObject>> Lifecycle::Subtree(GameObject& root) {
   std::vector<Ref<GameObject>> objects;
-  CollectSubtree(root, objects);
+  // A destroyed hierarchy waiting to be freed is left alone.
+  if (root.isAlive()) CollectSubtree(root, objects);
   return objects;
 }
 
@@ -164,7 +165,9 @@ void Lifecycle::DestroyComponent(Component& component) {
   World::Get().RemoveComponent(component);
   auto& owned = object._components;
   auto found = std::find_if(owned.begin(), owned.end(), [&](const auto& item) { return item.get() == &component; });
-  if (found != owned.end()) owned.erase(found);
+  if (found == owned.end()) return;
+  World::Get().Bury(std::move(*found));
+  owned.erase(found);
 }
 
 template <class Call>

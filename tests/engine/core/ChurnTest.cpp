@@ -59,7 +59,8 @@ class Churner : public engine::MonoBehaviour {
         if (other) Object::Destroy(other, Random::Range(0.0f, 0.2f));
         break;
       case 4:
-        if (other) Object::Destroy(other->transform()->root()->gameObject());
+        // Even this object or one above it: code after the call still runs on valid memory.
+        if (other) Object::DestroyImmediate(other);
         break;
       case 5:
         if (other) other->SetActive(!other->activeSelf());

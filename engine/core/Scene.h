@@ -14,7 +14,6 @@ class Scene {
   const std::string& name() const { return _name; }
   int buildIndex() const { return _buildIndex; }
   int handle() const { return _handle; }
-  bool IsValid() const { return _handle != 0; }
 
   friend bool operator==(const Scene& a, const Scene& b) { return a._handle == b._handle; }
 

@@ -216,10 +216,17 @@ void FromValue(const Json& json, T& out, const std::string& path, ReadErrors& er
   }
 }
 
+// Compact text of a document. Invalid UTF-8 in a string (text typed by a player, say) is written as
+// U+FFFD instead of throwing.
+template <class Document>
+std::string Dump(const Document& json) {
+  return json.dump(-1, ' ', false, Document::error_handler_t::replace);
+}
+
 // The record as compact JSON text, fields in declaration order.
 template <class T>
 std::string ToJson(const T& record) {
-  return ToValue(record).dump();
+  return Dump(ToValue(record));
 }
 
 // Reads a parsed document into a record. Returns false and sets `error` on a type mismatch; the

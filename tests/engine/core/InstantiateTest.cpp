@@ -135,7 +135,7 @@ TEST_F(InstantiateTest, AComponentThatCannotBeCopiedIsLeftOutWithAnError) {
 
 TEST_F(InstantiateTest, ACloneWakesLikeANewObjectAndStartsNextFrame) {
   testing_support::Journal journal;
-  GameObject* original = GameObject::Create("A");
+  Ref<GameObject> original = GameObject::Create("A");
   original->AddComponent<testing_support::Recorder>(journal, "A");
   Step();
   journal.clear();

@@ -223,6 +223,22 @@ TEST_F(LifecycleTest, DestroyImmediateInsideUpdateSkipsTheVictimsLaterCallbacks)
   EXPECT_FALSE(victim);
 }
 
+TEST_F(LifecycleTest, CodeAfterDestroyImmediateOfItsOwnObjectStillRunsSafely) {
+  Recorder* recorder = Add(GameObject::Create("A"), "A");
+  bool aliveAfter = true;
+  recorder->onUpdate = [&] {
+    engine::Object::DestroyImmediate(recorder->gameObject());
+    // The object is gone for every handle, but this call may finish.
+    aliveAfter = recorder->isAlive() || recorder->gameObject()->isAlive();
+    recorder->gameObject()->SetActive(false);
+    recorder->gameObject()->AddComponent<Recorder>(journal, "Late");
+  };
+  Step(2);
+  EXPECT_FALSE(aliveAfter);
+  EXPECT_THAT(journal, ElementsAre("A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.OnDisable", "A.OnDestroy"));
+  EXPECT_EQ(engine::Object::FindObjectOfType<Recorder>(true), nullptr);
+}
+
 TEST_F(LifecycleTest, TheTransformCannotBeDestroyedAlone) {
   GameObject* object = GameObject::Create("A");
   engine::Object::Destroy(object->transform());

@@ -23,6 +23,7 @@ class TextureRef {
   Texture2D* get() const { return _texture.get(); }
   const std::shared_ptr<Texture2D>& shared() const { return _texture; }
   Texture2D* operator->() const { return _texture.get(); }
+  Texture2D& operator*() const { return *_texture; }
   explicit operator bool() const { return _texture != nullptr; }
 
   json::Json ToJsonValue() const;

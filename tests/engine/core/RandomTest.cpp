@@ -35,9 +35,9 @@ struct IntRange {
 };
 
 TEST_F(RandomTest, IntegerRangesNeverReturnTheUpperBound) {
+  // Reversed bounds stay on min's side.
   const std::vector<IntRange> cases{
-      {0, 3, {0, 1, 2}}, {-2, 1, {-2, -1, 0}}, {4, 4, {4}}, {5, 2, {3, 4, 5}},  // reversed bounds stay on min's side
-      {0, 1, {0}},
+      {0, 3, {0, 1, 2}}, {-2, 1, {-2, -1, 0}}, {4, 4, {4}}, {5, 2, {3, 4, 5}}, {0, 1, {0}},
   };
   for (const IntRange& range : cases) {
     std::set<int> seen;

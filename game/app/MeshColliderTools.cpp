@@ -71,9 +71,7 @@ void EraseValue(std::vector<T>& list, const T& value) {
   list.erase(std::find(list.begin(), list.end(), value));
 }
 
-bool IsParallel(const Vector3& a, const Vector3& b) {
-  return Vector3::Cross(a, b).sqrMagnitude() < kParallelTolerance;
-}
+bool IsParallel(const Vector3& a, const Vector3& b) { return Vector3::Cross(a, b).sqrMagnitude() < kParallelTolerance; }
 
 // The edge of `face` that does not touch `vertex`.
 Edge* EdgeAvoiding(const Face& face, const Vertice* vertex) {
@@ -217,7 +215,8 @@ class Graph {
     if (vanishing.faces.size() == 1) {
       throw Unsupported("Collapsing an edge with only 1 face into another. This is not supported.");
     }
-    Face* beyond = *std::find_if(vanishing.faces.begin(), vanishing.faces.end(), [&face](Face* f) { return f != &face; });
+    Face* beyond =
+        *std::find_if(vanishing.faces.begin(), vanishing.faces.end(), [&face](Face* f) { return f != &face; });
     *std::find(beyond->edges.begin(), beyond->edges.end(), &vanishing) = &surviving;
     *std::find(surviving.faces.begin(), surviving.faces.end(), &face) = beyond;
     for (Vertice* end : vanishing.vertices) EraseValue(end->edges, &vanishing);
@@ -272,12 +271,11 @@ void Weld(engine::Mesh& mesh, float /*threshold*/, float bucketStep) {
   std::vector<int> placeOf(vertices.size());
   for (std::size_t i = 0; i < vertices.size(); ++i) {
     const Vector3 cell = (vertices[i] - origin) / bucketStep;
-    std::vector<int>& bucket = buckets[{static_cast<long long>(std::floor(cell.x)),
-                                        static_cast<long long>(std::floor(cell.y)),
-                                        static_cast<long long>(std::floor(cell.z))}];
-    auto same = std::find_if(bucket.begin(), bucket.end(), [&](int k) {
-      return (kept[k] - vertices[i]).sqrMagnitude() < kWeldSqrDistance;
-    });
+    std::vector<int>& bucket =
+        buckets[{static_cast<long long>(std::floor(cell.x)), static_cast<long long>(std::floor(cell.y)),
+                 static_cast<long long>(std::floor(cell.z))}];
+    auto same = std::find_if(bucket.begin(), bucket.end(),
+                             [&](int k) { return (kept[k] - vertices[i]).sqrMagnitude() < kWeldSqrDistance; });
     if (same != bucket.end()) {
       placeOf[i] = *same;
     } else {

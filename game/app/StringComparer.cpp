@@ -98,12 +98,14 @@ const std::shared_ptr<const StringComparer>& StringComparer::OrdinalIgnoreCase()
 }
 
 const std::shared_ptr<const StringComparer>& StringComparer::CurrentCulture() {
-  static const std::shared_ptr<const StringComparer> comparer = std::make_shared<CultureComparer>(CurrentLocale(), false);
+  static const std::shared_ptr<const StringComparer> comparer =
+      std::make_shared<CultureComparer>(CurrentLocale(), false);
   return comparer;
 }
 
 const std::shared_ptr<const StringComparer>& StringComparer::CurrentCultureIgnoreCase() {
-  static const std::shared_ptr<const StringComparer> comparer = std::make_shared<CultureComparer>(CurrentLocale(), true);
+  static const std::shared_ptr<const StringComparer> comparer =
+      std::make_shared<CultureComparer>(CurrentLocale(), true);
   return comparer;
 }
 
@@ -114,7 +116,8 @@ const std::shared_ptr<const StringComparer>& StringComparer::InvariantCulture() 
 }
 
 const std::shared_ptr<const StringComparer>& StringComparer::InvariantCultureIgnoreCase() {
-  static const std::shared_ptr<const StringComparer> comparer = std::make_shared<CultureComparer>(InvariantLocale(), true);
+  static const std::shared_ptr<const StringComparer> comparer =
+      std::make_shared<CultureComparer>(InvariantLocale(), true);
   return comparer;
 }
 

@@ -44,7 +44,8 @@ void WebRequest::Put(const std::string& address, const std::string& text, std::s
   SendAndCache(platform::HttpRequest::Put(address, text), std::move(handler));
 }
 
-void WebRequest::Post(const std::string& address, const std::string& text, std::shared_ptr<IWebRequestHandler> handler) {
+void WebRequest::Post(const std::string& address, const std::string& text,
+                      std::shared_ptr<IWebRequestHandler> handler) {
   SendAndCache(platform::HttpRequest::Post(address, text, kJson), std::move(handler));
 }
 
@@ -81,8 +82,8 @@ std::shared_ptr<WebRequestTask> WebRequest::Send(platform::HttpRequest request,
   // Each request files under a number of its own, so two running requests never share an entry.
   const int id = ++lastId;
   auto task = std::make_shared<WebRequestTask>();
-  task->_request = platform::HttpClient::Shared().Send(std::move(request),
-                                                       [id](const platform::HttpResponse&) { OnAsyncOperationComplete(id); });
+  task->_request = platform::HttpClient::Shared().Send(
+      std::move(request), [id](const platform::HttpResponse&) { OnAsyncOperationComplete(id); });
   IdToResult().emplace(id, Filed{task, std::move(handler)});
   return task;
 }

@@ -34,7 +34,8 @@ TEST_F(DashedArrowTest, WakingLaysAnArcOfFortyPointsTowardsZTwenty) {
   EXPECT_EQ(points.front(), Vector3::zero);
   EXPECT_EQ(points[20], Vector3(0, 10, 10));
   EXPECT_EQ(points.back().z, 19.5f);
-  auto highest = std::max_element(points.begin(), points.end(), [](const Vector3& a, const Vector3& b) { return a.y < b.y; });
+  auto highest =
+      std::max_element(points.begin(), points.end(), [](const Vector3& a, const Vector3& b) { return a.y < b.y; });
   EXPECT_EQ(highest - points.begin(), 20);
 }
 

@@ -56,8 +56,8 @@ TEST(JaroWinklerDistanceTest, AWeightOfExactlyTheThresholdEarnsNoPrefixBonus) {
 
 TEST(JaroWinklerDistanceTest, AComparerDecidesWhichCharactersMatch) {
   EXPECT_EQ(Proximity("martha", "MARHTA"), 0.0);
-  EXPECT_NEAR(Proximity("martha", "MARHTA", brelmoss::CharacterComparer::OrdinalIgnoreCase().get()),
-              0.961111111111111, 1e-12);
+  EXPECT_NEAR(Proximity("martha", "MARHTA", brelmoss::CharacterComparer::OrdinalIgnoreCase().get()), 0.961111111111111,
+              1e-12);
 }
 
 class WordComparerTestScreen : public testing_support::EngineTest {};

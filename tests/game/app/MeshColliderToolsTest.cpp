@@ -71,9 +71,7 @@ float Area(const Mesh& mesh) {
 }
 
 bool SameSpots(std::vector<Vector3> actual, std::vector<Vector3> expected) {
-  auto before = [](const Vector3& a, const Vector3& b) {
-    return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
-  };
+  auto before = [](const Vector3& a, const Vector3& b) { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); };
   std::sort(actual.begin(), actual.end(), before);
   std::sort(expected.begin(), expected.end(), before);
   return actual == expected;
@@ -158,9 +156,9 @@ TEST_F(MeshColliderToolsTest, AWeldedCubeOfCellsKeepsItsCornersAndFaces) {
     Vector3 normal, u, v;
   };
   const std::vector<Side> sides = {
-      {Vector3::up, Vector3::right, Vector3::forward},   {Vector3::down, Vector3::forward, Vector3::right},
-      {Vector3::right, Vector3::forward, Vector3::up},   {Vector3::left, Vector3::up, Vector3::forward},
-      {Vector3::forward, Vector3::up, Vector3::right},   {Vector3::back, Vector3::right, Vector3::up},
+      {Vector3::up, Vector3::right, Vector3::forward}, {Vector3::down, Vector3::forward, Vector3::right},
+      {Vector3::right, Vector3::forward, Vector3::up}, {Vector3::left, Vector3::up, Vector3::forward},
+      {Vector3::forward, Vector3::up, Vector3::right}, {Vector3::back, Vector3::right, Vector3::up},
   };
   CellMesh builder(false);
   for (const Side& side : sides) {
@@ -182,7 +180,8 @@ TEST_F(MeshColliderToolsTest, AWeldedCubeOfCellsKeepsItsCornersAndFaces) {
   for (int i = 0; i < 12; ++i) {
     SCOPED_TRACE(i);
     const Vector3 normal = FaceNormal(mesh, i).normalized();
-    const bool outward = std::any_of(sides.begin(), sides.end(), [&](const Side& side) { return normal == side.normal; });
+    const bool outward =
+        std::any_of(sides.begin(), sides.end(), [&](const Side& side) { return normal == side.normal; });
     EXPECT_TRUE(outward) << normal << ": every triangle lies in a side and faces out";
   }
   EXPECT_FLOAT_EQ(Area(mesh), 24);

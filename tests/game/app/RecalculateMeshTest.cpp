@@ -30,8 +30,8 @@ std::shared_ptr<Mesh> SharedCornerCube() {
     uv.emplace_back(i * 0.1f, 0.5f);
   }
   mesh->SetVertices(corners);
-  mesh->SetTriangles({0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4,
-                      2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5});
+  mesh->SetTriangles(
+      {0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4, 2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5});
   mesh->SetUV(uv);
   mesh->SetNormals(corners);
   return mesh;

@@ -179,12 +179,8 @@ TEST_F(WebRequestTest, TheHeaderGoesOnlyWithAValueOfLettersDigitsAndBlanks) {
     std::string arrived;
   };
   const std::vector<Case> cases = {
-      {"Token 42", "Token 42"},
-      {"tab\there", "tab\there"},
-      {"", ""},
-      {"a/b", ""},
-      {"key=value", ""},
-      {"x\r\nInjected: yes", ""},
+      {"Token 42", "Token 42"}, {"tab\there", "tab\there"}, {"", ""}, {"a/b", ""},
+      {"key=value", ""},        {"x\r\nInjected: yes", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.value));
@@ -197,7 +193,8 @@ TEST_F(WebRequestTest, TheHeaderGoesOnlyWithAValueOfLettersDigitsAndBlanks) {
 TEST_F(WebRequestTest, FailuresReachOnErrorWhoseLogKeepsPathAndQueryOut) {
   auto handler = std::make_shared<RecordingHandler>();
   // Credentials, path and query may all hold keys.
-  const std::string withKeys = "http://user:password@" + server->BaseUrl().substr(7) + "/missing/secret-path?key=hidden";
+  const std::string withKeys =
+      "http://user:password@" + server->BaseUrl().substr(7) + "/missing/secret-path?key=hidden";
   WebRequest::Get(withKeys, handler);
   ASSERT_TRUE(RunFramesUntil([&] { return handler->errors == 1; }));
   EXPECT_TRUE(handler->successes.empty());

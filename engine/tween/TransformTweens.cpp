@@ -3,12 +3,11 @@
 #include <cmath>
 #include <functional>
 #include <memory>
-#include <string>
 #include <utility>
 
-#include "engine/core/Debug.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/TargetTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/Vibration.h"
 
@@ -43,35 +42,14 @@ std::function<void(const T&)> Setter(Ref<Transform> ref, const Property<T>& prop
   return [ref, set = property.set](const T& value) { set(*ref, value); };
 }
 
-// The tween for a live transform, tied to it; or an error and an empty handle.
-template <class Make>
-Tween Shortcut(const char* name, Transform* transform, Make make) {
-  if (!transform) {
-    Debug::LogError(std::string(name) + ": the transform is missing, so nothing is tweened");
-    return {};
-  }
-  return make(Ref<Transform>(transform)).SetTarget(transform);
-}
-
 Tween VectorTween(const char* name, Transform* transform, const Property<Vector3>& property, const Vector3& end,
                   float duration) {
-  return Shortcut(name, transform, [&](Ref<Transform> ref) {
-    return Tweens::To<Vector3>(Getter(ref, property), Setter(ref, property), end, duration);
-  });
+  return TweenProperty(name, transform, property.get, property.set, end, duration);
 }
 
-// Drives one axis, reading the other two afresh at every step.
 Tween AxisTween(const char* name, Transform* transform, const Property<Vector3>& property, int axis, float end,
                 float duration) {
-  return Shortcut(name, transform, [&](Ref<Transform> ref) {
-    return Tweens::To<float>([ref, get = property.get, axis] { return get(*ref)[axis]; },
-                             [ref, get = property.get, set = property.set, axis](const float& value) {
-                               Vector3 current = get(*ref);
-                               current[axis] = value;
-                               set(*ref, current);
-                             },
-                             end, duration);
-  });
+  return TweenPropertyPart(name, transform, property.get, property.set, axis, end, duration);
 }
 
 class RotationTweener final : public Tweener {
@@ -234,7 +212,7 @@ class JumpTweener final : public Tweener {
 
 Tween RotateTween(const char* name, Transform* transform, const Property<Quaternion>& property, const Vector3& end,
                   float duration, RotateMode mode) {
-  return Shortcut(name, transform, [&](Ref<Transform> ref) {
+  return TweenOn(name, transform, [&](Ref<Transform> ref) {
     return Tweens::Make(std::make_unique<RotationTweener>(Getter(ref, property), Setter(ref, property), end, mode),
                         duration);
   });
@@ -242,7 +220,7 @@ Tween RotateTween(const char* name, Transform* transform, const Property<Quatern
 
 Tween JumpTween(const char* name, Transform* transform, const Property<Vector3>& property, const Vector3& end,
                 float power, int jumps, float duration) {
-  return Shortcut(name, transform, [&](Ref<Transform> ref) {
+  return TweenOn(name, transform, [&](Ref<Transform> ref) {
     return Tweens::Make(std::make_unique<JumpTweener>(Getter(ref, property), Setter(ref, property), end, power, jumps),
                         duration);
   });
@@ -251,7 +229,7 @@ Tween JumpTween(const char* name, Transform* transform, const Property<Vector3>&
 template <class T>
 Tween Vibrate(const char* name, Transform* transform, const Property<T>& property, VibrationPath path, float duration,
               bool snapping = false) {
-  return Shortcut(name, transform, [&](Ref<Transform> ref) {
+  return TweenOn(name, transform, [&](Ref<Transform> ref) {
     return Tweens::Make(std::make_unique<VibrationTweener<T>>(Getter(ref, property), Setter(ref, property),
                                                               std::move(path), snapping),
                         duration)
@@ -311,7 +289,7 @@ Tween DOLocalRotate(Transform* transform, const Vector3& end, float duration, Ro
 
 Tween DOLookAt(Transform* transform, const Vector3& towards, float duration, AxisConstraint constraint,
                const Vector3& up) {
-  return Shortcut("DOLookAt", transform, [&](Ref<Transform> ref) {
+  return TweenOn("DOLookAt", transform, [&](Ref<Transform> ref) {
     return Tweens::Make(std::make_unique<LookAtTweener>(ref, towards, constraint, up), duration);
   });
 }
@@ -323,9 +301,10 @@ Tween DOLocalJump(Transform* transform, const Vector3& end, float power, int jum
   return JumpTween("DOLocalJump", transform, kLocalPosition, end, power, jumps, duration);
 }
 
-Tween DOPunchPosition(Transform* transform, const Vector3& punch, float duration, int vibrato, float elasticity) {
+Tween DOPunchPosition(Transform* transform, const Vector3& punch, float duration, int vibrato, float elasticity,
+                      bool snapping) {
   return Vibrate("DOPunchPosition", transform, kLocalPosition,
-                 VibrationPath::Punch(punch, duration, vibrato, elasticity), duration);
+                 VibrationPath::Punch(punch, duration, vibrato, elasticity), duration, snapping);
 }
 Tween DOPunchScale(Transform* transform, const Vector3& punch, float duration, int vibrato, float elasticity) {
   return Vibrate("DOPunchScale", transform, kLocalScale, VibrationPath::Punch(punch, duration, vibrato, elasticity),

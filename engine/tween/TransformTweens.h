@@ -54,10 +54,11 @@ Tween DOLookAt(Transform* transform, const Vector3& towards, float duration,
 Tween DOJump(Transform* transform, const Vector3& end, float power, int jumps, float duration);
 Tween DOLocalJump(Transform* transform, const Vector3& end, float power, int jumps, float duration);
 
-// Punches (local position, local scale, local rotation in degrees) and shakes of the same.
-// Shakes and punches play linearly unless given an ease: their path is the motion.
+// Punches (local position, local scale, local rotation in degrees) and shakes of the same; see
+// Vibration.h for the paths. They play linearly unless given an ease: their path is the motion.
+// Snapping rounds positions to whole numbers.
 Tween DOPunchPosition(Transform* transform, const Vector3& punch, float duration, int vibrato = 10,
-                      float elasticity = 1.0f);
+                      float elasticity = 1.0f, bool snapping = false);
 Tween DOPunchScale(Transform* transform, const Vector3& punch, float duration, int vibrato = 10,
                    float elasticity = 1.0f);
 Tween DOPunchRotation(Transform* transform, const Vector3& punch, float duration, int vibrato = 10,

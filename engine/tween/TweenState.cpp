@@ -44,18 +44,15 @@ void TweenState::Goto(double time) {
   }
   double d = duration();
   double play = std::max(0.0, time - delay);
-  if (d <= kTimeEpsilon) {
-    // Nothing to play over time: an endless zero-length tween sits at its end.
+  bool instant = d <= kTimeEpsilon;
+  if (instant && endless()) {
+    // Nothing to play over time and no end: it sits at the end of its run.
     Render(d, 0, false);
-    if (endless()) {
-      Fire(onUpdate);
-      return;
-    }
-    completedLoops = loops;
-    Finish();
+    Fire(onUpdate);
     return;
   }
-  double reached = std::floor((play + kTimeEpsilon) / d);
+  // A zero-length tween plays all its runs at once.
+  double reached = instant ? loops : std::floor((play + kTimeEpsilon) / d);
   int runs = endless() ? static_cast<int>(std::min(reached, 1e9)) : static_cast<int>(std::min<double>(reached, loops));
   while (completedLoops < runs) {
     Render(d, completedLoops, false);

@@ -87,7 +87,7 @@ class TweenState {
   SequenceState* parent = nullptr;
   double elapsed = 0.0;
   int completedLoops = 0;
-  // Stepped at least once: a sequence takes no new items after that.
+  // Stepped at least once: it can no longer go into a sequence, nor (a sequence) take items.
   bool stepped = false;
   // The delay is over and the start values are read.
   bool started = false;

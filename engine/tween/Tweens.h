@@ -27,7 +27,8 @@ class Tweens {
  public:
   // Animates what `getter` reads to `end` over `duration` seconds, writing each step through
   // `setter`. The start value is read when the tween starts (after its delay). T is float, int,
-  // Vector2, Vector3 or Color.
+  // Vector2, Vector3 or Color. When the pair reaches into an object, tie the tween to it with
+  // SetTarget, so that it ends with the object instead of reaching into a destroyed one.
   template <class T>
   static Tween To(std::type_identity_t<std::function<T()>> getter,
                   std::type_identity_t<std::function<void(const T&)>> setter, T end, float duration) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -46,6 +47,39 @@ class TransformTweensTest : public testing_support::EngineTest {
   Transform* parent;
   Transform* box;
 };
+
+// Starts a move in its first Update and asks for a delayed call that pushes the box aside; notes
+// the box's x in Update and LateUpdate.
+class Mover : public engine::MonoBehaviour {
+ public:
+  explicit Mover(std::vector<std::string>& journal) : _journal(journal) { RegisterMethod("Push", &Mover::Push); }
+
+ protected:
+  void Update() override {
+    Note("update");
+    if (_moving) return;
+    _moving = true;
+    DOLocalMoveX(transform(), 10.0f, 1.0f).SetEase(Ease::Linear);
+    Invoke("Push", 0.0f);
+  }
+  void LateUpdate() override { Note("late"); }
+
+ private:
+  void Push() { transform()->SetLocalPosition({100, 0, 0}); }
+  void Note(const char* phase) {
+    _journal.push_back(std::string(phase) + " " + std::to_string(static_cast<int>(transform()->localPosition().x)));
+  }
+
+  std::vector<std::string>& _journal;
+  bool _moving = false;
+};
+
+TEST_F(TransformTweensTest, TweensMoveAfterUpdateAndDelayedCallsAndBeforeLateUpdate) {
+  std::vector<std::string> journal;
+  GameObject::Create("Mover")->AddComponent<Mover>(journal);
+  Step(2);
+  EXPECT_THAT(journal, ElementsAre("update 0", "late 1", "update 1", "late 2"));
+}
 
 struct MoveCase {
   const char* name;
@@ -328,7 +362,7 @@ TEST_F(TransformTweensTest, KillingOrCompletingATransformsTweensLeavesOtherTarge
 
 TEST_F(TransformTweensTest, AMissingTransformIsReportedAndTweensNothing) {
   Tween tween = engine::DOMove(nullptr, {1, 1, 1}, 1.0f).SetEase(Ease::Linear).OnComplete([] { FAIL(); });
-  EXPECT_TRUE(logs.ContainsError("DOMove: the transform is missing, so nothing is tweened"));
+  EXPECT_TRUE(logs.ContainsError("DOMove: the target is missing, so nothing is tweened"));
   EXPECT_FALSE(tween.IsActive());
   Step(11);
 }

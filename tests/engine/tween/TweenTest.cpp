@@ -141,7 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
                     LoopCase{"YoyoEvenLoopsEndAtTheStart", LoopType::Yoyo, 2, 0.5f, 10, 0.0f, false},
                     LoopCase{"IncrementalCarriesOn", LoopType::Incremental, 3, 0.5f, 7, 14.0f, true},
                     LoopCase{"IncrementalEndsThreeRunsOut", LoopType::Incremental, 3, 0.5f, 15, 30.0f, false},
-                    LoopCase{"EndlessKeepsGoing", LoopType::Restart, -1, 0.5f, 103, 6.0f, true}),
+                    LoopCase{"EndlessKeepsGoing", LoopType::Restart, -1, 0.5f, 103, 6.0f, true},
+                    LoopCase{"ZeroLengthLandsAtOnce", LoopType::Restart, 1, 0.0f, 1, 10.0f, false},
+                    LoopCase{"ZeroLengthYoyoPlaysEveryRun", LoopType::Yoyo, 2, 0.0f, 1, 0.0f, false}),
     [](const testing::TestParamInfo<LoopCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TweenTest, TheStartIsReadAfterTheDelayAndRelativeEndsAreOffsetsFromIt) {

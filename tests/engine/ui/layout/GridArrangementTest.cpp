@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/GridArrangement.h"
+#include "engine/ui/layout/GridArrangement.h"
 #include "tests/engine/math/Near.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/ui/GridArrangement.h"
+#include "engine/ui/layout/GridArrangement.h"
 
 #include <algorithm>
 #include <climits>

@@ -15,6 +15,8 @@ struct RectOffset {
   // The padding before (left, top) and after (right, bottom) along an axis: 0 = x, 1 = y.
   constexpr float Start(int axis) const { return axis == 0 ? left : top; }
   constexpr float End(int axis) const { return axis == 0 ? right : bottom; }
+
+  friend constexpr bool operator==(const RectOffset&, const RectOffset&) = default;
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/LineArrangement.h"
+#include "engine/ui/layout/LineArrangement.h"
 
 namespace engine {
 namespace {

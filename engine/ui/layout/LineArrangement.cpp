@@ -1,4 +1,4 @@
-#include "engine/ui/LineArrangement.h"
+#include "engine/ui/layout/LineArrangement.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
-#include "engine/ui/RectOffset.h"
-#include "engine/ui/TextAnchor.h"
+#include "engine/ui/layout/AnchorAlignment.h"
+#include "engine/ui/layout/RectOffset.h"
 
 namespace engine {
 

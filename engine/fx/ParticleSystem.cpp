@@ -29,10 +29,8 @@ class ParticleSimulation {
   static std::vector<Ref<ParticleSystem>>& Systems() {
     static std::vector<Ref<ParticleSystem>> systems;
     // After LateUpdate and before the window draws (whose hook keeps the default order).
-    static const int step = Engine::AddHook(EngineHook::Draw, Step, -100);
-    static const int reset = Engine::AddHook(EngineHook::Reset, [] { systems.clear(); });
-    (void)step;
-    (void)reset;
+    [[maybe_unused]] static const int step = Engine::AddHook(EngineHook::Draw, Step, -100);
+    [[maybe_unused]] static const int reset = Engine::AddHook(EngineHook::Reset, [] { systems.clear(); });
     return systems;
   }
 

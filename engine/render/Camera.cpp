@@ -22,8 +22,7 @@ Camera::RenderHook& renderHook() {
 // frees objects without callbacks, so the list is dropped then too.
 std::vector<Ref<Camera>>& enabledCameras() {
   static std::vector<Ref<Camera>> cameras;
-  static const int resetHook = Engine::AddHook(EngineHook::Reset, [] { cameras.clear(); });
-  (void)resetHook;
+  [[maybe_unused]] static const int reset = Engine::AddHook(EngineHook::Reset, [] { cameras.clear(); });
   return cameras;
 }
 

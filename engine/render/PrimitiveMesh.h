@@ -1,9 +1,9 @@
 #pragma once
 
-// The engine's built-in shapes, centred on the origin: a cube of side 1, a sphere of diameter 1, a
-// cylinder of diameter 1 and height 2 along y, a quad of side 1 in the xy plane facing -z (towards a
-// camera that looks along +z), and a plane of 10 × 10 in the xz plane facing up. Each comes with
-// normals and texture coordinates.
+// The engine's built-in shapes, centred on the origin: a cube of side 1, a sphere of diameter 1,
+// a cylinder of diameter 1 and height 2 along y, a quad of side 1 in the xy plane facing -z
+// (towards a camera that looks along +z), and a plane of 10 × 10 in the xz plane facing up. Each
+// comes with normals and texture coordinates.
 
 #include <memory>
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// Text drawn in the world (a name over a tower, a nickname over a figure), facing along its
-// object's forward, placed by `anchor` and its lines lined up by `alignment`. characterSize scales
-// the glyphs; a fontSize of 0 takes the font's default size.
+// Text drawn in the world (a name over a tower, a nickname over a figure) on its object's xy
+// plane, readable by a viewer looking along the object's forward, placed by `anchor` and its lines
+// lined up by `alignment`. characterSize scales the glyphs; a fontSize of 0 takes the font's
+// default size.
 
 #include <string>
 

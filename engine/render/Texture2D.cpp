@@ -11,6 +11,9 @@
 
 namespace engine {
 
+// The pixels go to and from stb as plain RGBA bytes.
+static_assert(sizeof(Color32) == 4);
+
 namespace {
 
 int NextInstanceId() {

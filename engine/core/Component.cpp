@@ -27,6 +27,8 @@ void Component::SetName(std::string name) {
 const std::string& Component::tag() const { return _gameObject->tag(); }
 bool Component::CompareTag(std::string_view tag) const { return _gameObject->CompareTag(tag); }
 
+bool Component::isDestroyPending() const { return _destroying || Lifecycle::Doomed(*this); }
+
 void Component::SendMessage(std::string_view method) const { _gameObject->SendMessage(method); }
 
 std::unique_ptr<Component> Component::Clone() const {

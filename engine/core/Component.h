@@ -68,7 +68,9 @@ class Component : public Object {
 
   // Lifecycle state, for engine code that must check it before calling in.
   bool isAwake() const { return _awoken; }
-  bool isDestroyQueued() const { return _destroyQueued; }
+  // Destroy was asked for it or an object above it (and any delay is over): it gets no further
+  // callbacks or routine steps, and goes at the end of the frame.
+  bool isDestroyPending() const;
 
  protected:
   Component();

@@ -26,6 +26,8 @@ GameObject* GameObject::Find(std::string_view name) {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
+  // A destroyed object takes nothing; the component goes at once.
+  if (!isAlive()) return;
   Component& added = *component;
   added._gameObject = this;
   if (_components.empty()) _transform = static_cast<Transform*>(&added);
@@ -38,6 +40,14 @@ void GameObject::SetActive(bool value) {
   if (_activeSelf == value) return;
   _activeSelf = value;
   Lifecycle::UpdateActivation(*this);
+}
+
+bool GameObject::isDestroyPending() const {
+  if (_destroying) return true;
+  for (const GameObject* at = this; at; at = at->ParentObject()) {
+    if (at->_doomed) return true;
+  }
+  return false;
 }
 
 Scene GameObject::scene() const { return SceneManager::SceneOf(_sceneHandle); }

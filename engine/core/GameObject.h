@@ -48,6 +48,8 @@ class GameObject final : public Object {
   void SetActive(bool value);
 
   Scene scene() const;
+  // As Component::isDestroyPending, for the object.
+  bool isDestroyPending() const;
   // How many times the object has gone inactive; an engine routine stops when it changes.
   std::uint32_t deactivationCount() const { return _deactivations; }
 

@@ -25,7 +25,8 @@ void CollectSubtree(GameObject& object, std::vector<Ref<GameObject>>& out) {
 
 std::vector<Ref<GameObject>> Lifecycle::Subtree(GameObject& root) {
   std::vector<Ref<GameObject>> objects;
-  CollectSubtree(root, objects);
+  // A destroyed hierarchy waiting to be freed is left alone.
+  if (root.isAlive()) CollectSubtree(root, objects);
   return objects;
 }
 
@@ -47,7 +48,7 @@ void Lifecycle::Refresh(Component& component) {
     if (!self) return;
   } else if (!wanted && component._onEnabled) {
     component._onEnabled = false;
-    component._canUpdate = false;
+    World::Get().SetCanUpdate(component, false);
     component.OnDisable();
     if (!self) return;
   }
@@ -79,15 +80,11 @@ void Lifecycle::UpdateActivation(GameObject& root) {
 }
 
 bool Lifecycle::Doomed(const Component& component) {
-  if (component._doomed) return true;
-  for (Transform* at = component._gameObject->transform(); at; at = at->parent()) {
-    if (at->gameObject()->_doomed) return true;
-  }
-  return false;
+  return component._doomed || component._gameObject->isDestroyPending();
 }
 
 void Lifecycle::UpdateGate(Component& component) {
-  component._canUpdate = component._onEnabled && component._started && !Doomed(component);
+  World::Get().SetCanUpdate(component, component._onEnabled && component._started && !Doomed(component));
 }
 
 void Lifecycle::UpdateGates(GameObject& root) {
@@ -125,7 +122,7 @@ void Lifecycle::DestroyObject(GameObject& root) {
       Component* component = item.get();
       if (!component || !component->_onEnabled) continue;
       component->_onEnabled = false;
-      component->_canUpdate = false;
+      World::Get().SetCanUpdate(*component, false);
       component->OnDisable();
     }
   }
@@ -160,7 +157,7 @@ void Lifecycle::DestroyComponent(Component& component) {
   Ref<Component> self(&component);
   if (component._onEnabled) {
     component._onEnabled = false;
-    component._canUpdate = false;
+    World::Get().SetCanUpdate(component, false);
     component.OnDisable();
   }
   if (self && component._awoken) component.OnDestroy();
@@ -168,7 +165,9 @@ void Lifecycle::DestroyComponent(Component& component) {
   World::Get().RemoveComponent(component);
   auto& owned = object._components;
   auto found = std::find_if(owned.begin(), owned.end(), [&](const auto& item) { return item.get() == &component; });
-  if (found != owned.end()) owned.erase(found);
+  if (found == owned.end()) return;
+  World::Get().Bury(std::move(*found));
+  owned.erase(found);
 }
 
 template <class Call>
@@ -178,7 +177,7 @@ void Lifecycle::Broadcast(Call call) {
   std::size_t count = all.size();
   for (std::size_t i = 0; i < count && i < all.size(); ++i) {
     Component* component = all[i];
-    if (!component || !component->_awoken || component->_destroying) continue;
+    if (!component || !component->_awoken || component->_destroying || Doomed(*component)) continue;
     if (component->_gameObject->_activeInHierarchy) call(*component);
   }
 }

@@ -16,7 +16,6 @@ Coroutine MonoBehaviour::StartCoroutine(Routine routine) {
   RoutineOwner owner;
   owner.mode = RoutineOwner::Mode::StopOnDeactivate;
   owner.component = this;
-  owner.object = object;
   owner.deactivations = object->deactivationCount();
   return RoutineScheduler::ComponentRoutines().Start(std::move(routine), owner);
 }

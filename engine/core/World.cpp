@@ -21,12 +21,29 @@ bool Hole(std::vector<Component*>& list, std::int32_t& index) {
   return true;
 }
 
+bool Hole(std::vector<World::UpdateSlot>& list, std::int32_t& index) {
+  if (index < 0) return false;
+  list[static_cast<std::size_t>(index)] = {};
+  index = -1;
+  return true;
+}
+
 void CloseList(std::vector<Component*>& list, std::int32_t Component::*index) {
   std::size_t kept = 0;
   for (Component* component : list) {
     if (!component) continue;
     component->*index = static_cast<std::int32_t>(kept);
     list[kept++] = component;
+  }
+  list.resize(kept);
+}
+
+void CloseList(std::vector<World::UpdateSlot>& list, std::int32_t Component::*index) {
+  std::size_t kept = 0;
+  for (World::UpdateSlot slot : list) {
+    if (!slot.component) continue;
+    slot.component->*index = static_cast<std::int32_t>(kept);
+    list[kept++] = slot;
   }
   list.resize(kept);
 }
@@ -54,11 +71,11 @@ void World::AddComponent(Component& component) {
   _components.push_back(&component);
   if (component._hasUpdate) {
     component._updateIndex = static_cast<std::int32_t>(_updates.size());
-    _updates.push_back(&component);
+    _updates.push_back({&component, component._canUpdate});
   }
   if (component._hasLateUpdate) {
     component._lateUpdateIndex = static_cast<std::int32_t>(_lateUpdates.size());
-    _lateUpdates.push_back(&component);
+    _lateUpdates.push_back({&component, component._canUpdate});
   }
 }
 
@@ -75,8 +92,27 @@ void World::FreeObject(GameObject& object) {
   std::int32_t index = object._storeIndex;
   if (index < 0) return;
   ++_holes;
-  // Last: this frees the object and its components.
-  _objects[static_cast<std::size_t>(index)].reset();
+  _deadObjects.push_back(std::move(_objects[static_cast<std::size_t>(index)]));
+}
+
+void World::Bury(std::unique_ptr<Component> component) { _deadComponents.push_back(std::move(component)); }
+
+void World::EmptyGraveyard() {
+  // Lone components first: their objects may be in the graveyard as well.
+  std::vector<std::unique_ptr<Component>> components;
+  components.swap(_deadComponents);
+  components.clear();
+  std::vector<std::unique_ptr<GameObject>> objects;
+  objects.swap(_deadObjects);
+  objects.clear();
+}
+
+void World::SetCanUpdate(Component& component, bool canUpdate) {
+  component._canUpdate = canUpdate;
+  if (component._updateIndex >= 0) _updates[static_cast<std::size_t>(component._updateIndex)].active = canUpdate;
+  if (component._lateUpdateIndex >= 0) {
+    _lateUpdates[static_cast<std::size_t>(component._lateUpdateIndex)].active = canUpdate;
+  }
 }
 
 void World::DropUpdate(Component& component) { _updateHoles += Hole(_updates, component._updateIndex); }
@@ -141,15 +177,13 @@ void World::RunStarts() {
 void World::RunUpdates() {
   // By index: the list may grow while it is walked; new entries are not started yet.
   for (std::size_t i = 0; i < _updates.size(); ++i) {
-    Component* component = _updates[i];
-    if (component && component->_canUpdate) component->Update();
+    if (_updates[i].active) _updates[i].component->Update();
   }
 }
 
 void World::RunLateUpdates() {
   for (std::size_t i = 0; i < _lateUpdates.size(); ++i) {
-    Component* component = _lateUpdates[i];
-    if (component && component->_canUpdate) component->LateUpdate();
+    if (_lateUpdates[i].active) _lateUpdates[i].component->LateUpdate();
   }
 }
 
@@ -205,6 +239,7 @@ void World::Clear() {
   _holes = 0;
   _updateHoles = 0;
   objects.clear();
+  EmptyGraveyard();
 }
 
 }  // namespace engine

@@ -15,8 +15,8 @@ constexpr const char* kFileName = "PlayerPrefs.json";
 
 struct PrefsState {
   json::Json values = json::Json::object();
-  std::string folder;  // empty until loaded from a data folder
-  std::string file;
+  std::string folder;  // the data folder the values were read from
+  std::string file;    // empty without a data folder
   bool loaded = false;
   bool dirty = false;
 };
@@ -26,19 +26,39 @@ PrefsState& State() {
   return state;
 }
 
+// The values belong to the data folder they were read from. When the folder changes (a test
+// starting a fresh app) they are dropped, unsaved changes included, and the new folder's file is
+// read on next use; a save never writes them into a folder they did not come from.
+PrefsState& Current() {
+  PrefsState& state = State();
+  if (state.loaded && state.folder != Application::persistentDataPath()) state = PrefsState();
+  return state;
+}
+
+// Saving on the way to the background and at the end is what keeps a killed app's preferences.
+void SaveOnLifeEvents() {
+  static const bool hooked = [] {
+    Application::AddPauseListener([](bool paused) {
+      if (paused) PlayerPrefs::Save();
+    });
+    Application::AddQuitListener([] { PlayerPrefs::Save(); });
+    return true;
+  }();
+  (void)hooked;
+}
+
 // The values, read from the file on first use.
 json::Json& Values() {
-  PrefsState& state = State();
+  PrefsState& state = Current();
   if (state.loaded) return state.values;
+  SaveOnLifeEvents();
   state.loaded = true;
-  state.values = json::Json::object();
-  const std::string& folder = Application::persistentDataPath();
-  if (folder.empty()) {
+  state.folder = Application::persistentDataPath();
+  if (state.folder.empty()) {
     Debug::LogError("PlayerPrefs used before the persistent data folder was set; values will not be saved");
     return state.values;
   }
-  state.folder = folder;
-  state.file = Files::Join(folder, kFileName);
+  state.file = Files::Join(state.folder, kFileName);
   std::optional<std::string> text = Files::ReadText(state.file);
   if (!text) return state.values;
   json::Json parsed = json::Json::parse(*text, nullptr, false);
@@ -104,8 +124,7 @@ void PlayerPrefs::DeleteAll() {
 }
 
 bool PlayerPrefs::Save() {
-  Values();
-  PrefsState& state = State();
+  PrefsState& state = Current();
   if (!state.dirty) return true;
   if (state.file.empty()) {
     Debug::LogError("PlayerPrefs not saved: the persistent data folder is not set");
@@ -113,7 +132,7 @@ bool PlayerPrefs::Save() {
   }
   if (!Files::CreateFolders(state.folder)) return false;
   // Invalid UTF-8 in a stored string is written as U+FFFD rather than failing the whole save.
-  std::string text = state.values.dump(-1, ' ', false, json::Json::error_handler_t::replace);
+  std::string text = json::Dump(state.values);
   if (!Files::WriteText(state.file, text)) return false;
   state.dirty = false;
   return true;

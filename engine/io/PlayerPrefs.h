@@ -10,7 +10,10 @@ namespace engine {
 // The file is read on first use, so the data folder must be set before then; without it the values
 // live in memory only and Save fails. A file that does not parse is logged and read as empty. A get
 // of a missing key, or of a key that holds another type, returns the default. Changes stay in
-// memory until Save, which replaces the file atomically.
+// memory until Save, which replaces the file atomically; the app going to the background and the
+// app quitting (Application's notifications) save too. The values belong to the folder they were
+// read from: when the persistent data folder changes they are dropped, unsaved ones included, and
+// the new folder's file is read on next use.
 class PlayerPrefs {
  public:
   static int GetInt(const std::string& key, int defaultValue = 0);

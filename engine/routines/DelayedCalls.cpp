@@ -53,7 +53,7 @@ void DelayedCalls::Run() {
     Call& call = _calls[i];
     if (call.cancelled || call.frame >= frame || call.due > now) continue;
     Component* target = call.target.get();
-    if (!target) {
+    if (!target || target->isDestroyPending()) {
       call.cancelled = true;
       continue;
     }

@@ -18,7 +18,18 @@ namespace engine {
 
 // What a suspended routine waits for; its scheduler checks it each pass.
 struct RoutineWait {
-  enum class Kind : std::uint8_t { Start, NextFrame, ScaledTime, RealTime, Until, While, EndOfFrame, Routine, Child, Operation };
+  enum class Kind : std::uint8_t {
+    Start,
+    NextFrame,
+    ScaledTime,
+    RealTime,
+    Until,
+    While,
+    EndOfFrame,
+    Routine,
+    Child,
+    Operation
+  };
 
   Kind kind = Kind::Start;
   // The frame in which the wait began; only later frames may end it.
@@ -147,8 +158,11 @@ struct Routine::promise_type {
   }
 
  private:
+  // Runs at every wait, so it clears only what the last wait set.
   void Begin(Kind kind) {
-    wait = RoutineWait{};
+    if (wait.predicate) wait.predicate = nullptr;
+    if (wait.routine) wait.routine.reset();
+    if (wait.operation) wait.operation.reset();
     wait.kind = kind;
     wait.frame = Time::frameCount();
   }

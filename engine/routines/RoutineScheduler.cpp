@@ -35,6 +35,8 @@ struct RoutineScheduler::Task {
   std::size_t index = 0;
   // Inside Resume: ending it now would pull the frame from under the running code.
   bool busy = false;
+  // Suspended on WaitForEndOfFrame, so the end-of-frame pass need not read every routine.
+  bool atEndOfFrame = false;
   bool killRequested = false;
 };
 
@@ -74,13 +76,17 @@ bool RoutineScheduler::Alive(const Task& task) const {
     case RoutineOwner::Mode::None:
       return true;
     case RoutineOwner::Mode::StopOnDeactivate: {
-      if (owner.component.handle() != ObjectHandle{} && !owner.component) return false;
-      const GameObject* object = owner.object.get();
-      return object && object->activeInHierarchy() && object->deactivationCount() == owner.deactivations;
+      const Component* component = owner.component.get();
+      // The component's check covers its object and the objects above.
+      if (!component || component->isDestroyPending()) return false;
+      const GameObject* object = component->gameObject();
+      return object->activeInHierarchy() && object->deactivationCount() == owner.deactivations;
     }
     case RoutineOwner::Mode::PauseWhileInactive:
-    case RoutineOwner::Mode::RunWhileInactive:
-      return owner.object.get() != nullptr;
+    case RoutineOwner::Mode::RunWhileInactive: {
+      const GameObject* object = owner.object.get();
+      return object && !object->isDestroyPending();
+    }
   }
   return false;
 }
@@ -119,6 +125,10 @@ bool RoutineScheduler::Ready(const Task& task) const {
 }
 
 void RoutineScheduler::Resume(Task& task) {
+  if (task.atEndOfFrame) {
+    task.atEndOfFrame = false;
+    --_endOfFrameWaiters;
+  }
   task.busy = true;
   for (;;) {
     task.handle.resume();
@@ -142,6 +152,10 @@ void RoutineScheduler::Resume(Task& task) {
       promise.wait.routine->onEnd.push_back([this, waiter] {
         if (auto state = waiter.lock()) Wake(state);
       });
+    }
+    if (promise.wait.kind == RoutineWait::Kind::EndOfFrame) {
+      task.atEndOfFrame = true;
+      ++_endOfFrameWaiters;
     }
     task.busy = false;
     return;
@@ -174,6 +188,7 @@ void RoutineScheduler::Kill(Task& task) {
 void RoutineScheduler::End(Task& task) {
   std::unique_ptr<Task> owned = std::move(_tasks[task.index]);
   ++_holes;
+  if (owned->atEndOfFrame) --_endOfFrameWaiters;
   std::shared_ptr<RoutineState> state = owned->state;
   state->done = true;
   state->task = nullptr;
@@ -226,12 +241,12 @@ void RoutineScheduler::RunPass(Segment segment) {
 }
 
 void RoutineScheduler::RunEndOfFrame() {
+  if (_endOfFrameWaiters == 0) return;
   ++_passes;
   for (std::size_t i = 0; i < _tasks.size(); ++i) {
     Task* task = _tasks[i].get();
-    if (!task || task->busy) continue;
-    const RoutineWait& wait = task->handle.promise().wait;
-    if (wait.kind != RoutineWait::Kind::EndOfFrame || wait.endOfFramePass >= RoutineClock::endOfFramePass) continue;
+    if (!task || task->busy || !task->atEndOfFrame) continue;
+    if (task->handle.promise().wait.endOfFramePass >= RoutineClock::endOfFramePass) continue;
     if (!Alive(*task)) {
       Kill(*task);
       continue;
@@ -259,6 +274,7 @@ void RoutineScheduler::Clear() {
   std::vector<std::unique_ptr<Task>> tasks;
   tasks.swap(_tasks);
   _holes = 0;
+  _endOfFrameWaiters = 0;
   for (auto& task : tasks) {
     if (!task) continue;
     task->state->done = true;

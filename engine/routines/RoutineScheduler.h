@@ -22,9 +22,10 @@ struct RoutineOwner {
   enum class Mode {
     // Runs until it ends or is stopped.
     None,
-    // Ends when the component or its object is destroyed, or the object goes inactive.
+    // Ends when `component` or its object is destroyed (from the Destroy call on), or the object
+    // goes inactive (`deactivations` holds its count at the start).
     StopOnDeactivate,
-    // Ends when the object is destroyed; waits while it is inactive.
+    // Ends when the object is destroyed (from the Destroy call on); waits while it is inactive.
     PauseWhileInactive,
     // Ends when the object is destroyed; runs on while it is inactive.
     RunWhileInactive,
@@ -81,6 +82,7 @@ class RoutineScheduler {
   std::vector<std::unique_ptr<Task>> _tasks;
   int _passes = 0;
   std::size_t _holes = 0;
+  std::size_t _endOfFrameWaiters = 0;
 };
 
 }  // namespace engine

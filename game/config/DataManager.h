@@ -5,12 +5,19 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Ref.h"
+#include "game/app/SingletonMB.h"
 #include "game/config/ModelProcessor.h"
+#include "game/config/RemoteConfigModel.h"
 
 namespace brelmoss {
 
-// Every subsystem reads the remote-configuration sheets through here.
-class DataManager {
+// The persistent owner of the remote configuration: when its object starts it loads the sheets
+// (within that start in local-only mode, on later frames when they are fetched), and every
+// subsystem reads them through GetAll and GetElement. The first copy survives scene loads; a
+// later copy destroys its own object on waking, so one load runs per process. The manager is
+// found through SingletonMB<DataManager>::Instance().
+class DataManager : public SingletonMB<DataManager> {
  public:
   // The stored sheet of row type T, rows in file order; nullptr while that sheet is not loaded.
   // It is the store's own table: read it, keep it as long as needed, never change it.
@@ -29,6 +36,16 @@ class DataManager {
     engine::Debug::LogError("DATA NOT FOUND IN MODEL " + sheets::RowTypeName<T>() + " => " + id);
     return nullptr;
   }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  // The first copy, which later copies test for on waking.
+  static engine::Ref<DataManager>& Registered();
+
+  std::unique_ptr<RemoteConfigModel> _cfg;
 };
 
 }  // namespace brelmoss

@@ -1,5 +1,6 @@
 #include "game/config/RemoteConfigModel.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
@@ -14,14 +15,6 @@ using engine::json::Json;
 constexpr double FetchTimeoutSeconds = 3;
 
 constexpr const char* JsonExtension = ".json";
-
-bool IsDebugBuild() {
-#ifdef NDEBUG
-  return false;
-#else
-  return true;
-#endif
-}
 
 // A sheet index: a JSON object from sheet name to hash text. Nothing when the text is not one.
 std::optional<Json> ParseIndex(const std::string& text) {
@@ -77,16 +70,18 @@ void RemoteConfigModel::UpdateData(const std::vector<std::string>& files, std::f
   _localHashes = local ? *local : Json::object();
   _storedHashes = _localHashes;
 
-  GetURLHelper(_adminData->GetS3IndexFile(IsDebugBuild()), [this, done = std::move(done)](std::string text) {
-    std::optional<Json> remote = ParseIndex(text);
-    if (!remote) {
-      engine::Debug::LogWarning("No S3 Bucket defined or broken index file.  Checked [url=" +
-                                _adminData->GetS3Path(IsDebugBuild()) + "] Using only local settings!");
-      return done();
-    }
-    _remoteHashes = std::move(*remote);
-    UpdateFile(0, std::move(done));
-  });
+  GetURLHelper(_adminData->GetS3IndexFile(engine::Application::isDebugBuild()),
+               [this, done = std::move(done)](std::string text) {
+                 std::optional<Json> remote = ParseIndex(text);
+                 if (!remote) {
+                   engine::Debug::LogWarning("No S3 Bucket defined or broken index file.  Checked [url=" +
+                                             _adminData->GetS3Path(engine::Application::isDebugBuild()) +
+                                             "] Using only local settings!");
+                   return done();
+                 }
+                 _remoteHashes = std::move(*remote);
+                 UpdateFile(0, std::move(done));
+               });
 }
 
 void RemoteConfigModel::UpdateFile(std::size_t index, std::function<void()> done) {
@@ -108,7 +103,7 @@ void RemoteConfigModel::UpdateFile(std::size_t index, std::function<void()> done
     markCurrent();
     return UpdateFile(index + 1, std::move(done));
   }
-  GetURLHelper(_adminData->GetS3Path(IsDebugBuild()) + file,
+  GetURLHelper(_adminData->GetS3Path(engine::Application::isDebugBuild()) + file,
                [this, index, file, markCurrent, done = std::move(done)](std::string text) mutable {
                  // An empty text is a failed fetch: the older copy stays, and is not marked current.
                  if (!text.empty() && engine::Files::WriteText(CachedFile(file), text)) markCurrent();

@@ -7,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Dispatcher.h"
+#include "engine/core/Engine.h"
 #include "platform/web/HttpTransfer.h"
 
 namespace platform {
@@ -111,6 +112,7 @@ void Deliver(const std::shared_ptr<HttpTransfer>& transfer) {
   engine::Dispatcher::Post([transfer] {
     if (transfer->state != HttpTransfer::State::Finished) return;
     transfer->state = HttpTransfer::State::Delivered;
+    transfer->operation->Complete();
     HttpClient::Completion onComplete = std::move(transfer->onComplete);
     transfer->onComplete = nullptr;
     if (onComplete) onComplete(transfer->response);
@@ -123,21 +125,18 @@ HttpClient::HttpClient() {
   InitCurlOnce();
   _multi = curl_multi_init();
   if (!_multi) engine::Debug::LogError("HTTP client could not start: curl_multi_init failed");
+  // The reset has already dropped the poll; AbortAll lets go of its handle too.
+  _resetHook = engine::Engine::AddHook(engine::EngineHook::Reset, [this] { AbortAll(); });
 }
 
 HttpClient::~HttpClient() {
-  for (const std::shared_ptr<HttpTransfer>& transfer : _running) {
-    Release(*transfer);
-    transfer->state = HttpTransfer::State::Cancelled;
-    transfer->onComplete = nullptr;
-  }
-  _running.clear();
-  UpdatePoller();
+  engine::Engine::RemoveHook(_resetHook);
+  AbortAll();
   if (_multi) curl_multi_cleanup(_multi);
 }
 
 HttpClient& HttpClient::Shared() {
-  // Never destroyed, so no transfer outlives it during static teardown.
+  // Never destroyed: at exit the engine's dispatcher and hooks it would unregister from may be gone.
   static HttpClient* shared = new HttpClient();
   return *shared;
 }
@@ -197,9 +196,13 @@ void HttpClient::Finish(const std::shared_ptr<HttpTransfer>& running, CURLcode r
     response.error =
         transfer->statusLine.empty() ? "HTTP " + std::to_string(response.responseCode) : transfer->statusLine;
   } else if (transfer->request.expectPicture) {
-    response.picture = DecodePicture(response.Bytes(), &response.error);
+    auto texture = std::make_shared<engine::Texture2D>();
+    if (texture->LoadImage(response.Bytes()))
+      response.texture = std::move(texture);
+    else
+      response.error = "Cannot decode picture";
   }
-  Abort(*transfer);
+  Detach(*transfer);
   Deliver(transfer);
 }
 
@@ -214,9 +217,19 @@ void HttpClient::Release(HttpTransfer& transfer) {
   transfer.client = nullptr;
 }
 
-void HttpClient::Abort(HttpTransfer& transfer) {
+void HttpClient::Detach(HttpTransfer& transfer) {
   Release(transfer);
   std::erase_if(_running, [&](const std::shared_ptr<HttpTransfer>& running) { return running.get() == &transfer; });
+  UpdatePoller();
+}
+
+void HttpClient::AbortAll() {
+  for (const std::shared_ptr<HttpTransfer>& transfer : _running) {
+    Release(*transfer);
+    transfer->state = HttpTransfer::State::Cancelled;
+    transfer->onComplete = nullptr;
+  }
+  _running.clear();
   UpdatePoller();
 }
 

@@ -19,13 +19,13 @@ struct HttpTransfer;
 // every transfer as far as it can go without waiting. A completion runs on the main thread at the
 // start of a frame that follows the Send call, never inside it. Redirects are not followed, only
 // http and https addresses are accepted, and certificates are always checked.
-// engine::Dispatcher::Reset drops the client's poll with every other; reset only while no transfer runs.
+// engine::Engine::Reset aborts every running transfer, as it belongs to the session that ended.
 class HttpClient {
  public:
   using Completion = std::function<void(const HttpResponse&)>;
 
   HttpClient();
-  // Aborts whatever still runs; those completions never run.
+  // Aborts whatever still runs; those completions never run. Handles may outlive the client.
   ~HttpClient();
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
@@ -42,12 +42,16 @@ class HttpClient {
 
   void Poll();
   void Finish(const std::shared_ptr<HttpTransfer>& transfer, CURLcode result);
+  // Frees the transfer's curl handles and forgets the client.
   void Release(HttpTransfer& transfer);
-  void Abort(HttpTransfer& transfer);
+  // Releases the transfer and takes it off the running list.
+  void Detach(HttpTransfer& transfer);
+  void AbortAll();
   void UpdatePoller();
 
   CURLM* _multi = nullptr;
   int _poller = 0;
+  int _resetHook = 0;
   std::vector<std::shared_ptr<HttpTransfer>> _running;
 };
 

@@ -27,11 +27,15 @@ const HttpResponse& HttpOperation::response() const { return _transfer ? _transf
 
 const std::string& HttpOperation::url() const { return _transfer ? _transfer->request.url : kNoUrl; }
 
+std::shared_ptr<engine::AsyncOperation> HttpOperation::asyncOperation() const {
+  return _transfer ? _transfer->operation : nullptr;
+}
+
 void HttpOperation::Cancel() {
   if (!_transfer) return;
   std::shared_ptr<HttpTransfer> transfer = std::move(_transfer);
   if (transfer->state == HttpTransfer::State::Delivered) return;
-  if (transfer->client) transfer->client->Abort(*transfer);
+  if (transfer->client) transfer->client->Detach(*transfer);
   transfer->state = HttpTransfer::State::Cancelled;
   transfer->onComplete = nullptr;
 }

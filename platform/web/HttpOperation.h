@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/routines/AsyncOperation.h"
 #include "platform/web/HttpResponse.h"
 
 namespace platform {
@@ -12,6 +13,10 @@ struct HttpTransfer;
 // Owns one request sent by HttpClient::Send. Dropping it (or Cancel) aborts the transfer, and its
 // completion never runs afterwards, even when the result was already waiting for the next frame.
 // Move-only; a default-constructed or moved-from handle owns nothing.
+//
+// A routine waits for it with `co_await operation.asyncOperation();`. Keep the handle in the
+// routine: when the routine ends early (its object destroyed, killed), the handle goes with it and
+// the transfer stops.
 class HttpOperation {
  public:
   HttpOperation() = default;
@@ -26,6 +31,9 @@ class HttpOperation {
   // The result; meaningful once isDone().
   const HttpResponse& response() const;
   const std::string& url() const;
+  // Done together with isDone(). A cancelled request's operation never completes; an empty handle
+  // has none (awaiting nothing goes on at once).
+  std::shared_ptr<engine::AsyncOperation> asyncOperation() const;
 
   void Cancel();
 

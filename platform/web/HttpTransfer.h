@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <curl/curl.h>
 
+#include "engine/routines/AsyncOperation.h"
 #include "platform/web/HttpRequest.h"
 #include "platform/web/HttpResponse.h"
 
@@ -25,6 +27,8 @@ struct HttpTransfer {
   HttpResponse response;
   std::function<void(const HttpResponse&)> onComplete;
   State state = State::Running;
+  // Completed with the delivery, for routines that await the request.
+  std::shared_ptr<engine::AsyncOperation> operation = std::make_shared<engine::AsyncOperation>();
 
   // Set while the transfer runs; the client clears it when it lets go.
   HttpClient* client = nullptr;

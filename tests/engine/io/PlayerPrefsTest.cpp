@@ -153,6 +153,36 @@ TEST_F(PlayerPrefsTest, FailedSaveKeepsValuesInMemoryAndTriesAgain) {
   EXPECT_EQ(PlayerPrefs::GetInt("REFILL"), 2);
 }
 
+TEST_F(PlayerPrefsTest, GoingToTheBackgroundAndQuittingSave) {
+  PlayerPrefs::SetInt("REFILL", 1);
+  engine::Application::NotifyPause(false);
+  EXPECT_FALSE(Files::Exists(File()));
+
+  engine::Application::NotifyPause(true);
+  EXPECT_EQ(Files::ReadText(File()), R"({"REFILL":1})");
+  engine::Application::NotifyPause(false);
+
+  PlayerPrefs::SetInt("REFILL", 2);
+  engine::Application::NotifyQuit();
+  EXPECT_EQ(Files::ReadText(File()), R"({"REFILL":2})");
+}
+
+TEST_F(PlayerPrefsTest, ChangingTheDataFolderStartsAfreshAndNeverWritesTheOldOne) {
+  PlayerPrefs::SetInt("REFILL", 1);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  PlayerPrefs::SetInt("REFILL", 2);
+  const std::string other = Files::Join(_data.Str(), "other");
+  engine::Application::SetPersistentDataPath(other);
+
+  EXPECT_FALSE(PlayerPrefs::HasKey("REFILL"));
+  EXPECT_TRUE(PlayerPrefs::Save());
+  EXPECT_EQ(Files::ReadText(File()), R"({"REFILL":1})");
+  EXPECT_FALSE(Files::Exists(other));
+
+  engine::Application::SetPersistentDataPath(_data.Str());
+  EXPECT_EQ(PlayerPrefs::GetInt("REFILL"), 1);
+}
+
 TEST_F(PlayerPrefsTest, StringThatIsNotUtf8IsSavedWithReplacementCharacters) {
   PlayerPrefs::SetString("nickname", "ab\xff");
   ASSERT_TRUE(PlayerPrefs::Save());

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "game/config/DataManager.h"
+#include "game/config/RCM_BuildingsData.h"
 #include "game/config/RCM_IslandXP.h"
 #include "game/config/RCM_Shop.h"
 #include "tests/support/CapturedLogs.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
 using namespace brelmoss;
+using engine::GameObject;
 
 class DataManagerTest : public testing::Test {
  protected:
@@ -60,6 +65,39 @@ TEST_F(DataManagerTest, ARowKeptByAReaderOutlivesTheNextLoad) {
   EXPECT_EQ(DataManager::GetAll<RCM_Shop>(), nullptr);
   EXPECT_EQ(row->Gems(), 120);
   EXPECT_EQ(all->size(), 2u);
+}
+
+class DataManagerObjectTest : public testing_support::EngineTest {
+ protected:
+  void TearDown() override { ModelProcessor::InitConfigModelData(); }
+};
+
+TEST_F(DataManagerObjectTest, LoadsThePackagedSheetsWithinItsStartInLocalOnlyMode) {
+  ModelProcessor::InitConfigModelData();
+  GameObject* object = engine::GameObject::Create("DataManager");
+  object->AddComponent<DataManager>();
+  EXPECT_EQ(DataManager::GetAll<RCM_Shop>(), nullptr);
+
+  Step();
+
+  EXPECT_NE(DataManager::GetElement<RCM_Shop>("QuickRefill"), nullptr);
+  EXPECT_NE(DataManager::GetElement<RCM_BuildingsData>("TowerClassic"), nullptr);
+  EXPECT_EQ(logs.Count(engine::LogType::Error), 0);
+  EXPECT_EQ(logs.Count(engine::LogType::Warning), 0);
+}
+
+TEST_F(DataManagerObjectTest, TheFirstManagerSurvivesSceneLoadsAndLaterCopiesDestroyThemselves) {
+  engine::SceneManager::RegisterScene("Next", 1,
+                                      [] { engine::GameObject::Create("DataManager")->AddComponent<DataManager>(); });
+  engine::Ref<DataManager> first = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
+  Step();
+  ASSERT_EQ(DataManager::Instance(), first.get());
+
+  engine::SceneManager::LoadScene("Next");
+  Step(2);
+
+  EXPECT_EQ(DataManager::Instance(), first.get());
+  EXPECT_EQ(engine::Object::FindObjectsOfType<DataManager>().size(), 1u);
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ class RemoteConfigModelTest : public testing::Test {
   }
 
   void TearDown() override {
+    engine::Application::SetIsDebugBuild(_wasDebugBuild);
     engine::Application::SetContentPath(_previousContent);
     ConfigAdminData::SetContentServer("");
     ModelProcessor::InitConfigModelData();
@@ -98,6 +99,7 @@ class RemoteConfigModelTest : public testing::Test {
   testing_support::TempDir _data;
   testing_support::TempDir _content;
   std::string _previousContent;
+  bool _wasDebugBuild = engine::Application::isDebugBuild();
   config_test::ContentServer server;
   ConfigAdminData admin;
   std::unique_ptr<RemoteConfigModel> model;
@@ -319,6 +321,23 @@ TEST_F(RemoteConfigModelTest, DroppingTheModelDropsItsLoad) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   EXPECT_EQ(calls, 0);
+}
+
+TEST_F(RemoteConfigModelTest, ADebugBuildFetchesFromTheDevFolderUnlessToldToTestProd) {
+  struct Case {
+    bool debugBuild;
+    bool testProd;
+    const char* index;
+  };
+  for (const Case& c : {Case{true, false, "/dev/3/index.json"}, Case{true, true, "/prod/3/index.json"},
+                        Case{false, false, "/prod/3/index.json"}, Case{false, true, "/prod/3/index.json"}}) {
+    engine::Application::SetIsDebugBuild(c.debugBuild);
+    admin.Debug_TestProdCDN = c.testProd;
+    testing_support::CapturedLogs logs;
+    Load();
+    EXPECT_EQ(server.TakeRequests(), Requests{c.index}) << c.debugBuild << c.testProd;
+    EXPECT_TRUE(logs.ContainsWarning("No S3 Bucket defined or broken index file."));
+  }
 }
 
 TEST(ConfigAdminData, PlacesFollowTheVersionAndTheBuildKind) {

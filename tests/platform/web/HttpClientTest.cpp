@@ -15,8 +15,9 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
 
-#include "engine/core/Dispatcher.h"
-#include "tests/support/CapturedLogs.h"
+#include "engine/core/Engine.h"
+#include "engine/routines/Timing.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace {
@@ -25,17 +26,6 @@ using platform::HttpClient;
 using platform::HttpOperation;
 using platform::HttpRequest;
 using platform::HttpResponse;
-
-// Steps frames until `done` holds. The limit only keeps a broken client from hanging the run.
-bool RunFramesUntil(const std::function<bool()>& done) {
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > limit) return false;
-    engine::Dispatcher::RunFrameStart();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
 
 // Holds server handlers until the test lets them go.
 class Gate {
@@ -99,9 +89,28 @@ std::string Pattern(std::size_t size) {
 const std::string kBinary("\x00\x01\x7f\x80\xff\r\n\x00", 8);
 const std::string kLarge = Pattern(8 * 1024 * 1024 + 3);
 
-class HttpClientTest : public ::testing::Test {
+// Fetches `url` from inside a routine and keeps the body.
+engine::Routine Fetch(HttpClient* client, std::string url, std::string* body, bool* completed) {
+  HttpOperation operation =
+      client->Send(HttpRequest::Get(url), [completed](const HttpResponse&) { *completed = true; });
+  co_await operation.asyncOperation();
+  *body = operation.response().body;
+}
+
+class HttpClientTest : public testing_support::EngineTest {
  protected:
   void TearDown() override { slow.Open(); }
+
+  // Steps frames until `done` holds. The limit only keeps a broken client from hanging the run.
+  static bool RunFramesUntil(const std::function<bool()>& done) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > limit) return false;
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
 
   // Sends and steps frames until the completion has run; the response it was given.
   HttpResponse SendAndWait(HttpRequest request) {
@@ -215,7 +224,6 @@ TEST_F(HttpClientTest, FailedTransfersReportANetworkErrorWithCurlsText) {
 }
 
 TEST_F(HttpClientTest, BodyContentTypeAndHeaderReachTheServer) {
-  testing_support::CapturedLogs logs;
   struct Case {
     std::string name;
     HttpRequest request;
@@ -265,12 +273,18 @@ TEST_F(HttpClientTest, LargeBodiesArriveWhole) {
   EXPECT_TRUE(echoed.body == "POST|application/octet-stream|||" + upload);
 }
 
-TEST_F(HttpClientTest, PictureRequestsDecodeTheBody) {
+TEST_F(HttpClientTest, PictureRequestsDecodeTheBodyIntoATexture) {
   HttpResponse picture = SendAndWait(HttpRequest::GetPicture(server.Url("/picture.png")));
-  ASSERT_TRUE(picture.picture.has_value()) << picture.error;
-  EXPECT_EQ(picture.picture->width, 3);
-  EXPECT_EQ(picture.picture->height, 2);
-  EXPECT_EQ(picture.picture->rgba, kPixels);
+  ASSERT_NE(picture.texture, nullptr) << picture.error;
+  EXPECT_EQ(picture.texture->width(), 3);
+  EXPECT_EQ(picture.texture->height(), 2);
+  // The texture counts rows from the bottom; the picture file from the top.
+  std::vector<std::uint8_t> bottomRowFirst(kPixels.begin() + 12, kPixels.end());
+  bottomRowFirst.insert(bottomRowFirst.end(), kPixels.begin(), kPixels.begin() + 12);
+  std::span<const engine::Color32> pixels = picture.texture->GetPixels32();
+  EXPECT_EQ(std::vector<std::uint8_t>(reinterpret_cast<const std::uint8_t*>(pixels.data()),
+                                      reinterpret_cast<const std::uint8_t*>(pixels.data() + pixels.size())),
+            bottomRowFirst);
   EXPECT_EQ(picture.error, "");
 
   struct Case {
@@ -279,17 +293,20 @@ TEST_F(HttpClientTest, PictureRequestsDecodeTheBody) {
     std::string error;
   };
   const std::vector<Case> failures = {
-      {"/text", false, "Cannot decode picture: "},
+      {"/text", false, "Cannot decode picture"},
       {"/missing", true, "HTTP/1.1 404 Not Found"},
   };
   for (const Case& c : failures) {
     SCOPED_TRACE(c.path);
     HttpResponse response = SendAndWait(HttpRequest::GetPicture(server.Url(c.path)));
-    EXPECT_FALSE(response.picture.has_value());
+    EXPECT_EQ(response.texture, nullptr);
     EXPECT_FALSE(response.isNetworkError);
     EXPECT_EQ(response.isHttpError, c.httpError);
-    EXPECT_TRUE(response.error.starts_with(c.error)) << response.error;
+    EXPECT_EQ(response.error, c.error);
   }
+  // Only the body that was not a picture reached the decoder.
+  EXPECT_EQ(logs.Count(engine::LogType::Error), 1);
+  EXPECT_TRUE(logs.ContainsError("Texture2D.LoadImage: cannot decode the picture"));
 }
 
 TEST_F(HttpClientTest, CompletionRunsAtALaterFrameStartNeverInsideTheSendingCall) {
@@ -360,6 +377,39 @@ TEST_F(HttpClientTest, DestroyingTheClientAbortsItsTransfers) {
   EXPECT_FALSE(ran);
   EXPECT_FALSE(operation.isDone());
   operation.Cancel();
+}
+
+TEST_F(HttpClientTest, ARoutineAwaitsTheRequestAndStopsItWhenKilled) {
+  std::string body;
+  bool completed = false;
+  engine::Timing::RunCoroutine(Fetch(&client, server.Url("/text"), &body, &completed));
+  ASSERT_TRUE(RunFramesUntil([&] { return !body.empty(); }));
+  EXPECT_EQ(body, "hello, loopback");
+  EXPECT_TRUE(completed);
+
+  std::string lost;
+  bool lostCompleted = false;
+  engine::CoroutineHandle fetching =
+      engine::Timing::RunCoroutine(Fetch(&client, server.Url("/slow"), &lost, &lostCompleted));
+  ASSERT_TRUE(RunFramesUntil([&] { return slowRequests == 1; }));
+  engine::Timing::KillCoroutines(fetching);
+  slow.Open();
+  EXPECT_EQ(SendAndWait(HttpRequest::Get(server.Url("/text"))).body, "hello, loopback");
+  EXPECT_FALSE(lostCompleted);
+  EXPECT_TRUE(lost.empty());
+}
+
+TEST_F(HttpClientTest, AnEngineResetAbortsRunningTransfersAndTheClientGoesOn) {
+  bool ran = false;
+  HttpOperation operation =
+      client.Send(HttpRequest::Get(server.Url("/slow")), [&](const HttpResponse&) { ran = true; });
+  ASSERT_TRUE(RunFramesUntil([&] { return slowRequests == 1; }));
+  engine::Engine::Reset();
+  slow.Open();
+
+  EXPECT_EQ(SendAndWait(HttpRequest::Get(server.Url("/text"))).body, "hello, loopback");
+  EXPECT_FALSE(ran);
+  EXPECT_FALSE(operation.isDone());
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+
+// The base of everything the window draws from a material: mesh, skinned mesh, line, trail and
+// sprite renderers. A disabled renderer is not drawn. Its look is the shared material with this
+// renderer's property block laid over it.
+
+#include <memory>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/render/InstancedAsset.h"
+#include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
+
+namespace engine {
+
+class Renderer : public Component {
+ public:
+  bool enabled() const { return enabledSelf(); }
+  void SetEnabled(bool enabled) { SetEnabledSelf(enabled); }
+
+  // The assigned material, maybe shared with other renderers; changing it changes them all.
+  const std::shared_ptr<Material>& sharedMaterial() const { return _material.shared(); }
+  void SetSharedMaterial(std::shared_ptr<Material> material) { _material.SetShared(std::move(material)); }
+  // This renderer's own material: the first call copies the shared one (see InstancedAsset), so
+  // changes reach this renderer only.
+  const std::shared_ptr<Material>& material() { return _material.Own(); }
+  // Assigns a material that material() then returns as this renderer's own, without a copy.
+  void SetMaterial(std::shared_ptr<Material> material) { _material.SetOwned(std::move(material)); }
+
+  // Copies this renderer's overrides into `block`, replacing what it held.
+  void GetPropertyBlock(MaterialPropertyBlock& block) const { block = _propertyBlock; }
+  // Replaces the overrides; an empty block removes them.
+  void SetPropertyBlock(const MaterialPropertyBlock& block) { _propertyBlock = block; }
+  bool HasPropertyBlock() const { return !_propertyBlock.isEmpty(); }
+
+  // What the window draws with: the property block's value when it holds the property, else the
+  // shared material's (transparent black or 0 without either).
+  Color ResolvedColor(std::string_view property) const;
+  float ResolvedFloat(std::string_view property) const;
+
+ protected:
+  Renderer() = default;
+  Renderer(const Renderer& other) = default;
+
+ private:
+  InstancedAsset<Material> _material;
+  MaterialPropertyBlock _propertyBlock;
+};
+
+}  // namespace engine

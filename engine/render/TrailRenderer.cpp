@@ -1,0 +1,31 @@
+#include "engine/render/TrailRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+TrailRenderer::TrailRenderer(const TrailRenderer& other)
+    : Renderer(other),
+      _time(other._time),
+      _emitting(other._emitting),
+      _minVertexDistance(other._minVertexDistance),
+      _startWidth(other._startWidth),
+      _endWidth(other._endWidth),
+      _startColor(other._startColor),
+      _endColor(other._endColor) {}
+
+void TrailRenderer::LateUpdate() {
+  const float now = Time::time();
+  auto alive = std::find_if(_points.begin(), _points.end(), [&](const Point& p) { return now - p.time <= _time; });
+  _points.erase(_points.begin(), alive);
+  if (!_emitting) return;
+  const Vector3 position = transform()->position();
+  if (_points.empty() || Vector3::Distance(_points.back().position, position) >= _minVertexDistance) {
+    _points.push_back({position, now});
+  }
+}
+
+}  // namespace engine

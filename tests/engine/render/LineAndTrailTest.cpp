@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class LineAndTrailTest : public testing_support::EngineTest {
+ protected:
+  static std::vector<Vector3> Positions(const TrailRenderer& trail) {
+    std::vector<Vector3> positions;
+    for (const TrailRenderer::Point& point : trail.points()) positions.push_back(point.position);
+    return positions;
+  }
+};
+
+TEST_F(LineAndTrailTest, LinePointsAreSetByIndexOrAllAtOnce) {
+  auto* line = GameObject::Create("Edge")->AddComponent<LineRenderer>();
+  line->SetPositionCount(5);
+  const Vector3 square[] = {{0, 0, 0}, {500, 0, 0}, {500, 0, 500}, {0, 0, 500}, {0, 0, 0}};
+  for (int i = 0; i < 5; ++i) line->SetPosition(i, square[i]);
+  EXPECT_EQ(line->GetPositions(), std::vector<Vector3>(std::begin(square), std::end(square)));
+
+  line->SetPositionCount(2);
+  EXPECT_EQ(line->GetPositions(), (std::vector<Vector3>{{0, 0, 0}, {500, 0, 0}}));
+  line->SetPositions({{1, 2, 3}});
+  EXPECT_EQ(line->positionCount(), 1);
+
+  line->SetPosition(1, Vector3::one);
+  EXPECT_EQ(line->GetPosition(-1), Vector3::zero);
+  EXPECT_EQ(line->positionCount(), 1);
+  EXPECT_EQ(logs.Count(LogType::Error), 2);
+  EXPECT_TRUE(logs.ContainsError("LineRenderer.SetPosition: index 1 is outside the 1 positions"));
+}
+
+TEST_F(LineAndTrailTest, TrailRecordsWhereItsObjectWentAndForgetsOldPoints) {
+  GameObject* ball = GameObject::Create("Ball");
+  auto* trail = ball->AddComponent<TrailRenderer>();
+  trail->SetTime(0.25f);
+  trail->SetMinVertexDistance(0.5f);
+
+  Step();
+  ball->transform()->SetPosition({1, 0, 0});
+  Step();
+  ball->transform()->SetPosition({1.2f, 0, 0});  // too close to the last point
+  Step();
+  EXPECT_EQ(Positions(*trail), (std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}}));
+
+  ball->transform()->SetPosition({2, 0, 0});
+  Step();
+  // The point from the first frame is now older than the trail's time.
+  EXPECT_EQ(Positions(*trail), (std::vector<Vector3>{{1, 0, 0}, {2, 0, 0}}));
+
+  trail->Clear();
+  EXPECT_EQ(trail->positionCount(), 0);
+  trail->SetEmitting(false);
+  ball->transform()->SetPosition({5, 0, 0});
+  Step();
+  EXPECT_EQ(trail->positionCount(), 0);
+  trail->SetEmitting(true);
+  Step();
+  EXPECT_EQ(Positions(*trail), (std::vector<Vector3>{{5, 0, 0}}));
+}
+
+TEST_F(LineAndTrailTest, ClonedTrailStartsWithoutPoints) {
+  GameObject* ball = GameObject::Create("Ball");
+  auto* trail = ball->AddComponent<TrailRenderer>();
+  trail->SetStartColor(Color::red);
+  trail->SetEndColor(Color(1, 0, 0, 0));
+  Step();
+  ASSERT_EQ(trail->positionCount(), 1);
+
+  TrailRenderer* copy = Object::Instantiate(trail);
+  EXPECT_EQ(copy->positionCount(), 0);
+  EXPECT_EQ(copy->startColor(), Color::red);
+  EXPECT_EQ(copy->endColor(), Color(1, 0, 0, 0));
+}
+
+}  // namespace
+}  // namespace engine

@@ -64,8 +64,7 @@ class Object {
     return static_cast<T*>(CloneObject(original, {parent, worldPositionStays, false, {}, {}}));
   }
   template <class T>
-  static T* Instantiate(T* original, const Vector3& position, const Quaternion& rotation,
-                        Transform* parent = nullptr) {
+  static T* Instantiate(T* original, const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr) {
     return static_cast<T*>(CloneObject(original, {parent, true, true, position, rotation}));
   }
   template <class T>

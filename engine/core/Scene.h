@@ -9,7 +9,8 @@ namespace engine {
 class Scene {
  public:
   Scene() = default;
-  Scene(int handle, std::string name, int buildIndex) : _handle(handle), _name(std::move(name)), _buildIndex(buildIndex) {}
+  Scene(int handle, std::string name, int buildIndex)
+      : _handle(handle), _name(std::move(name)), _buildIndex(buildIndex) {}
 
   const std::string& name() const { return _name; }
   int buildIndex() const { return _buildIndex; }

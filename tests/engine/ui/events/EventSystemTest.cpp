@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/EventTrigger.h"
 #include "engine/ui/events/GraphicRaycaster.h"
 #include "engine/ui/events/PhysicsRaycaster.h"
 #include "engine/ui/widgets/Button.h"
@@ -173,26 +174,38 @@ TEST_F(EventSystemTest, TapsWithFingersAndRaycastsAtAPoint) {
   EXPECT_TRUE(hits.empty());
 }
 
+// A map tile's handler, bound to the tile's click by the scene.
+class HomeMap : public Behaviour {
+ public:
+  void CALLBACK_EVENT_OnSelect() { ++selected; }
+  int selected = 0;
+};
+
 TEST_F(EventSystemTest, ThreeDObjectsGetClicksThroughThePhysicsRaycaster) {
   GameObject* view = GameObject::Create("Main Camera");
   view->transform()->SetPosition({0, 0, -10});
   view->AddComponent<Camera>();
   view->AddComponent<PhysicsRaycaster>();
+  HomeMap* map = GameObject::Create("HomeMap")->AddComponent<HomeMap>();
   EventJournal journal;
-  // Two tiles on the camera's line of sight; the nearer one takes the click.
+  // Two tiles on the camera's line of sight; the nearer one takes the click, which its trigger
+  // hands to the map.
   for (auto [label, z] : {std::pair{"behind", 5.0f}, std::pair{"tile", 0.0f}}) {
     GameObject* tile = GameObject::Create(label);
     tile->transform()->SetPosition({0, 0, z});
     tile->AddComponent<BoxCollider>();
     tile->AddComponent<PointerJournal>(journal, label);
+    tile->AddComponent<EventTrigger>()->onPointerClick.AddPersistentListener(map, &HomeMap::CALLBACK_EVENT_OnSelect);
   }
   Click(kCentre);
+  EXPECT_EQ(map->selected, 1);
   // A UI button over the same point wins over the world.
   MakeButton("hud", MakeCanvas("HUD")->transform());
   Click(kCentre);
   // The mouse's press is handled before its hover, as the pointer arrives and clicks in one frame.
   EXPECT_THAT(journal, ElementsAre("tile.Down", "tile.Up", "tile.Click", "tile.Enter", "tile.Exit"));
   EXPECT_THAT(clicks, ElementsAre("hud"));
+  EXPECT_EQ(map->selected, 1);
 }
 
 TEST_F(EventSystemTest, PressingElsewhereClearsTheSelection) {

@@ -33,8 +33,9 @@ class Application {
   static bool quitRequested();
 
   // Raised by the window when the app goes to the background (true) or comes back (false), and
-  // when it ends. Every awake component of an active object gets OnApplicationPause or
-  // OnApplicationQuit first, then the listeners (engine services that save their state).
+  // when it ends. Every awake component of an active object not being destroyed gets
+  // OnApplicationPause or OnApplicationQuit first, then the listeners (engine services that save
+  // their state).
   static void NotifyPause(bool paused);
   static void NotifyQuit();
   static bool isPaused();

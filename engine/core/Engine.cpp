@@ -66,6 +66,7 @@ void Engine::Step(float deltaTime) {
   timing.RunEndOfFrame();
   world.FlushDestroys();
   world.CloseHoles();
+  world.EmptyGraveyard();
 }
 
 void Engine::Reset() {

@@ -23,7 +23,6 @@ class Event {
     std::erase_if(_listeners, [handle](const auto& entry) { return entry.first == handle; });
   }
   void RemoveAllListeners() { _listeners.clear(); }
-  std::size_t listenerCount() const { return _listeners.size(); }
 
   void Invoke(Args... args) {
     auto listeners = _listeners;

@@ -26,6 +26,8 @@ GameObject* GameObject::Find(std::string_view name) {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
+  // A destroyed object takes nothing; the component goes at once.
+  if (!isAlive()) return;
   Component& added = *component;
   added._gameObject = this;
   if (_components.empty()) _transform = static_cast<Transform*>(&added);

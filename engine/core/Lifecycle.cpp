@@ -25,7 +25,8 @@ void CollectSubtree(GameObject& object, std::vector<Ref<GameObject>>& out) {
 
 std::vector<Ref<GameObject>> Lifecycle::Subtree(GameObject& root) {
   std::vector<Ref<GameObject>> objects;
-  CollectSubtree(root, objects);
+  // A destroyed hierarchy waiting to be freed is left alone.
+  if (root.isAlive()) CollectSubtree(root, objects);
   return objects;
 }
 
@@ -164,7 +165,9 @@ void Lifecycle::DestroyComponent(Component& component) {
   World::Get().RemoveComponent(component);
   auto& owned = object._components;
   auto found = std::find_if(owned.begin(), owned.end(), [&](const auto& item) { return item.get() == &component; });
-  if (found != owned.end()) owned.erase(found);
+  if (found == owned.end()) return;
+  World::Get().Bury(std::move(*found));
+  owned.erase(found);
 }
 
 template <class Call>
@@ -174,7 +177,7 @@ void Lifecycle::Broadcast(Call call) {
   std::size_t count = all.size();
   for (std::size_t i = 0; i < count && i < all.size(); ++i) {
     Component* component = all[i];
-    if (!component || !component->_awoken || component->_destroying) continue;
+    if (!component || !component->_awoken || component->_destroying || Doomed(*component)) continue;
     if (component->_gameObject->_activeInHierarchy) call(*component);
   }
 }

@@ -44,7 +44,7 @@ class Lifecycle {
   static std::vector<Ref<GameObject>> Subtree(GameObject& root);
 
  private:
-  // Calls `call` on every awake component of an active object, in creation order.
+  // Calls `call` on every awake component of an active object not going away, in creation order.
   template <class Call>
   static void Broadcast(Call call);
   static void DestroyObject(GameObject& root);

@@ -17,7 +17,8 @@ int NextInstanceId() {
 
 }  // namespace
 
-Object::Object(std::string name) : _name(std::move(name)), _handle(ObjectRegistry::Register(this)), _instanceId(NextInstanceId()) {}
+Object::Object(std::string name)
+    : _name(std::move(name)), _handle(ObjectRegistry::Register(this)), _instanceId(NextInstanceId()) {}
 
 Object::Object(const Object& other)
     : _name(other._name), _handle(ObjectRegistry::Register(this)), _instanceId(NextInstanceId()) {}
@@ -134,7 +135,8 @@ void Object::DontDestroyOnLoad(Object* target) {
   }
   if (!object) return;
   if (object->transform()->parent()) {
-    Debug::LogWarning("DontDestroyOnLoad: '" + object->name() + "' is not a root object; only roots can survive a scene load.");
+    Debug::LogWarning("DontDestroyOnLoad: '" + object->name() +
+                      "' is not a root object; only roots can survive a scene load.");
     return;
   }
   int persistent = SceneManager::persistentScene().handle();

@@ -29,6 +29,9 @@ class Object {
   virtual void SetName(std::string name) { _name = std::move(name); }
   int GetInstanceID() const { return _instanceId; }
   ObjectHandle handle() const { return _handle; }
+  // False once the object is destroyed. Its memory stays valid until the frame ends, so code
+  // still running in one of its callbacks after DestroyImmediate does not crash.
+  bool isAlive() const { return ObjectRegistry::Resolve(_handle) == this; }
 
   // Destroys a game object (with its children) or a single component at the end of the frame,
   // or at the end of the first frame at least `delay` seconds (scaled) later. Safe inside any
@@ -36,8 +39,9 @@ class Object {
   // From the call on, the target gets no further Start, Update or LateUpdate; OnDisable and
   // OnDestroy run at the flush, while it still exists.
   static void Destroy(Object* target, float delay = 0.0f);
-  // Destroys at once (OnDisable, OnDestroy, then gone). Never call it on the object whose
-  // callback is running; Destroy is the safe form.
+  // Destroys at once: OnDisable, OnDestroy, then every Ref reads empty. Even from the target's
+  // own callbacks the rest of the call runs on valid memory (freed when the frame ends), but
+  // Destroy, which lets the frame finish first, is the usual choice.
   static void DestroyImmediate(Object* target);
 
   // Runs the prefab's builder, places the new root, then wakes it. Returns the root, or nullptr
@@ -60,9 +64,21 @@ class Object {
     return static_cast<T*>(CloneObject(original, {parent, worldPositionStays, false, {}, {}}));
   }
   template <class T>
-  static T* Instantiate(T* original, const Vector3& position, const Quaternion& rotation,
-                        Transform* parent = nullptr) {
+  static T* Instantiate(T* original, const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr) {
     return static_cast<T*>(CloneObject(original, {parent, true, true, position, rotation}));
+  }
+  template <class T>
+  static T* Instantiate(const Ref<T>& original) {
+    return Instantiate(original.get());
+  }
+  template <class T>
+  static T* Instantiate(const Ref<T>& original, Transform* parent, bool worldPositionStays = false) {
+    return Instantiate(original.get(), parent, worldPositionStays);
+  }
+  template <class T>
+  static T* Instantiate(const Ref<T>& original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent = nullptr) {
+    return Instantiate(original.get(), position, rotation, parent);
   }
 
   // Moves a root object (or the object of a component on a root) to the persistent set, which

@@ -9,12 +9,12 @@ namespace engine {
 class Scene {
  public:
   Scene() = default;
-  Scene(int handle, std::string name, int buildIndex) : _handle(handle), _name(std::move(name)), _buildIndex(buildIndex) {}
+  Scene(int handle, std::string name, int buildIndex)
+      : _handle(handle), _name(std::move(name)), _buildIndex(buildIndex) {}
 
   const std::string& name() const { return _name; }
   int buildIndex() const { return _buildIndex; }
   int handle() const { return _handle; }
-  bool IsValid() const { return _handle != 0; }
 
   friend bool operator==(const Scene& a, const Scene& b) { return a._handle == b._handle; }
 

@@ -27,7 +27,7 @@ void Transform::RemoveFromParent() {
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-  if (parent == _parent) return;
+  if (parent == _parent || !isAlive() || (parent && !parent->isAlive())) return;
   if (parent && (parent == this || parent->IsChildOf(this))) {
     Debug::LogError("Can't parent '" + name() + "' under '" + parent->name() + "': it is one of its own children.");
     return;

@@ -92,8 +92,19 @@ void World::FreeObject(GameObject& object) {
   std::int32_t index = object._storeIndex;
   if (index < 0) return;
   ++_holes;
-  // Last: this frees the object and its components.
-  _objects[static_cast<std::size_t>(index)].reset();
+  _deadObjects.push_back(std::move(_objects[static_cast<std::size_t>(index)]));
+}
+
+void World::Bury(std::unique_ptr<Component> component) { _deadComponents.push_back(std::move(component)); }
+
+void World::EmptyGraveyard() {
+  // Lone components first: their objects may be in the graveyard as well.
+  std::vector<std::unique_ptr<Component>> components;
+  components.swap(_deadComponents);
+  components.clear();
+  std::vector<std::unique_ptr<GameObject>> objects;
+  objects.swap(_deadObjects);
+  objects.clear();
 }
 
 void World::SetCanUpdate(Component& component, bool canUpdate) {
@@ -228,6 +239,7 @@ void World::Clear() {
   _holes = 0;
   _updateHoles = 0;
   objects.clear();
+  EmptyGraveyard();
 }
 
 }  // namespace engine

@@ -14,7 +14,7 @@ class Object;
 // The engine's store of live objects and its per-frame lists; engine code only. Every container
 // keeps creation order, so the frame runs the same way each time. Entries of destroyed objects
 // become holes, closed at the end of the frame, which makes it safe to add and destroy objects
-// while a list is being walked.
+// while a list is being walked; the destroyed objects themselves are freed then too.
 class World {
  public:
   static World& Get();
@@ -23,7 +23,8 @@ class World {
   void AddComponent(Component& component);
   // Unregisters the component and takes it off every list; the caller frees it.
   void RemoveComponent(Component& component);
-  // Unregisters the object and its components, then frees them. Children are freed separately.
+  // Unregisters the object and its components; they are freed with the graveyard. Children are
+  // handled separately.
   void FreeObject(GameObject& object);
 
   // Sets the component's gate and its copies in the per-frame lists, which then touch nothing
@@ -46,6 +47,10 @@ class World {
   // Destroys every target whose time has come, including those queued by OnDestroy meanwhile.
   void FlushDestroys();
   void CloseHoles();
+  // Keeps a destroyed component until the frame ends (see Object::isAlive).
+  void Bury(std::unique_ptr<Component> component);
+  // Frees what was destroyed: the end of the frame, when no callback is running.
+  void EmptyGraveyard();
   // Frees everything without callbacks: a fresh engine for tests.
   void Clear();
 
@@ -70,6 +75,8 @@ class World {
   std::vector<Ref<Component>> _startQueue;
   std::vector<PendingDestroy> _pendingDestroys;
   std::vector<std::vector<Ref<GameObject>>> _constructions;
+  std::vector<std::unique_ptr<Component>> _deadComponents;
+  std::vector<std::unique_ptr<GameObject>> _deadObjects;
   std::size_t _holes = 0;
   std::size_t _updateHoles = 0;
 };

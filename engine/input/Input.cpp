@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/input/InputState.h"
 
 namespace engine {
@@ -11,10 +12,20 @@ namespace {
 
 bool ValidButton(int button) { return button >= 0 && button < InputState::kMouseButtons; }
 
+constexpr int kEndFrameOrder = 1000;
+
 }  // namespace
 
 InputState& InputState::Get() {
   static InputState state;
+  // Edge states are cleared after everything in the frame, drawing included, has read them.
+  static const bool hooked = [] {
+    Engine::AddHook(
+        EngineHook::Draw, [] { Input::EndFrame(); }, kEndFrameOrder);
+    Engine::AddHook(EngineHook::Reset, [] { Input::Reset(); });
+    return true;
+  }();
+  (void)hooked;
   return state;
 }
 

@@ -5,7 +5,7 @@
 //
 // Held states last as long as the button, key or finger is down. Edge states (...Down, ...Up,
 // touches that began or ended, the scroll delta and inputString) hold for exactly one frame: the
-// engine clears them at the end of the frame that saw them. Button 0 is the left (primary)
+// engine clears them at the end of the frame that saw them (after drawing). Button 0 is the left (primary)
 // mouse button, 1 the right and 2 the middle one.
 
 #include <string>

@@ -13,12 +13,18 @@
 // has no indentation. Reading keeps the defaults of missing keys, ignores unknown keys, leaves a
 // field as it is where the document holds the literal null, and reports type mismatches and syntax
 // errors to the caller instead of throwing.
+//
+// A value type that is not a record of fields (a reference to another asset, written as its id)
+// maps itself instead: `Json ToJsonValue() const` and `bool ReadJsonValue(const Json&, std::string&
+// expected)`, which on failure names what it expected.
 
 #include <charconv>
+#include <concepts>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -35,6 +41,12 @@ struct VisitProbe {
 
 template <class T>
 concept Record = requires(T& t, VisitProbe& probe) { t.Visit(probe); };
+
+template <class T>
+concept SelfMapped = requires(const T& value, T& out, const Json& json, std::string& expected) {
+  { value.ToJsonValue() } -> std::same_as<Json>;
+  { out.ReadJsonValue(json, expected) } -> std::same_as<bool>;
+};
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -77,7 +89,9 @@ class Writer {
 
 template <class T>
 Json ToValue(const T& value) {
-  if constexpr (Record<T>) {
+  if constexpr (SelfMapped<T>) {
+    return value.ToJsonValue();
+  } else if constexpr (Record<T>) {
     Json object = Json::object();
     Writer writer(object);
     const_cast<T&>(value).Visit(writer);
@@ -112,8 +126,8 @@ Json ToValue(const T& value) {
 // Collects the first error met while reading; later fields are still read.
 struct ReadErrors {
   std::string first;
-  void Add(const std::string& path, const char* expected) {
-    if (first.empty()) first = path + ": expected " + expected;
+  void Add(const std::string& path, std::string_view expected) {
+    if (first.empty()) first = path + ": expected " + std::string(expected);
   }
 };
 
@@ -139,7 +153,10 @@ class Reader {
 
 template <class T>
 void FromValue(const Json& json, T& out, const std::string& path, ReadErrors& errors) {
-  if constexpr (Record<T>) {
+  if constexpr (SelfMapped<T>) {
+    std::string expected;
+    if (!out.ReadJsonValue(json, expected)) errors.Add(path, expected);
+  } else if constexpr (Record<T>) {
     if (!json.is_object()) return errors.Add(path, "an object");
     Reader reader(json, path, errors);
     out.Visit(reader);
@@ -199,10 +216,17 @@ void FromValue(const Json& json, T& out, const std::string& path, ReadErrors& er
   }
 }
 
+// Compact text of a document. Invalid UTF-8 in a string (text typed by a player, say) is written as
+// U+FFFD instead of throwing.
+template <class Document>
+std::string Dump(const Document& json) {
+  return json.dump(-1, ' ', false, Document::error_handler_t::replace);
+}
+
 // The record as compact JSON text, fields in declaration order.
 template <class T>
 std::string ToJson(const T& record) {
-  return ToValue(record).dump();
+  return Dump(ToValue(record));
 }
 
 // Reads a parsed document into a record. Returns false and sets `error` on a type mismatch; the

@@ -132,7 +132,7 @@ bool PlayerPrefs::Save() {
   }
   if (!Files::CreateFolders(state.folder)) return false;
   // Invalid UTF-8 in a stored string is written as U+FFFD rather than failing the whole save.
-  std::string text = state.values.dump(-1, ' ', false, json::Json::error_handler_t::replace);
+  std::string text = json::Dump(state.values);
   if (!Files::WriteText(state.file, text)) return false;
   state.dirty = false;
   return true;

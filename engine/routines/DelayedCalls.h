@@ -13,8 +13,8 @@ class Component;
 // Calls of methods registered by name, after a delay in scaled seconds: the engine's Invoke.
 // Each call stands alone (two Invokes of one name both run). A delay of 0 or less runs in the
 // next frame, never in the frame that asked. A call runs whether or not the component is enabled
-// or its object active, and is dropped once the component is destroyed (from the Destroy call on). They run in the routine
-// phase, after the routines.
+// or its object active, and is dropped once the component is destroyed (from the Destroy call
+// on). Calls run in the routine phase, after the routines.
 class DelayedCalls {
  public:
   // Logs an error and schedules nothing when the component has no such method. A repeating call

@@ -18,7 +18,18 @@ namespace engine {
 
 // What a suspended routine waits for; its scheduler checks it each pass.
 struct RoutineWait {
-  enum class Kind : std::uint8_t { Start, NextFrame, ScaledTime, RealTime, Until, While, EndOfFrame, Routine, Child, Operation };
+  enum class Kind : std::uint8_t {
+    Start,
+    NextFrame,
+    ScaledTime,
+    RealTime,
+    Until,
+    While,
+    EndOfFrame,
+    Routine,
+    Child,
+    Operation
+  };
 
   Kind kind = Kind::Start;
   // The frame in which the wait began; only later frames may end it.

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-// What a routine can wait for (co_await, or co_yield as the engine's older style writes it).
-// `co_yield nullptr` is the same as `co_await NextFrame{}`.
+// What a routine can wait for, with co_await or co_yield alike. `co_yield nullptr` is the same as
+// `co_await NextFrame{}`.
 
 // Resumes in the next frame's routine phase.
 struct NextFrame {};

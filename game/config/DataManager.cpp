@@ -2,8 +2,6 @@
 
 namespace brelmoss {
 
-DataManager* DataManager::Instance() { return Registered().get(); }
-
 engine::Ref<DataManager>& DataManager::Registered() {
   static engine::Ref<DataManager> instance;
   return instance;

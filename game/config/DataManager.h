@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/Debug.h"
-#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "game/app/SingletonMB.h"
 #include "game/config/ModelProcessor.h"
 #include "game/config/RemoteConfigModel.h"
 
@@ -15,12 +15,10 @@ namespace brelmoss {
 // The persistent owner of the remote configuration: when its object starts it loads the sheets
 // (within that start in local-only mode, on later frames when they are fetched), and every
 // subsystem reads them through GetAll and GetElement. The first copy survives scene loads; a
-// later copy destroys its own object on waking, so one load runs per process.
-class DataManager : public engine::MonoBehaviour {
+// later copy destroys its own object on waking, so one load runs per process. The manager is
+// found through SingletonMB<DataManager>::Instance().
+class DataManager : public SingletonMB<DataManager> {
  public:
-  // The live manager, or nullptr.
-  static DataManager* Instance();
-
   // The stored sheet of row type T, rows in file order; nullptr while that sheet is not loaded.
   // It is the store's own table: read it, keep it as long as needed, never change it.
   template <sheets::RowType T>
@@ -44,6 +42,7 @@ class DataManager : public engine::MonoBehaviour {
   void Start() override;
 
  private:
+  // The first copy, which later copies test for on waking.
   static engine::Ref<DataManager>& Registered();
 
   std::unique_ptr<RemoteConfigModel> _cfg;

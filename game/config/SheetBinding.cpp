@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "engine/io/JsonRecord.h"
+
 namespace brelmoss::sheets {
 
 std::string SheetOfRowType(std::string_view rowTypeName) {
@@ -33,7 +35,7 @@ bool IsCommentRow(const Json& row) {
 
 std::string UnconvertibleText(const Json& cell, std::string_view rowType, std::string_view column,
                               const std::string& rowId) {
-  return "Cannot convert " + cell.dump(-1, ' ', false, Json::error_handler_t::replace) +
+  return "Cannot convert " + engine::json::Dump(cell) +
          " in Sheet: " + SheetOfRowType(rowType) + " Column: " + std::string(column) + " Entry: " + rowId;
 }
 

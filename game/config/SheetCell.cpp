@@ -193,7 +193,7 @@ bool Convert(Json& cell, std::string& out) {
 }
 
 std::string Text(const Json& cell) {
-  if (cell.is_object() || cell.is_array()) return cell.dump(-1, ' ', false, Json::error_handler_t::replace);
+  if (cell.is_object() || cell.is_array()) return engine::json::Dump(cell);
   Json copy = cell;
   std::string text;
   Convert(copy, text);

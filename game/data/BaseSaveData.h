@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace brelmoss {
 
@@ -19,10 +21,22 @@ class BaseSaveData {
   // A record whose stored object is missing keeps the values its constructor gave it.
   void SetDefault() {}
 
+  // What MarkDirty calls: the holder of the live record sets it. A copy of the record does not
+  // take it over, so only the live record marks its holder.
+  void SetDirtyAction(std::function<void()> action) { _dirtyAction = std::move(action); }
+
  protected:
   BaseSaveData() = default;
-  BaseSaveData(const BaseSaveData&) = default;
-  BaseSaveData& operator=(const BaseSaveData&) = default;
+  BaseSaveData(const BaseSaveData&) {}
+  BaseSaveData& operator=(const BaseSaveData&) { return *this; }
+
+  // For the operations that mark their record dirty themselves; nothing while no holder is set.
+  void MarkDirty() const {
+    if (_dirtyAction) _dirtyAction();
+  }
+
+ private:
+  std::function<void()> _dirtyAction;
 };
 
 }  // namespace brelmoss

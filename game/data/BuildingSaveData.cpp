@@ -38,33 +38,41 @@ bool BuildingSaveData::BuildingBuilt(const std::string& buildingId) const {
 
 void BuildingSaveData::AddBuilding(int x, int y, const std::string& buildingId) {
   Buildings.push_back({buildingId, x, y, 1});
+  MarkDirty();
 }
 
 void BuildingSaveData::MoveBuilding(int oldX, int oldY, int newX, int newY, const std::string& buildingId) {
   auto found = std::find_if(Buildings.begin(), Buildings.end(), [&](const auto& entry) {
     return entry.Id == buildingId && entry.X == oldX && entry.Y == oldY;
   });
-  if (found == Buildings.end()) return;
-  found->X = newX;
-  found->Y = newY;
+  if (found != Buildings.end()) {
+    found->X = newX;
+    found->Y = newY;
+  }
+  MarkDirty();
 }
 
 void BuildingSaveData::RemoveBuilding(const std::string& buildingId) {
   auto found = FindBuilding(Buildings, buildingId);
   if (found != Buildings.end()) Buildings.erase(found);
+  MarkDirty();
 }
 
 void BuildingSaveData::UpgradeBuilding(const std::string& buildingId) {
   auto found = FindBuilding(Buildings, buildingId);
   if (found != Buildings.end()) found->Level += 1;
+  MarkDirty();
 }
 
-void BuildingSaveData::AddToInventory(const std::string& id, int qty) { BuildingInventory[id] += qty; }
+void BuildingSaveData::AddToInventory(const std::string& id, int qty) {
+  BuildingInventory[id] += qty;
+  MarkDirty();
+}
 
 void BuildingSaveData::UseFromInventory(const std::string& id) {
   auto found = BuildingInventory.find(id);
-  if (found == BuildingInventory.end()) return;
-  if (--found->second <= 0) BuildingInventory.erase(found);
+  if (found != BuildingInventory.end() && --found->second <= 0) BuildingInventory.erase(found);
+  MarkDirty();
 }
 
 }  // namespace brelmoss

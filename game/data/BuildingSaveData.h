@@ -9,8 +9,8 @@
 namespace brelmoss {
 
 // Save record of the island's placed buildings, its unplaced building pieces and its level.
-// The operations change the record only; the caller marks it dirty afterwards, also when nothing
-// matched.
+// Every operation below marks the record dirty through its holder (BaseSaveData::MarkDirty), also
+// when nothing matched.
 class BuildingSaveData : public BaseSaveData {
  public:
   // One placed building.

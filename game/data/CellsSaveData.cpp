@@ -17,7 +17,10 @@ bool CellsSaveData::OnLoad(const std::string& payload, std::string* error) {
   return parse != SaveRecordParse::Invalid;
 }
 
-void CellsSaveData::AddCell(const CellData& cell) { Cells.push_back(cell); }
+void CellsSaveData::AddCell(const CellData& cell) {
+  Cells.push_back(cell);
+  MarkDirty();
+}
 
 void CellsSaveData::AddCells(std::span<const CellData> cells) {
   for (const CellData& cell : cells) AddCell(cell);

@@ -8,8 +8,8 @@
 
 namespace brelmoss {
 
-// Save record of the island's land cells. Nothing ever removes a saved cell. The operations change
-// the record only; the caller marks it dirty afterwards.
+// Save record of the island's land cells. Nothing ever removes a saved cell. The operations mark the
+// record dirty through its holder (BaseSaveData::MarkDirty).
 class CellsSaveData : public BaseSaveData {
  public:
   // One land cell.

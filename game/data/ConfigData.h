@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "game/data/IAPConfig.h"
@@ -8,20 +7,20 @@
 namespace brelmoss {
 
 // The server config object, read at login and never written by the game. Its JSON keys are the field
-// names; a missing key keeps the default below, and the lists stay absent unless the server gives
-// them.
+// names; a missing key keeps the default below, so a list the server does not give reads as empty.
+// Every reader of a list copes with an empty one.
 struct ConfigData {
   // Stars earned per second away.
   float OfflineStarRewardPerSecond = 0.04f;
   // Cap of one offline star reward.
   int OfflineStarRewardMax = 40;
   // Fragments needed to raise a power from level L, at index L.
-  std::optional<std::vector<int>> AbilityFragmentCost;
+  std::vector<int> AbilityFragmentCost;
   // Stars needed to raise a power from level L, at index L.
-  std::optional<std::vector<int>> AbilityStarCost;
+  std::vector<int> AbilityStarCost;
   // One entry per home lootbox slot: slot i is open when its value is below the number of unlocked
   // worlds.
-  std::optional<std::vector<int>> LootboxLevelLock;
+  std::vector<int> LootboxLevelLock;
   IAPConfig IAP;
 
   template <class V>

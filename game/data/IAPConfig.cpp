@@ -1,17 +1,16 @@
 #include "game/data/IAPConfig.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace brelmoss {
 
 namespace {
 
-std::optional<int> FindQuantity(const std::optional<std::vector<IAPConfig::BundleConfig>>& bundles,
-                                const std::string& bundleId) {
-  if (!bundles) return std::nullopt;
-  auto found = std::find_if(bundles->begin(), bundles->end(),
+std::optional<int> FindQuantity(const std::vector<IAPConfig::BundleConfig>& bundles, const std::string& bundleId) {
+  auto found = std::find_if(bundles.begin(), bundles.end(),
                             [&](const IAPConfig::BundleConfig& bundle) { return bundle.bundleId == bundleId; });
-  if (found == bundles->end()) return std::nullopt;
+  if (found == bundles.end()) return std::nullopt;
   return found->quantity;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,10 +29,10 @@ struct IAPConfig {
   int RefillCoinPrice = 10;
   // Match coins a refill gives.
   int RefillCoinQuantity = 500;
-  // Gems per gem-pack product id (the refill product included); absent unless the server gives it.
-  std::optional<std::vector<BundleConfig>> CurrencyBundles;
-  // Gem price per lootbox-pack id; absent unless the server gives it.
-  std::optional<std::vector<BundleConfig>> LootboxPrices;
+  // Gems per gem-pack product id (the refill product included); empty unless the server gives it.
+  std::vector<BundleConfig> CurrencyBundles;
+  // Gem price per lootbox-pack id; empty unless the server gives it.
+  std::vector<BundleConfig> LootboxPrices;
 
   template <class V>
   void Visit(V& v) {

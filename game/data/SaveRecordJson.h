@@ -19,7 +19,7 @@ std::string ToSaveRecordJson(const T& record) {
   engine::json::Json json = engine::json::ToValue(record);
   NullEmptyStrings(json);
   // Replacing bad UTF-8 rather than throwing: saving must never raise.
-  return json.dump(-1, ' ', false, engine::json::Json::error_handler_t::replace);
+  return engine::json::Dump(json);
 }
 
 enum class SaveRecordParse {

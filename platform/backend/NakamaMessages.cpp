@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/JsonRecord.h"
 #include "platform/backend/Base64.h"
 
 namespace platform::nakama {
@@ -78,7 +79,7 @@ std::optional<Account> ParseAccount(const std::string& body, std::string& error)
   return Account{*userId, StringAt(*user, "display_name").value_or("")};
 }
 
-std::string UpdateAccountBody(const std::string& displayName) { return Json{{"display_name", displayName}}.dump(); }
+std::string UpdateAccountBody(const std::string& displayName) { return engine::json::Dump(Json{{"display_name", displayName}}); }
 
 std::string ReadObjectsBody(const ObjectId& id, const std::string& userId) {
   Json objectId = {{"collection", id.collection}, {"key", id.key}};
@@ -122,7 +123,7 @@ std::string WriteObjectsBody(const ObjectWrite& write) {
                  {"permission_read", PERMISSION_OWNER},
                  {"permission_write", PERMISSION_OWNER}};
   if (!write.version.empty()) object["version"] = write.version;
-  return Json{{"objects", Json::array({object})}}.dump();
+  return engine::json::Dump(Json{{"objects", Json::array({object})}});
 }
 
 std::optional<std::string> ParseWriteAcks(const std::string& body, std::string& error) {

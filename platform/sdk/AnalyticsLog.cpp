@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/io/Files.h"
+#include "engine/io/JsonRecord.h"
 
 namespace platform {
 namespace {
@@ -63,7 +64,7 @@ void AnalyticsLog::Append(const std::string& event, const Json& fields, const An
   line["timestamp"] = UtcTimestamp();
 
   std::string path = engine::Files::Join(folder, FileName);
-  if (!engine::Files::CreateFolders(folder) || !AppendLine(path, line.dump())) {
+  if (!engine::Files::CreateFolders(folder) || !AppendLine(path, engine::json::Dump(line))) {
     engine::Debug::LogError("Ombrixkit: could not write analytics event \"" + event + "\" to " + path);
   }
 }

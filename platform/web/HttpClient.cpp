@@ -136,7 +136,7 @@ HttpClient::~HttpClient() {
 }
 
 HttpClient& HttpClient::Shared() {
-  // Never destroyed, so no transfer outlives it during static teardown.
+  // Never destroyed: at exit the engine's dispatcher and hooks it would unregister from may be gone.
   static HttpClient* shared = new HttpClient();
   return *shared;
 }
@@ -196,9 +196,13 @@ void HttpClient::Finish(const std::shared_ptr<HttpTransfer>& running, CURLcode r
     response.error =
         transfer->statusLine.empty() ? "HTTP " + std::to_string(response.responseCode) : transfer->statusLine;
   } else if (transfer->request.expectPicture) {
-    response.picture = DecodePicture(response.Bytes(), &response.error);
+    auto texture = std::make_shared<engine::Texture2D>();
+    if (texture->LoadImage(response.Bytes()))
+      response.texture = std::move(texture);
+    else
+      response.error = "Cannot decode picture";
   }
-  Abort(*transfer);
+  Detach(*transfer);
   Deliver(transfer);
 }
 
@@ -213,7 +217,7 @@ void HttpClient::Release(HttpTransfer& transfer) {
   transfer.client = nullptr;
 }
 
-void HttpClient::Abort(HttpTransfer& transfer) {
+void HttpClient::Detach(HttpTransfer& transfer) {
   Release(transfer);
   std::erase_if(_running, [&](const std::shared_ptr<HttpTransfer>& running) { return running.get() == &transfer; });
   UpdatePoller();

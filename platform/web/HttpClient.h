@@ -42,8 +42,10 @@ class HttpClient {
 
   void Poll();
   void Finish(const std::shared_ptr<HttpTransfer>& transfer, CURLcode result);
+  // Frees the transfer's curl handles and forgets the client.
   void Release(HttpTransfer& transfer);
-  void Abort(HttpTransfer& transfer);
+  // Releases the transfer and takes it off the running list.
+  void Detach(HttpTransfer& transfer);
   void AbortAll();
   void UpdatePoller();
 

@@ -35,7 +35,7 @@ void HttpOperation::Cancel() {
   if (!_transfer) return;
   std::shared_ptr<HttpTransfer> transfer = std::move(_transfer);
   if (transfer->state == HttpTransfer::State::Delivered) return;
-  if (transfer->client) transfer->client->Abort(*transfer);
+  if (transfer->client) transfer->client->Detach(*transfer);
   transfer->state = HttpTransfer::State::Cancelled;
   transfer->onComplete = nullptr;
 }

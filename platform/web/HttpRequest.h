@@ -21,7 +21,7 @@ struct HttpRequest {
   std::string headerValue;
   // Whole-transfer limit in seconds; 0 waits as long as the server takes.
   double timeoutSeconds = 0;
-  // The body is decoded into HttpResponse::picture when the transfer succeeds.
+  // The body is decoded into HttpResponse::texture when the transfer succeeds.
   bool expectPicture = false;
 
   static HttpRequest Get(std::string url, double timeoutSeconds = 0);

@@ -23,7 +23,8 @@ TEST_F(ApplicationTest, PauseAndQuitReachAwakeActiveComponentsThenTheListeners) 
   GameObject* inactive = GameObject::Create("B");
   inactive->SetActive(false);
   inactive->AddComponent<Recorder>(journal, "B");
-  int pause = Application::AddPauseListener([&](bool paused) { journal.push_back(paused ? "saved on pause" : "resumed"); });
+  int pause =
+      Application::AddPauseListener([&](bool paused) { journal.push_back(paused ? "saved on pause" : "resumed"); });
   int quit = Application::AddQuitListener([&] { journal.push_back("saved on quit"); });
   journal.clear();
 

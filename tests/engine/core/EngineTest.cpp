@@ -1,3 +1,5 @@
+#include "tests/support/EngineTest.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,7 +9,6 @@
 #include "engine/core/Time.h"
 #include "engine/routines/Timing.h"
 #include "tests/engine/core/Recorder.h"
-#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -34,7 +35,9 @@ engine::Routine EveryEndOfFrame(Journal* journal) {
 
 class Ticker : public Recorder {
  public:
-  Ticker(Journal& journal, std::string label) : Recorder(journal, std::move(label)) { RegisterMethod("Tick", &Ticker::Tick); }
+  Ticker(Journal& journal, std::string label) : Recorder(journal, std::move(label)) {
+    RegisterMethod("Tick", &Ticker::Tick);
+  }
 
  private:
   void Tick() { onTick(); }
@@ -49,7 +52,8 @@ class EngineRunnerTest : public testing_support::EngineTest {
     for (int hook : hooks) Engine::RemoveHook(hook);
   }
   void Hook(EngineHook point, std::string line, int order = 0) {
-    hooks.push_back(Engine::AddHook(point, [this, line] { journal.push_back(line); }, order));
+    hooks.push_back(Engine::AddHook(
+        point, [this, line] { journal.push_back(line); }, order));
   }
 
   Journal journal;
@@ -74,9 +78,9 @@ TEST_F(EngineRunnerTest, AFrameRunsItsPhasesInOrder) {
   journal.clear();
 
   Step();
-  EXPECT_THAT(journal, ElementsAre("completion", "R.Start", "physics", "R.Update", "routine", "timing", "delayed call",
-                                   "tweens", "R.LateUpdate", "timing late", "draw", "end of frame", "R.OnDisable",
-                                   "R.OnDestroy"));
+  EXPECT_THAT(journal,
+              ElementsAre("completion", "R.Start", "physics", "R.Update", "routine", "timing", "delayed call", "tweens",
+                          "R.LateUpdate", "timing late", "draw", "end of frame", "R.OnDisable", "R.OnDestroy"));
 }
 
 TEST_F(EngineRunnerTest, HooksRunByOrderThenByAgeAndCanBeRemoved) {

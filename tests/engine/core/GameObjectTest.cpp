@@ -105,9 +105,24 @@ TEST_F(GameObjectTest, FindObjectsOfTypeListsActiveObjectsInCreationOrder) {
   EXPECT_EQ(engine::Object::FindObjectOfType<Marker>()->id, 3);
   EXPECT_EQ(engine::Object::FindObjectOfType<Listener>(), nullptr);
   EXPECT_EQ(engine::Object::FindObjectsOfType<GameObject>().size(), 3u);
+  EXPECT_EQ(GameObject::Find("b"), tree.b);
+  EXPECT_EQ(GameObject::Find("a"), nullptr);  // inactive
   // A component added later to an early object comes later.
   tree.root->AddComponent<Marker>(5);
   EXPECT_EQ(Ids(engine::Object::FindObjectsOfType<Marker>()), (std::vector<int>{3, 4, 5}));
+}
+
+TEST_F(GameObjectTest, ARefToABaseTypeFollowsTheSameObject) {
+  GameObject* object = GameObject::Create("A");
+  engine::Ref<Marker> marker = object->AddComponent<Marker>(1);
+  engine::Ref<engine::Component> component = marker;
+  engine::Ref<engine::Object> any = marker;
+  EXPECT_EQ(component.get(), marker.get());
+  EXPECT_EQ(any.get(), static_cast<engine::Object*>(marker.get()));
+  engine::Object::DestroyImmediate(marker);
+  EXPECT_FALSE(component);
+  EXPECT_FALSE(any);
+  EXPECT_NE(object->transform(), nullptr);
 }
 
 TEST_F(GameObjectTest, SendMessageReachesHandlersByNameAndArgumentType) {

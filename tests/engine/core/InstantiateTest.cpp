@@ -22,8 +22,8 @@ using testing::ElementsAre;
 struct Ball : engine::MonoBehaviour {
   int speed = 1;
   int speedAtAwake = 0;
-  Ref<GameObject> trail;      // inside the hierarchy
-  Ref<GameObject> board;      // outside it
+  Ref<GameObject> trail;  // inside the hierarchy
+  Ref<GameObject> board;  // outside it
   std::vector<Ref<Transform>> path;
 
   void RemapReferences(engine::ReferenceMap& map) override {
@@ -135,15 +135,15 @@ TEST_F(InstantiateTest, AComponentThatCannotBeCopiedIsLeftOutWithAnError) {
 
 TEST_F(InstantiateTest, ACloneWakesLikeANewObjectAndStartsNextFrame) {
   testing_support::Journal journal;
-  GameObject* original = GameObject::Create("A");
+  Ref<GameObject> original = GameObject::Create("A");
   original->AddComponent<testing_support::Recorder>(journal, "A");
   Step();
   journal.clear();
   Object::Instantiate(original);
   EXPECT_THAT(journal, ElementsAre("A.Awake", "A.OnEnable"));
   Step();
-  EXPECT_THAT(journal, ElementsAre("A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.Update", "A.LateUpdate",
-                                   "A.LateUpdate"));
+  EXPECT_THAT(journal,
+              ElementsAre("A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.Update", "A.LateUpdate", "A.LateUpdate"));
 }
 
 }  // namespace

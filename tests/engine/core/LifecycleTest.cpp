@@ -26,8 +26,8 @@ TEST_F(LifecycleTest, AwakeAndOnEnableRunAtCreationStartWaitsForTheNextFrame) {
 
   Step();
   Step();
-  EXPECT_THAT(journal, ElementsAre("A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate", "A.Update",
-                                   "A.LateUpdate"));
+  EXPECT_THAT(journal,
+              ElementsAre("A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate", "A.Update", "A.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrameBeforeItsFirstUpdate) {
@@ -63,8 +63,8 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationAndFollowsItsParent) {
   parent->SetActive(false);
   parent->SetActive(true);
   Step();
-  EXPECT_THAT(journal, ElementsAre("C.Awake", "C.OnEnable", "C.OnDisable", "C.OnEnable", "C.Start", "C.Update",
-                                   "C.LateUpdate"));
+  EXPECT_THAT(journal,
+              ElementsAre("C.Awake", "C.OnEnable", "C.OnDisable", "C.OnEnable", "C.Start", "C.Update", "C.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, DisabledBehaviourWakesButWaitsToStartAndUpdate) {
@@ -154,20 +154,19 @@ TEST_P(DestroyFromCallbackTest, TheTargetGetsNoFurtherCallbacksAndGoesAtTheEndOf
 
 INSTANTIATE_TEST_SUITE_P(
     Callbacks, DestroyFromCallbackTest,
-    testing::Values(DestroyCase{"Awake", {"A.Awake", "A.OnEnable", "A.OnDisable", "A.OnDestroy"}},
-                    DestroyCase{"OnEnable", {"A.Awake", "A.OnEnable", "A.OnDisable", "A.OnDestroy"}},
-                    DestroyCase{"Start", {"A.Awake", "A.OnEnable", "A.Start", "A.OnDisable", "A.OnDestroy"}},
-                    DestroyCase{"Update",
-                                {"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.OnDisable", "A.OnDestroy"}},
-                    DestroyCase{"LateUpdate",
-                                {"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate", "A.OnDisable",
-                                 "A.OnDestroy"}},
-                    DestroyCase{"OnDisable",
-                                {"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate", "A.Update",
-                                 "A.LateUpdate", "A.Update", "A.LateUpdate", "A.OnDisable", "A.OnDestroy"}},
-                    DestroyCase{"OnDestroy",
-                                {"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate", "A.Update",
-                                 "A.LateUpdate", "A.Update", "A.LateUpdate", "A.OnDisable", "A.OnDestroy"}}),
+    testing::Values(
+        DestroyCase{"Awake", {"A.Awake", "A.OnEnable", "A.OnDisable", "A.OnDestroy"}},
+        DestroyCase{"OnEnable", {"A.Awake", "A.OnEnable", "A.OnDisable", "A.OnDestroy"}},
+        DestroyCase{"Start", {"A.Awake", "A.OnEnable", "A.Start", "A.OnDisable", "A.OnDestroy"}},
+        DestroyCase{"Update", {"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.OnDisable", "A.OnDestroy"}},
+        DestroyCase{"LateUpdate",
+                    {"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate", "A.OnDisable", "A.OnDestroy"}},
+        DestroyCase{"OnDisable",
+                    {"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate", "A.Update", "A.LateUpdate",
+                     "A.Update", "A.LateUpdate", "A.OnDisable", "A.OnDestroy"}},
+        DestroyCase{"OnDestroy",
+                    {"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate", "A.Update", "A.LateUpdate",
+                     "A.Update", "A.LateUpdate", "A.OnDisable", "A.OnDestroy"}}),
     [](const testing::TestParamInfo<DestroyCase>& info) { return std::string(info.param.from); });
 
 TEST_F(LifecycleTest, OnDestroyMayDestroyOthersInTheSameFlush) {
@@ -179,8 +178,8 @@ TEST_F(LifecycleTest, OnDestroyMayDestroyOthersInTheSameFlush) {
   journal.clear();
   engine::Object::Destroy(first->gameObject());
   Step();
-  EXPECT_THAT(journal, ElementsAre("B.Update", "B.LateUpdate", "A.OnDisable", "A.OnDestroy", "B.OnDisable",
-                                   "B.OnDestroy"));
+  EXPECT_THAT(journal,
+              ElementsAre("B.Update", "B.LateUpdate", "A.OnDisable", "A.OnDestroy", "B.OnDisable", "B.OnDestroy"));
   EXPECT_FALSE(second);
 }
 
@@ -221,6 +220,22 @@ TEST_F(LifecycleTest, DestroyImmediateInsideUpdateSkipsTheVictimsLaterCallbacks)
   Step();
   EXPECT_THAT(journal, ElementsAre("K.Update", "V.OnDisable", "V.OnDestroy", "K.LateUpdate"));
   EXPECT_FALSE(victim);
+}
+
+TEST_F(LifecycleTest, CodeAfterDestroyImmediateOfItsOwnObjectStillRunsSafely) {
+  Recorder* recorder = Add(GameObject::Create("A"), "A");
+  bool aliveAfter = true;
+  recorder->onUpdate = [&] {
+    engine::Object::DestroyImmediate(recorder->gameObject());
+    // The object is gone for every handle, but this call may finish.
+    aliveAfter = recorder->isAlive() || recorder->gameObject()->isAlive();
+    recorder->gameObject()->SetActive(false);
+    recorder->gameObject()->AddComponent<Recorder>(journal, "Late");
+  };
+  Step(2);
+  EXPECT_FALSE(aliveAfter);
+  EXPECT_THAT(journal, ElementsAre("A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.OnDisable", "A.OnDestroy"));
+  EXPECT_EQ(engine::Object::FindObjectOfType<Recorder>(true), nullptr);
 }
 
 TEST_F(LifecycleTest, TheTransformCannotBeDestroyedAlone) {

@@ -16,7 +16,8 @@ class RandomTest : public testing_support::EngineTest {};
 TEST_F(RandomTest, TheSameSeedGivesTheSameDraws) {
   auto draw = [] {
     std::vector<float> values;
-    for (int i = 0; i < 20; ++i) values.push_back(Random::Range(-5.0f, 5.0f) + static_cast<float>(Random::Range(0, 100)));
+    for (int i = 0; i < 20; ++i)
+      values.push_back(Random::Range(-5.0f, 5.0f) + static_cast<float>(Random::Range(0, 100)));
     return values;
   };
   Random::InitState(7);
@@ -34,12 +35,9 @@ struct IntRange {
 };
 
 TEST_F(RandomTest, IntegerRangesNeverReturnTheUpperBound) {
+  // Reversed bounds stay on min's side.
   const std::vector<IntRange> cases{
-      {0, 3, {0, 1, 2}},
-      {-2, 1, {-2, -1, 0}},
-      {4, 4, {4}},
-      {5, 2, {3, 4, 5}},  // reversed bounds stay on min's side
-      {0, 1, {0}},
+      {0, 3, {0, 1, 2}}, {-2, 1, {-2, -1, 0}}, {4, 4, {4}}, {5, 2, {3, 4, 5}}, {0, 1, {0}},
   };
   for (const IntRange& range : cases) {
     std::set<int> seen;

@@ -30,7 +30,9 @@ class Recorder : public engine::MonoBehaviour {
   void LateUpdate() override { Note("LateUpdate", onLateUpdate); }
   void OnDisable() override { Note("OnDisable", onDisable); }
   void OnDestroy() override { Note("OnDestroy", onDestroy); }
-  void OnApplicationPause(bool paused) override { _journal->push_back(_label + ".Pause(" + (paused ? "true" : "false") + ")"); }
+  void OnApplicationPause(bool paused) override {
+    _journal->push_back(_label + ".Pause(" + (paused ? "true" : "false") + ")");
+  }
   void OnApplicationQuit() override { _journal->push_back(_label + ".Quit"); }
   void OnTriggerEnter(engine::Collider& other) override {
     _journal->push_back(_label + ".TriggerEnter");

@@ -23,9 +23,8 @@ class SceneManagerTest : public testing_support::EngineTest {
       GameObject* object = GameObject::Create("HomeRoot");
       object->AddComponent<Recorder>(journal, "Home");
     });
-    SceneManager::RegisterScene("Match", 1, [this] {
-      GameObject::Create("MatchRoot")->AddComponent<Recorder>(journal, "Match");
-    });
+    SceneManager::RegisterScene("Match", 1,
+                                [this] { GameObject::Create("MatchRoot")->AddComponent<Recorder>(journal, "Match"); });
   }
 
   Journal journal;

@@ -11,28 +11,28 @@
 namespace brelmoss {
 namespace {
 
-TEST(ConfigData, MissingKeysKeepTheDefaultsAndMissingListsStayAbsent) {
+TEST(ConfigData, MissingKeysKeepTheDefaultsAndMissingListsReadAsEmpty) {
   struct Case {
     const char* payload;
     const char* read;
   };
   const Case cases[] = {
       {"{}",
-       R"({"OfflineStarRewardPerSecond":0.04,"OfflineStarRewardMax":40,"AbilityFragmentCost":null,"AbilityStarCost":null,)"
-       R"("LootboxLevelLock":null,"IAP":{"WelcomeBundleHardCurrency":10,"WelcomeBundleSoftCurrency":10,)"
-       R"("WelcomeBundleDuration":100000,"RefillCoinPrice":10,"RefillCoinQuantity":500,"CurrencyBundles":null,)"
-       R"("LootboxPrices":null}})"},
+       R"({"OfflineStarRewardPerSecond":0.04,"OfflineStarRewardMax":40,"AbilityFragmentCost":[],"AbilityStarCost":[],)"
+       R"("LootboxLevelLock":[],"IAP":{"WelcomeBundleHardCurrency":10,"WelcomeBundleSoftCurrency":10,)"
+       R"("WelcomeBundleDuration":100000,"RefillCoinPrice":10,"RefillCoinQuantity":500,"CurrencyBundles":[],)"
+       R"("LootboxPrices":[]}})"},
       {R"({"OfflineStarRewardMax":60,"AbilityStarCost":[0,50,120],"LootboxLevelLock":[0,1,3],"IAP":null,"Extra":1})",
-       R"({"OfflineStarRewardPerSecond":0.04,"OfflineStarRewardMax":60,"AbilityFragmentCost":null,)"
+       R"({"OfflineStarRewardPerSecond":0.04,"OfflineStarRewardMax":60,"AbilityFragmentCost":[],)"
        R"("AbilityStarCost":[0,50,120],"LootboxLevelLock":[0,1,3],"IAP":{"WelcomeBundleHardCurrency":10,)"
        R"("WelcomeBundleSoftCurrency":10,"WelcomeBundleDuration":100000,"RefillCoinPrice":10,"RefillCoinQuantity":500,)"
-       R"("CurrencyBundles":null,"LootboxPrices":null}})"},
+       R"("CurrencyBundles":[],"LootboxPrices":[]}})"},
       {R"({"OfflineStarRewardPerSecond":0.5,"AbilityFragmentCost":[],"IAP":{"RefillCoinPrice":20,)"
        R"("WelcomeBundleDuration":5000000000,"CurrencyBundles":[{"bundleId":"com.tarvelk.brelmoss.iap.gems1","quantity":50}]}})",
-       R"({"OfflineStarRewardPerSecond":0.5,"OfflineStarRewardMax":40,"AbilityFragmentCost":[],"AbilityStarCost":null,)"
-       R"("LootboxLevelLock":null,"IAP":{"WelcomeBundleHardCurrency":10,"WelcomeBundleSoftCurrency":10,)"
+       R"({"OfflineStarRewardPerSecond":0.5,"OfflineStarRewardMax":40,"AbilityFragmentCost":[],"AbilityStarCost":[],)"
+       R"("LootboxLevelLock":[],"IAP":{"WelcomeBundleHardCurrency":10,"WelcomeBundleSoftCurrency":10,)"
        R"("WelcomeBundleDuration":5000000000,"RefillCoinPrice":20,"RefillCoinQuantity":500,)"
-       R"("CurrencyBundles":[{"bundleId":"com.tarvelk.brelmoss.iap.gems1","quantity":50}],"LootboxPrices":null}})"},
+       R"("CurrencyBundles":[{"bundleId":"com.tarvelk.brelmoss.iap.gems1","quantity":50}],"LootboxPrices":[]}})"},
   };
   for (const Case& c : cases) {
     ConfigData config;
@@ -42,12 +42,13 @@ TEST(ConfigData, MissingKeysKeepTheDefaultsAndMissingListsStayAbsent) {
   }
 }
 
-TEST(ConfigData, ListPresenceIsKeptApartFromEmptiness) {
+TEST(ConfigData, AbsentAndNullListsReadAsEmpty) {
   ConfigData config;
-  ASSERT_TRUE(engine::json::FromJson(R"({"LootboxLevelLock":[]})", config));
-  ASSERT_TRUE(config.LootboxLevelLock.has_value());
-  EXPECT_TRUE(config.LootboxLevelLock->empty());
-  EXPECT_FALSE(config.AbilityFragmentCost.has_value());
+  ASSERT_TRUE(engine::json::FromJson(R"({"LootboxLevelLock":null,"IAP":{"LootboxPrices":null}})", config));
+  EXPECT_TRUE(config.LootboxLevelLock.empty());
+  EXPECT_TRUE(config.AbilityFragmentCost.empty());
+  EXPECT_TRUE(config.IAP.LootboxPrices.empty());
+  EXPECT_TRUE(config.IAP.CurrencyBundles.empty());
 }
 
 TEST(ConfigData, PackagedServerSeedReadsAsTheConfigObject) {
@@ -58,11 +59,11 @@ TEST(ConfigData, PackagedServerSeedReadsAsTheConfigObject) {
   ConfigData config;
   std::string error;
   ASSERT_TRUE(engine::json::FromJson(text.str(), config, &error)) << error;
-  ASSERT_TRUE(config.LootboxLevelLock.has_value());
-  EXPECT_FALSE(config.LootboxLevelLock->empty());
-  ASSERT_TRUE(config.AbilityFragmentCost && config.AbilityStarCost);
-  EXPECT_TRUE(config.IAP.CurrencyBundles.has_value());
-  EXPECT_TRUE(config.IAP.LootboxPrices.has_value());
+  EXPECT_FALSE(config.LootboxLevelLock.empty());
+  EXPECT_FALSE(config.AbilityFragmentCost.empty());
+  EXPECT_FALSE(config.AbilityStarCost.empty());
+  EXPECT_FALSE(config.IAP.CurrencyBundles.empty());
+  EXPECT_FALSE(config.IAP.LootboxPrices.empty());
 }
 
 TEST(IAPConfig, QuantitiesAndPricesComeFromTheFirstEntryOfTheirId) {

@@ -9,6 +9,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Dispatcher.h"
+#include "game/data/BuildingSaveData.h"
+#include "game/data/CellsSaveData.h"
 #include "game/data/CurrencySaveData.h"
 #include "game/data/PlayerSaveData.h"
 #include "platform/backend/LocalBackend.h"
@@ -104,6 +106,110 @@ TEST_F(SaveDataWrapperTest, ReadOutcomeDecidesWhatTheRecordTakesAndWhetherItIsLo
     EXPECT_EQ(wrapper.IsUnreadable(), c.unreadable) << c.name;
     EXPECT_EQ(wrapper.State.HardCurrency, c.gems) << c.name;
   }
+}
+
+TEST_F(SaveDataWrapperTest, OnlyAReadThatFoundTheObjectOrItsAbsenceSyncsTheRecord) {
+  struct Case {
+    const char* name;
+    ReadStatus status;
+    bool synced;
+  };
+  const Case cases[] = {
+      {"found", ReadStatus::Found, true},
+      {"missing", ReadStatus::Missing, true},
+      {"failed", ReadStatus::Failed, false},
+  };
+  for (const Case& c : cases) {
+    ScriptedBackend server;
+    platform::StorageHandler handler(server, {"player", "currency"});
+    SaveDataWrapper<CurrencySaveData> wrapper(handler);
+    EXPECT_FALSE(wrapper.IsSynced()) << c.name;
+    wrapper.Load();
+    server.CompleteRead(0, c.status, "{}");
+    EXPECT_EQ(wrapper.IsSynced(), c.synced) << c.name;
+  }
+
+  SaveDataWrapper<CurrencySaveData> newAccount(storage);
+  newAccount.SetNothingStored();
+  EXPECT_TRUE(newAccount.IsSynced());
+  EXPECT_TRUE(backend.reads.empty());
+}
+
+TEST_F(SaveDataWrapperTest, LoadKeepingChangesTakesTheStoredCopyOnlyWhenNothingLocalIsNewer) {
+  struct Case {
+    const char* name;
+    bool dirty;
+    bool writing;
+    int gems;  // the record holds 7, the stored copy 30
+  };
+  const Case cases[] = {
+      {"clean record takes the copy", false, false, 30},
+      {"dirty record keeps its change", true, false, 7},
+      {"record being written keeps its change", false, true, 7},
+  };
+  for (const Case& c : cases) {
+    ScriptedBackend server;
+    platform::StorageHandler handler(server, {"player", "currency"});
+    SaveDataWrapper<CurrencySaveData> wrapper(handler, Gems(7));
+    wrapper.LoadKeepingChanges();
+    if (c.writing) wrapper.Save();
+    if (c.dirty) wrapper.SetDirty();
+    EXPECT_EQ(wrapper.IsWriting(), c.writing) << c.name;
+    server.CompleteRead(0, ReadStatus::Found, R"({"HardCurrency":30})");
+    EXPECT_TRUE(wrapper.IsLoaded()) << c.name;
+    EXPECT_EQ(wrapper.State.HardCurrency, c.gems) << c.name;
+  }
+
+  // A plain Load takes the copy over a local change.
+  SaveDataWrapper<CurrencySaveData> wrapper(storage, Gems(7));
+  wrapper.Load();
+  wrapper.SetDirty();
+  backend.CompleteRead(0, ReadStatus::Found, R"({"HardCurrency":30})");
+  EXPECT_EQ(wrapper.State.HardCurrency, 30);
+}
+
+TEST_F(SaveDataWrapperTest, WriteStaysInFlightUntilItsOutcomeComesBack) {
+  SaveDataWrapper<CurrencySaveData> wrapper(storage);
+  EXPECT_FALSE(wrapper.IsWriting());
+  wrapper.Save();
+  EXPECT_TRUE(wrapper.IsWriting());
+  backend.CompleteWrite(0, WriteStatus::Failed);
+  EXPECT_FALSE(wrapper.IsWriting());
+}
+
+TEST_F(SaveDataWrapperTest, IslandOperationsMarkTheirRecordDirtyThroughTheWrapper) {
+  struct Case {
+    const char* name;
+    std::function<void(BuildingSaveData&)> change;
+  };
+  const Case cases[] = {
+      {"AddBuilding", [](BuildingSaveData& b) { b.AddBuilding(1, 2, "TowerClassic"); }},
+      {"MoveBuilding without a match", [](BuildingSaveData& b) { b.MoveBuilding(5, 5, 6, 6, "TowerClassic"); }},
+      {"RemoveBuilding without a match", [](BuildingSaveData& b) { b.RemoveBuilding("TowerClassic"); }},
+      {"UpgradeBuilding without a match", [](BuildingSaveData& b) { b.UpgradeBuilding("TowerClassic"); }},
+      {"AddToInventory", [](BuildingSaveData& b) { b.AddToInventory("ground", 2); }},
+      {"UseFromInventory without the key", [](BuildingSaveData& b) { b.UseFromInventory("ground"); }},
+  };
+  for (const Case& c : cases) {
+    platform::StorageHandler handler(backend, {"player", "building"});
+    SaveDataWrapper<BuildingSaveData> wrapper(handler);
+    c.change(wrapper.State);
+    EXPECT_TRUE(wrapper.IsDirty()) << c.name;
+  }
+
+  platform::StorageHandler cellStorage(backend, {"player", "cells"});
+  SaveDataWrapper<CellsSaveData> cells(cellStorage);
+  cells.State.AddCell({3, 4, 1});
+  EXPECT_TRUE(cells.IsDirty());
+
+  // A copy of the live record is not held by the wrapper, and a record of its own marks nothing.
+  platform::StorageHandler handler(backend, {"player", "building"});
+  SaveDataWrapper<BuildingSaveData> wrapper(handler);
+  BuildingSaveData copy = wrapper.State;
+  copy.AddBuilding(1, 2, "TowerClassic");
+  BuildingSaveData loose;
+  loose.AddBuilding(1, 2, "TowerClassic");
+  EXPECT_FALSE(wrapper.IsDirty());
 }
 
 TEST_F(SaveDataWrapperTest, FailedReadCanBeRetried) {

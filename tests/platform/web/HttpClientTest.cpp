@@ -273,12 +273,18 @@ TEST_F(HttpClientTest, LargeBodiesArriveWhole) {
   EXPECT_TRUE(echoed.body == "POST|application/octet-stream|||" + upload);
 }
 
-TEST_F(HttpClientTest, PictureRequestsDecodeTheBody) {
+TEST_F(HttpClientTest, PictureRequestsDecodeTheBodyIntoATexture) {
   HttpResponse picture = SendAndWait(HttpRequest::GetPicture(server.Url("/picture.png")));
-  ASSERT_TRUE(picture.picture.has_value()) << picture.error;
-  EXPECT_EQ(picture.picture->width, 3);
-  EXPECT_EQ(picture.picture->height, 2);
-  EXPECT_EQ(picture.picture->rgba, kPixels);
+  ASSERT_NE(picture.texture, nullptr) << picture.error;
+  EXPECT_EQ(picture.texture->width(), 3);
+  EXPECT_EQ(picture.texture->height(), 2);
+  // The texture counts rows from the bottom; the picture file from the top.
+  std::vector<std::uint8_t> bottomRowFirst(kPixels.begin() + 12, kPixels.end());
+  bottomRowFirst.insert(bottomRowFirst.end(), kPixels.begin(), kPixels.begin() + 12);
+  std::span<const engine::Color32> pixels = picture.texture->GetPixels32();
+  EXPECT_EQ(std::vector<std::uint8_t>(reinterpret_cast<const std::uint8_t*>(pixels.data()),
+                                      reinterpret_cast<const std::uint8_t*>(pixels.data() + pixels.size())),
+            bottomRowFirst);
   EXPECT_EQ(picture.error, "");
 
   struct Case {
@@ -287,17 +293,20 @@ TEST_F(HttpClientTest, PictureRequestsDecodeTheBody) {
     std::string error;
   };
   const std::vector<Case> failures = {
-      {"/text", false, "Cannot decode picture: "},
+      {"/text", false, "Cannot decode picture"},
       {"/missing", true, "HTTP/1.1 404 Not Found"},
   };
   for (const Case& c : failures) {
     SCOPED_TRACE(c.path);
     HttpResponse response = SendAndWait(HttpRequest::GetPicture(server.Url(c.path)));
-    EXPECT_FALSE(response.picture.has_value());
+    EXPECT_EQ(response.texture, nullptr);
     EXPECT_FALSE(response.isNetworkError);
     EXPECT_EQ(response.isHttpError, c.httpError);
-    EXPECT_TRUE(response.error.starts_with(c.error)) << response.error;
+    EXPECT_EQ(response.error, c.error);
   }
+  // Only the body that was not a picture reached the decoder.
+  EXPECT_EQ(logs.Count(engine::LogType::Error), 1);
+  EXPECT_TRUE(logs.ContainsError("Texture2D.LoadImage: cannot decode the picture"));
 }
 
 TEST_F(HttpClientTest, CompletionRunsAtALaterFrameStartNeverInsideTheSendingCall) {

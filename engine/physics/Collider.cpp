@@ -1,0 +1,37 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/core/Transform.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+Collider::Collider(const Collider& other) : Component(other), _isTrigger(other._isTrigger) {}
+
+Collider::~Collider() {
+  // Objects freed without callbacks (Engine::Reset) still leave the world here.
+  if (_worldIndex >= 0) PhysicsWorld::Get().Remove(*this);
+}
+
+Collider::Pose Collider::WorldPose(const Vector3& local) const {
+  Pose pose{local, Quaternion::identity, Vector3::one};
+  for (const Transform* at = transform(); at; at = at->parent()) {
+    pose.point = at->localPosition() + at->localRotation() * Vector3::Scale(pose.point, at->localScale());
+    pose.rotation = at->localRotation() * pose.rotation;
+    pose.scale = Vector3::Scale(pose.scale, at->localScale());
+  }
+  return pose;
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+  // A collider in the world stands on an active object, and every body above it is in the world
+  // too: the world's index answers without searching components.
+  if (_worldIndex >= 0) return PhysicsWorld::Get().BodyAbove(*gameObject());
+  return GetComponentInParent<Rigidbody>(true);
+}
+
+void Collider::OnEnable() { PhysicsWorld::Get().Add(*this); }
+
+void Collider::OnDisable() { PhysicsWorld::Get().Remove(*this); }
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/WorldShape.h"
+
+namespace engine {
+
+class Rigidbody;
+
+// The base of the shapes physics knows. A collider takes part in trigger contacts and queries
+// while it is enabled and its object is active. It follows its transform (position, rotation and
+// lossy scale), read again at every physics step and every query, so moving the transform is
+// all it takes to move the collider. Its object's layer and tag go with it.
+//
+// Trigger contacts: a trigger against any other collider (trigger or not) raises
+// OnTriggerEnter, then OnTriggerStay every physics step while they overlap, then OnTriggerExit;
+// two colliders that are not triggers raise nothing. See Physics.h for who receives them.
+class Collider : public Component {
+ public:
+  ~Collider() override;
+
+  bool enabled() const { return enabledSelf(); }
+  void SetEnabled(bool enabled) { SetEnabledSelf(enabled); }
+  bool isTrigger() const { return _isTrigger; }
+  void SetIsTrigger(bool isTrigger) { _isTrigger = isTrigger; }
+
+  // The world-space box around the collider, as its transform stands now.
+  Bounds bounds() const { return worldShape().bounds(); }
+  // The Rigidbody on this object or the nearest parent that has one, or nullptr.
+  Rigidbody* attachedRigidbody() const;
+
+  // The collider in world space, as its transform stands now.
+  virtual WorldShape worldShape() const = 0;
+
+ protected:
+  Collider() = default;
+  // Copies the settings; the copy joins the physics world when it is enabled.
+  Collider(const Collider& other);
+
+  struct Pose {
+    Vector3 point;
+    Quaternion rotation;
+    Vector3 scale;
+  };
+  // Where `local` (a point in this object's space) lies in the world, with the object's world
+  // rotation and lossy scale: one walk up the parents, as every step reads every collider.
+  Pose WorldPose(const Vector3& local) const;
+
+ private:
+  friend class PhysicsWorld;
+  friend class TriggerContacts;
+
+  void OnEnable() final;
+  void OnDisable() final;
+
+  bool _isTrigger = false;
+  // Place in the physics world's list, -1 while not in it.
+  std::int32_t _worldIndex = -1;
+  // Issued each time the collider joins the world; orders contacts by joining time.
+  std::uint32_t _serial = 0;
+};
+
+}  // namespace engine

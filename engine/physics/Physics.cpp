@@ -1,0 +1,88 @@
+#include "engine/physics/Physics.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+
+bool Selected(const Collider& collider, int layerMask, QueryTriggerInteraction triggers) {
+  int layer = collider.gameObject()->layer();
+  if (layer < 0 || layer > 31 || ((static_cast<unsigned>(layerMask) >> layer) & 1u) == 0) return false;
+  if (!collider.isTrigger()) return true;
+  if (triggers == QueryTriggerInteraction::UseGlobal) return PhysicsWorld::Get().queriesHitTriggers();
+  return triggers == QueryTriggerInteraction::Collide;
+}
+
+// Calls visit(collider) on every selected collider in joining order.
+template <class Visit>
+void ForEachSelected(int layerMask, QueryTriggerInteraction triggers, Visit visit) {
+  const std::vector<Collider*>& colliders = PhysicsWorld::Get().colliders();
+  for (Collider* collider : colliders) {
+    if (collider && Selected(*collider, layerMask, triggers)) visit(*collider);
+  }
+}
+
+bool HitOf(Collider& collider, const Ray& ray, float maxDistance, RaycastHit& hit) {
+  float distance = 0.0f;
+  Vector3 normal;
+  if (!engine::Raycast(collider.worldShape(), ray, maxDistance, distance, normal)) return false;
+  hit.point = ray.GetPoint(distance);
+  hit.normal = normal;
+  hit.distance = distance;
+  hit.collider = &collider;
+  hit.rigidbody = collider.attachedRigidbody();
+  hit.transform = hit.rigidbody ? hit.rigidbody->transform() : collider.transform();
+  return true;
+}
+
+}  // namespace
+
+Vector3 Physics::gravity() { return PhysicsWorld::Get().gravity(); }
+void Physics::SetGravity(const Vector3& gravity) { PhysicsWorld::Get().SetGravity(gravity); }
+bool Physics::queriesHitTriggers() { return PhysicsWorld::Get().queriesHitTriggers(); }
+void Physics::SetQueriesHitTriggers(bool hit) { PhysicsWorld::Get().SetQueriesHitTriggers(hit); }
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
+                      QueryTriggerInteraction queryTriggerInteraction) {
+  bool found = false;
+  ForEachSelected(layerMask, queryTriggerInteraction, [&](Collider& collider) {
+    RaycastHit candidate;
+    // Only a strictly nearer hit replaces the one found first.
+    if (HitOf(collider, ray, maxDistance, candidate) && (!found || candidate.distance < hit.distance)) {
+      hit = candidate;
+      found = true;
+    }
+  });
+  return found;
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                            QueryTriggerInteraction queryTriggerInteraction) {
+  std::vector<RaycastHit> hits;
+  ForEachSelected(layerMask, queryTriggerInteraction, [&](Collider& collider) {
+    RaycastHit hit;
+    if (HitOf(collider, ray, maxDistance, hit)) hits.push_back(hit);
+  });
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  return hits;
+}
+
+std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, int layerMask,
+                                              QueryTriggerInteraction queryTriggerInteraction) {
+  std::vector<Collider*> found;
+  WorldShape sphere = WorldShape::Sphere(center, radius);
+  ForEachSelected(layerMask, queryTriggerInteraction, [&](Collider& collider) {
+    if (Overlaps(sphere, collider.worldShape())) found.push_back(&collider);
+  });
+  return found;
+}
+
+void Physics::Simulate(float dt) { PhysicsWorld::Get().Simulate(dt); }
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "engine/physics/TriggerContacts.h"
+
+namespace engine {
+
+class Collider;
+class GameObject;
+class Rigidbody;
+
+// The colliders and rigid bodies in play, in the order they joined, and the physics step the
+// engine runs before Update. Engine code; the game goes through Physics. Created on first use,
+// when it plugs its step into the engine's frame; Engine::Reset empties it.
+class PhysicsWorld {
+ public:
+  static PhysicsWorld& Get();
+
+  // Joining and leaving follow OnEnable and OnDisable (or the component's end).
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  void Add(Rigidbody& body);
+  void Remove(Rigidbody& body);
+
+  // The colliders in joining order; entries of colliders that left are nullptr.
+  const std::vector<Collider*>& colliders() const { return _colliders; }
+  // The body in the world on `object` or on its nearest parent that has one.
+  Rigidbody* BodyAbove(const GameObject& object) const;
+
+  // Moves the rigid bodies by `dt` seconds, then finds and delivers the trigger contacts.
+  void Simulate(float dt);
+
+  const Vector3& gravity() const { return _gravity; }
+  void SetGravity(const Vector3& gravity) { _gravity = gravity; }
+  bool queriesHitTriggers() const { return _queriesHitTriggers; }
+  void SetQueriesHitTriggers(bool hit) { _queriesHitTriggers = hit; }
+
+ private:
+  PhysicsWorld();
+  void Reset();
+  void CloseGaps();
+  template <class T>
+  static void CloseList(std::vector<T*>& list);
+
+  std::vector<Collider*> _colliders;
+  std::vector<Rigidbody*> _bodies;
+  // Looked up, never walked: the order of a hash map does not matter here.
+  std::unordered_map<const GameObject*, Rigidbody*> _bodyOn;
+  std::size_t _colliderGaps = 0;
+  std::size_t _bodyGaps = 0;
+  std::uint32_t _nextSerial = 1;
+  TriggerContacts _contacts;
+  Vector3 _gravity;
+  bool _queriesHitTriggers = true;
+};
+
+}  // namespace engine

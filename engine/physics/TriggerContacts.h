@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/TriggerMessage.h"
+#include "engine/physics/BroadPhase.h"
+#include "engine/physics/WorldShape.h"
+
+namespace engine {
+
+class Collider;
+class GameObject;
+class Rigidbody;
+
+// The trigger contacts between one physics step and the next. Engine code.
+class TriggerContacts {
+ public:
+  // Finds the touching pairs among `colliders` (joining order, no gaps), compares them with
+  // the last step's, then delivers OnTriggerExit for pairs that ended, then OnTriggerEnter or
+  // OnTriggerStay for each current pair, in joining order. A pair ends when its colliders part,
+  // or when one of them left the world (disabled, its object deactivated or destroyed).
+  // Pairs on the same object or the same rigid body do not count.
+  void Step(const std::vector<Collider*>& colliders);
+  void Clear() { _contacts.clear(); }
+
+ private:
+  struct Contact {
+    // The two colliders' joining serials, the earlier first.
+    std::uint64_t key;
+    Ref<Collider> colliders[2];
+    // Each side's object and its rigid body's object, kept for the step where the pair ends,
+    // when the colliders may be gone.
+    Ref<GameObject> objects[2];
+    Ref<GameObject> bodies[2];
+  };
+
+  void FindContacts(const std::vector<Collider*>& colliders);
+  // The collider's rigid body, looked up once a step and only for colliders that touch something.
+  Rigidbody* BodyOf(const std::vector<Collider*>& colliders, int index);
+  static void Deliver(const Contact& contact, TriggerMessage message);
+
+  std::vector<Contact> _contacts;
+  std::vector<Contact> _found;
+  std::vector<BroadPhase::Entry> _entries;
+  std::vector<WorldShape> _shapes;
+  std::vector<std::pair<int, int>> _pairs;
+  std::vector<Rigidbody*> _bodies;
+  std::vector<bool> _bodyKnown;
+  std::vector<Contact> _ended;
+  std::vector<std::pair<TriggerMessage, Contact>> _events;
+  BroadPhase _broadPhase;
+};
+
+}  // namespace engine

@@ -1,0 +1,295 @@
+#include "engine/physics/WorldShape.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/Mathf.h"
+
+namespace engine {
+namespace {
+
+constexpr float kTiny = 1e-12f;
+
+float Dot(const Vector3& a, const Vector3& b) { return Vector3::Dot(a, b); }
+float Clamp01(float t) { return Mathf::Clamp(t, 0.0f, 1.0f); }
+
+Vector3 ClosestOnSegment(const Vector3& point, const Vector3& a, const Vector3& b) {
+  Vector3 ab = b - a;
+  float length = Dot(ab, ab);
+  if (length <= kTiny) return a;
+  return a + ab * Clamp01(Dot(point - a, ab) / length);
+}
+
+// The closest points of two segments: minimise over both parameters, clamping one and solving
+// for the other again when the unclamped solution leaves a segment.
+float SegmentSegmentSqDistance(const Vector3& p1, const Vector3& q1, const Vector3& p2, const Vector3& q2) {
+  Vector3 d1 = q1 - p1;
+  Vector3 d2 = q2 - p2;
+  Vector3 r = p1 - p2;
+  float a = Dot(d1, d1);
+  float e = Dot(d2, d2);
+  float f = Dot(d2, r);
+  float s = 0.0f;
+  float t = 0.0f;
+  if (a <= kTiny && e <= kTiny) return Dot(r, r);
+  if (a <= kTiny) {
+    t = Clamp01(f / e);
+  } else {
+    float c = Dot(d1, r);
+    if (e <= kTiny) {
+      s = Clamp01(-c / a);
+    } else {
+      float b = Dot(d1, d2);
+      float denominator = a * e - b * b;
+      // Parallel segments: any s gives the same distance, so take the start.
+      s = denominator > kTiny ? Clamp01((b * f - c * e) / denominator) : 0.0f;
+      t = (b * s + f) / e;
+      if (t < 0.0f) {
+        t = 0.0f;
+        s = Clamp01(-c / a);
+      } else if (t > 1.0f) {
+        t = 1.0f;
+        s = Clamp01((b - c) / a);
+      }
+    }
+  }
+  Vector3 between = (p1 + d1 * s) - (p2 + d2 * t);
+  return Dot(between, between);
+}
+
+float PointBoxSqDistance(const Vector3& point, const WorldShape& box) {
+  Vector3 offset = point - box.center;
+  float sum = 0.0f;
+  for (int i = 0; i < 3; ++i) {
+    float outside = std::fabs(Dot(offset, box.axes[i])) - box.extents[i];
+    if (outside > 0.0f) sum += outside * outside;
+  }
+  return sum;
+}
+
+// The squared distance from a point of the segment to a convex box is convex along the segment,
+// so a golden-section search finds its minimum.
+float SegmentBoxSqDistance(const Vector3& a, const Vector3& b, const WorldShape& box) {
+  if ((b - a).sqrMagnitude() <= kTiny) return PointBoxSqDistance(a, box);
+  auto at = [&](float t) { return PointBoxSqDistance(Vector3::LerpUnclamped(a, b, t), box); };
+  constexpr float kGolden = 0.381966f;
+  float low = 0.0f;
+  float high = 1.0f;
+  float x1 = kGolden;
+  float x2 = 1.0f - kGolden;
+  float f1 = at(x1);
+  float f2 = at(x2);
+  for (int i = 0; i < 40; ++i) {
+    if (f1 < f2) {
+      high = x2;
+      x2 = x1;
+      f2 = f1;
+      x1 = low + kGolden * (high - low);
+      f1 = at(x1);
+    } else {
+      low = x1;
+      x1 = x2;
+      f1 = f2;
+      x2 = high - kGolden * (high - low);
+      f2 = at(x2);
+    }
+  }
+  return std::min({f1, f2, at(0.0f), at(1.0f)});
+}
+
+// Separating axis test over the 15 candidate axes of two oriented boxes.
+bool BoxesOverlap(const WorldShape& a, const WorldShape& b) {
+  // A small allowance keeps the cross-product axes of nearly parallel edges from reporting a
+  // separation that is only rounding.
+  constexpr float kAllowance = 1e-6f;
+  float r[3][3];
+  float absR[3][3];
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      r[i][j] = Dot(a.axes[i], b.axes[j]);
+      absR[i][j] = std::fabs(r[i][j]) + kAllowance;
+    }
+  }
+  Vector3 offset = b.center - a.center;
+  float t[3] = {Dot(offset, a.axes[0]), Dot(offset, a.axes[1]), Dot(offset, a.axes[2])};
+  const Vector3& ea = a.extents;
+  const Vector3& eb = b.extents;
+  for (int i = 0; i < 3; ++i) {
+    float rb = eb[0] * absR[i][0] + eb[1] * absR[i][1] + eb[2] * absR[i][2];
+    if (std::fabs(t[i]) > ea[i] + rb) return false;
+  }
+  for (int j = 0; j < 3; ++j) {
+    float ra = ea[0] * absR[0][j] + ea[1] * absR[1][j] + ea[2] * absR[2][j];
+    float distance = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
+    if (std::fabs(distance) > ra + eb[j]) return false;
+  }
+  for (int i = 0; i < 3; ++i) {
+    int i1 = (i + 1) % 3;
+    int i2 = (i + 2) % 3;
+    for (int j = 0; j < 3; ++j) {
+      int j1 = (j + 1) % 3;
+      int j2 = (j + 2) % 3;
+      float ra = ea[i1] * absR[i2][j] + ea[i2] * absR[i1][j];
+      float rb = eb[j1] * absR[i][j2] + eb[j2] * absR[i][j1];
+      if (std::fabs(t[i2] * r[i1][j] - t[i1] * r[i2][j]) > ra + rb) return false;
+    }
+  }
+  return true;
+}
+
+// Entry distance of a ray from outside a sphere, or -1 on a miss.
+float RaySphere(const Vector3& origin, const Vector3& direction, const Vector3& center, float radius) {
+  Vector3 m = origin - center;
+  float b = Dot(m, direction);
+  float c = Dot(m, m) - radius * radius;
+  if (c >= 0.0f && b > 0.0f) return -1.0f;
+  float discriminant = b * b - c;
+  if (discriminant < 0.0f) return -1.0f;
+  return std::max(0.0f, -b - std::sqrt(discriminant));
+}
+
+bool RaycastRound(const WorldShape& shape, const Ray& ray, float& distance, Vector3& normal) {
+  const Vector3& origin = ray.origin();
+  const Vector3& direction = ray.direction();
+  Vector3 a = shape.center - shape.halfSegment;
+  Vector3 b = shape.center + shape.halfSegment;
+  float radius = shape.radius;
+  if ((origin - ClosestOnSegment(origin, a, b)).sqrMagnitude() < radius * radius) return false;
+
+  float best = Mathf::Infinity;
+  for (const Vector3& cap : {a, b}) {
+    float t = RaySphere(origin, direction, cap, radius);
+    if (t >= 0.0f && t < best) {
+      best = t;
+      normal = (ray.GetPoint(t) - cap).normalized();
+    }
+  }
+  // The body: the infinite cylinder around the segment, kept between the caps.
+  Vector3 axis = b - a;
+  float length = axis.magnitude();
+  if (length > 1e-6f) {
+    axis /= length;
+    Vector3 m = origin - a;
+    float along = Dot(m, axis);
+    float alongDirection = Dot(direction, axis);
+    Vector3 across = m - axis * along;
+    Vector3 acrossDirection = direction - axis * alongDirection;
+    float qa = Dot(acrossDirection, acrossDirection);
+    if (qa > kTiny) {
+      float qb = Dot(across, acrossDirection);
+      float qc = Dot(across, across) - radius * radius;
+      float discriminant = qb * qb - qa * qc;
+      if (discriminant >= 0.0f) {
+        float t = (-qb - std::sqrt(discriminant)) / qa;
+        float s = along + t * alongDirection;
+        if (t >= 0.0f && s >= 0.0f && s <= length && t < best) {
+          best = t;
+          normal = (across + acrossDirection * t).normalized();
+        }
+      }
+    }
+  }
+  if (best == Mathf::Infinity) return false;
+  distance = best;
+  return true;
+}
+
+// Slab test in the box's own axes, remembering through which face the ray enters.
+bool RaycastBox(const WorldShape& box, const Ray& ray, float& distance, Vector3& normal) {
+  Vector3 offset = ray.origin() - box.center;
+  float enter = Mathf::NegativeInfinity;
+  float exit = Mathf::Infinity;
+  int enterAxis = -1;
+  float enterSign = 0.0f;
+  for (int i = 0; i < 3; ++i) {
+    float origin = Dot(offset, box.axes[i]);
+    float direction = Dot(ray.direction(), box.axes[i]);
+    float extent = box.extents[i];
+    if (direction == 0.0f) {
+      if (std::fabs(origin) > extent) return false;
+      continue;
+    }
+    float near = (-extent - origin) / direction;
+    float far = (extent - origin) / direction;
+    float sign = -1.0f;
+    if (near > far) {
+      std::swap(near, far);
+      sign = 1.0f;
+    }
+    if (near > enter) {
+      enter = near;
+      enterAxis = i;
+      enterSign = sign;
+    }
+    exit = std::min(exit, far);
+    if (enter > exit) return false;
+  }
+  // No entry ahead of the origin: it starts inside, or the box lies behind it.
+  if (enterAxis < 0 || enter < 0.0f) return false;
+  distance = enter;
+  normal = box.axes[enterAxis] * enterSign;
+  return true;
+}
+
+}  // namespace
+
+WorldShape WorldShape::Sphere(const Vector3& center, float radius) {
+  WorldShape shape;
+  shape.center = center;
+  shape.radius = radius;
+  return shape;
+}
+
+WorldShape WorldShape::Capsule(const Vector3& center, const Vector3& halfSegment, float radius) {
+  WorldShape shape = Sphere(center, radius);
+  shape.halfSegment = halfSegment;
+  return shape;
+}
+
+WorldShape WorldShape::Box(const Vector3& center, const Quaternion& rotation, const Vector3& extents) {
+  WorldShape shape;
+  shape.kind = Kind::Box;
+  shape.center = center;
+  shape.axes[0] = rotation * Vector3::right;
+  shape.axes[1] = rotation * Vector3::up;
+  shape.axes[2] = rotation * Vector3::forward;
+  shape.extents = extents;
+  return shape;
+}
+
+Bounds WorldShape::bounds() const {
+  Vector3 reach;
+  if (kind == Kind::Round) {
+    for (int k = 0; k < 3; ++k) reach[k] = std::fabs(halfSegment[k]) + radius;
+  } else {
+    for (int k = 0; k < 3; ++k) {
+      reach[k] = std::fabs(axes[0][k]) * extents[0] + std::fabs(axes[1][k]) * extents[1] +
+                 std::fabs(axes[2][k]) * extents[2];
+    }
+  }
+  return Bounds(center, reach * 2.0f);
+}
+
+bool Overlaps(const WorldShape& a, const WorldShape& b) {
+  if (a.kind == WorldShape::Kind::Box && b.kind == WorldShape::Kind::Box) return BoxesOverlap(a, b);
+  if (a.kind == WorldShape::Kind::Box) return Overlaps(b, a);
+  Vector3 start = a.center - a.halfSegment;
+  Vector3 end = a.center + a.halfSegment;
+  if (b.kind == WorldShape::Kind::Box) return SegmentBoxSqDistance(start, end, b) <= a.radius * a.radius;
+  float reach = a.radius + b.radius;
+  return SegmentSegmentSqDistance(start, end, b.center - b.halfSegment, b.center + b.halfSegment) <= reach * reach;
+}
+
+bool Raycast(const WorldShape& shape, const Ray& ray, float maxDistance, float& distance, Vector3& normal) {
+  if (ray.direction() == Vector3::zero) return false;
+  float found = 0.0f;
+  Vector3 foundNormal;
+  bool hit = shape.kind == WorldShape::Kind::Round ? RaycastRound(shape, ray, found, foundNormal)
+                                                   : RaycastBox(shape, ray, found, foundNormal);
+  if (!hit || found > maxDistance) return false;
+  distance = found;
+  normal = foundNormal;
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+// A collider's shape in world space, as the physics step and the queries test it. Spheres and
+// capsules are one kind: a segment swept by a radius (a sphere's segment has no length). Boxes
+// are oriented. Every test is closed: shapes that touch overlap.
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Ray.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+struct WorldShape {
+  enum class Kind { Round, Box };
+
+  Kind kind = Kind::Round;
+  Vector3 center;
+  // Round: the radius, and the offset from the centre to one end of the segment (the other end
+  // lies opposite).
+  float radius = 0.0f;
+  Vector3 halfSegment;
+  // Box: its own axes (unit, orthogonal) and its half sizes along them.
+  Vector3 axes[3] = {Vector3::right, Vector3::up, Vector3::forward};
+  Vector3 extents;
+
+  static WorldShape Sphere(const Vector3& center, float radius);
+  static WorldShape Capsule(const Vector3& center, const Vector3& halfSegment, float radius);
+  static WorldShape Box(const Vector3& center, const Quaternion& rotation, const Vector3& extents);
+
+  // The axis-aligned box around the shape.
+  Bounds bounds() const;
+};
+
+bool Overlaps(const WorldShape& a, const WorldShape& b);
+
+// Where the ray first enters the shape, no further than maxDistance: the distance along the ray
+// and the outward surface normal there. A ray that starts inside the shape does not hit it.
+bool Raycast(const WorldShape& shape, const Ray& ray, float maxDistance, float& distance, Vector3& normal);
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#pragma once
+
+// The timeline of one tween or sequence; engine code only (game code holds Tween and Sequence
+// handles). A tween waits out its delay, then plays `loops` runs of `duration()` seconds each
+// (-1 loops: for ever) and completes. Time is given as seconds since the tween's beginning,
+// delay included, so a step that crosses an end carries the rest of its time into what follows.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/ObjectHandle.h"
+#include "engine/tween/AnimationCurve.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tweener.h"
+
+namespace engine {
+
+class SequenceState;
+
+// How the runs of a looping tween follow each other: each from the start again, back and forth,
+// or each carrying on from where the last one ended.
+enum class LoopType { Restart, Yoyo, Incremental };
+
+// Which live tween a handle names: slot plus generation, like object handles.
+struct TweenHandle {
+  std::uint32_t slot = 0;
+  std::uint32_t generation = 0;
+
+  friend bool operator==(const TweenHandle&, const TweenHandle&) = default;
+};
+
+// Times this close to a boundary count as having reached it, so a float frame time that adds up
+// to a duration (3 x 0.1 s against 0.3 s) ends the tween on that frame and not the next.
+inline constexpr double kTimeEpsilon = 1e-5;
+
+class TweenState {
+ public:
+  virtual ~TweenState() = default;
+  TweenState(const TweenState&) = delete;
+  TweenState& operator=(const TweenState&) = delete;
+
+  // One run, in seconds.
+  virtual double duration() const = 0;
+  // Delay and every run; infinite for endless loops.
+  double length() const;
+
+  // Moves forward to `time` and calls what it crosses: OnStart once the delay is over, then
+  // OnUpdate, OnStepComplete at the end of each run, and OnComplete once at the end of the last.
+  // A callback may kill or complete this tween; the move stops there.
+  void Goto(double time);
+  // Shows the value at `time` without calling anything; for playing a sequence backwards and
+  // rewinding it. Does nothing before the tween has started.
+  void Seek(double time);
+  // Makes a finished run inside a sequence playable again: loops and completion start over, the
+  // start values and OnStart stay as they were.
+  virtual void Rewind();
+
+  // Marks the tween vanished when it has a target and that target is gone.
+  bool TargetGone();
+
+  // True once killed, completed or left behind by its target: nothing more happens.
+  bool ended() const { return killed || completed || vanished; }
+
+  // Settings, written by the handles before the tween starts.
+  float delay = 0.0f;
+  int loops = 1;
+  LoopType loopType = LoopType::Restart;
+  Ease ease = kDefaultEase;
+  EaseParameters easeParameters;
+  // A designer curve replaces `ease` when set.
+  std::shared_ptr<const AnimationCurve> curve;
+  bool relative = false;
+  bool unscaledTime = false;
+  std::string id;
+  // The object the tween animates, if any: when it is destroyed the tween ends quietly.
+  ObjectHandle target;
+  std::function<void()> onStart;
+  std::function<void()> onUpdate;
+  std::function<void()> onStepComplete;
+  std::function<void()> onComplete;
+  std::function<void()> onKill;
+
+  // Where the tween stands.
+  TweenHandle handle;
+  SequenceState* parent = nullptr;
+  double elapsed = 0.0;
+  int completedLoops = 0;
+  // Stepped at least once: it can no longer go into a sequence, nor (a sequence) take items.
+  bool stepped = false;
+  // The delay is over and the start values are read.
+  bool started = false;
+  bool completed = false;
+  // The last run is over and its final callbacks are being called.
+  bool finishing = false;
+  bool killed = false;
+  // Its target went away; it ended without calling anything.
+  bool vanished = false;
+
+ protected:
+  TweenState() = default;
+
+  // Eased progress through a run at `position` seconds, for run number `loop` (odd yoyo runs
+  // play backwards).
+  float Progress(double position, int loop) const;
+
+  virtual void Begin() = 0;
+  // Shows the value at `position` seconds into run number `loop`. A silent render (a seek) calls
+  // nothing.
+  virtual void Render(double position, int loop, bool silent) = 0;
+
+ private:
+  bool endless() const { return loops < 0; }
+
+  void Finish();
+  static void Fire(const std::function<void()>& callback) {
+    if (callback) callback();
+  }
+};
+
+// A tween that drives one Tweener over a fixed duration.
+class ValueTweenState final : public TweenState {
+ public:
+  ValueTweenState(std::unique_ptr<Tweener> tweener, float duration);
+
+  double duration() const override { return _duration; }
+  Tweener& tweener() { return *_tweener; }
+
+ protected:
+  void Begin() override;
+  void Render(double position, int loop, bool silent) override;
+
+ private:
+  std::unique_ptr<Tweener> _tweener;
+  double _duration;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "game/home/SkinParameters.h"
+#include "game/match/Player.h"
+#include "game/match/balls/BallParameters.h"
+#include "game/match/towers/TowerParameters.h"
+
+namespace brelmoss {
+
+// The hand-over between the home scene and the match. The home scene fills in the opponents of the
+// next match, which keep their values until the next preparation; the match publishes its players.
+// The players are weak references: once the match scene is gone they read as empty.
+struct GameReferences {
+  // One prepared opponent.
+  struct BotDatas {
+    std::shared_ptr<CharacterSkinParameters> Skin;
+    std::shared_ptr<BallSkinParameters> Ball;
+    std::string Nickname;
+    std::shared_ptr<TowerParameters> Tower;
+  };
+
+  static inline engine::Ref<Player> LocalPlayer;
+  // The local player at 0, the bots from 1, the neutral player at -1.
+  static inline std::map<int, engine::Ref<Player>> PlayerById;
+
+  static inline std::vector<std::shared_ptr<CharacterSkinParameters>> enemyCharacters;
+  static inline std::vector<std::shared_ptr<BallSkinParameters>> enemyBalls;
+  // Each bot takes the first two.
+  static inline std::vector<std::shared_ptr<BallParameters>> enemyPowers;
+  static inline std::vector<std::shared_ptr<TowerParameters>> EnemyTowers;
+  // One entry per extra player of the map; entry i - 1 is bot i.
+  static inline std::vector<BotDatas> BotListDatas;
+  static inline bool hasUnlockedNewWorld = false;
+
+  // The match player of that id while the match lasts; nullptr when none was published or the
+  // match is over.
+  static Player* FindPlayer(int id) {
+    auto found = PlayerById.find(id);
+    return found == PlayerById.end() ? nullptr : found->second.get();
+  }
+};
+
+}  // namespace brelmoss

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/app/AbilityParameters.h"
+#include "game/home/ColorData.h"
+
+namespace brelmoss {
+
+// A tower power: the model of every tower a participant owns, its character and colour in the new
+// variant, and the tower ability bought from the match's timed card.
+class TowerParameters : public AbilityParameters {
+ public:
+  // Seconds between two purchases on the timed card.
+  float Cooldown = 15.0f;
+  // Base seconds of the hero speed boost.
+  float Duration = 10.0f;
+  // The participant's colour in the new variant, for every tower power but the default one.
+  ColorData TowerColor;
+
+  template <class V>
+  void Visit(V& v) {
+    AbilityParameters::Visit(v);
+    v("Cooldown", Cooldown);
+    v("Duration", Duration);
+    v("TowerColor", TowerColor);
+  }
+
+ protected:
+  // The match puts the tower ability into play at the buyer's main tower; a power bought outside a
+  // match does nothing.
+  void OnActivateAbility(Player& /*p*/) override {}
+};
+
+}  // namespace brelmoss

@@ -1,0 +1,75 @@
+#include "game/app/AbilityParameters.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "game/match/Player.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using brelmoss::Player;
+
+// A power that counts how often it was put into play.
+class CountingPower : public brelmoss::AbilityParameters {
+ public:
+  int activations = 0;
+
+ protected:
+  void OnActivateAbility(Player& /*p*/) override { ++activations; }
+};
+
+class AbilityParametersTest : public testing_support::EngineTest {
+ protected:
+  Player* MakePlayer(int coins, bool dead) {
+    Player* player = engine::GameObject::Create("Player")->AddComponent<Player>();
+    player->Coins = coins;
+    if (dead) player->Die();
+    return player;
+  }
+};
+
+TEST_F(AbilityParametersTest, BuyingNeedsThePriceAndAPlayerStillInTheMatch) {
+  struct Case {
+    int coins;
+    bool dead;
+    bool bought;
+    int coinsAfter;
+  };
+  for (const Case& c : {Case{50, false, true, 0}, Case{80, false, true, 30}, Case{49, false, false, 49},
+                        Case{50, true, false, 50}, Case{500, true, false, 500}}) {
+    CountingPower power;
+    power.Price = 50;
+    Player* player = MakePlayer(c.coins, c.dead);
+    SCOPED_TRACE(testing::Message() << c.coins << " coins, dead " << c.dead);
+
+    EXPECT_EQ(power.CanBuyAbility(*player), c.bought);
+    power.OnBuyAbility(*player);
+
+    EXPECT_EQ(power.activations, c.bought ? 1 : 0);
+    EXPECT_EQ(player->Coins, c.coinsAfter);
+  }
+}
+
+TEST_F(AbilityParametersTest, AForcedPowerIsFreeButNeverReachesAPlayerOutOfTheMatch) {
+  CountingPower power;
+  power.Price = 50;
+  Player* poor = MakePlayer(0, false);
+  Player* dead = MakePlayer(100, true);
+
+  power.ForceBuyAbility(*poor);
+  power.ForceBuyAbility(*dead);
+
+  EXPECT_EQ(power.activations, 1);
+  EXPECT_EQ(poor->Coins, 0);
+  EXPECT_EQ(dead->Coins, 100);
+}
+
+TEST_F(AbilityParametersTest, TheBaseDescriptionIsTheTextAtEveryLevel) {
+  CountingPower power;
+  power.Description = "Converts {X} cells";
+  EXPECT_EQ(power.GetDescription(1), "Converts {X} cells");
+  EXPECT_EQ(power.GetDescription(3), "Converts {X} cells");
+}
+
+}  // namespace

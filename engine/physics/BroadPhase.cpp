@@ -44,8 +44,10 @@ void BroadPhase::ChooseCells(const std::vector<Entry>& entries) {
   Vector3 high = entries.front().max;
   _sizes.clear();
   for (const Entry& entry : entries) {
-    low = Vector3::Min(low, entry.min);
-    high = Vector3::Max(high, entry.max);
+    for (int axis = 0; axis < 3; ++axis) {
+      low[axis] = std::min(low[axis], entry.min[axis]);
+      high[axis] = std::max(high[axis], entry.max[axis]);
+    }
     Vector3 size = entry.max - entry.min;
     _sizes.push_back(std::max({size.x, size.y, size.z}));
   }
@@ -56,28 +58,35 @@ void BroadPhase::ChooseCells(const std::vector<Entry>& entries) {
   float size = *middle;
   // Points only: spread them over about as many cells as there are entries.
   if (!(size > 0.0f)) size = widest / std::cbrt(static_cast<float>(entries.size()));
+  // A hair over the median, so that boxes of that size lined up on a cell edge (all at one height,
+  // say) do not straddle two cells.
+  size *= 1.001f;
   // Far-flung entries: keep the coordinates within their bits.
   size = std::max(size, widest / static_cast<float>(kMaxCell));
-  _cellSize = size > 0.0f ? size : 1.0f;
+  _inverseCellSize = size > 0.0f ? 1.0f / size : 1.0f;
   _origin = low;
 }
 
 std::int32_t BroadPhase::CellOf(float value, int axis) const {
-  float cell = std::floor((value - _origin[axis]) / _cellSize);
-  // Written so that a position that is not a number lands in the first cell.
+  float cell = (value - _origin[axis]) * _inverseCellSize;
+  // Written so that a position that is not a number lands in the first cell. Above zero,
+  // truncation is the floor.
   if (!(cell > 0.0f)) return 0;
   if (cell >= static_cast<float>(kMaxCell)) return kMaxCell;
   return static_cast<std::int32_t>(cell);
 }
 
-std::uint64_t BroadPhase::CellKey(std::int32_t x, std::int32_t y, std::int32_t z) const {
-  return static_cast<std::uint64_t>(x) | static_cast<std::uint64_t>(y) << 21 | static_cast<std::uint64_t>(z) << 42;
-}
-
-std::int32_t BroadPhase::Slot(std::uint64_t key) {
+std::int32_t BroadPhase::Slot(std::int32_t x, std::int32_t y, std::int32_t z) {
+  if (_dense) return x + _dims[0] * (y + _dims[1] * z);
+  std::uint64_t key =
+      static_cast<std::uint64_t>(x) | static_cast<std::uint64_t>(y) << 21 | static_cast<std::uint64_t>(z) << 42;
   std::size_t mask = _keys.size() - 1;
-  std::uint64_t hash = key * 0x9E3779B97F4A7C15ull;
-  std::size_t at = static_cast<std::size_t>(hash ^ (hash >> 32)) & mask;
+  // Every key bit must reach the low bits the mask keeps (the mixer of splitmix64).
+  std::uint64_t hash = key;
+  hash = (hash ^ (hash >> 30)) * 0xBF58476D1CE4E5B9ull;
+  hash = (hash ^ (hash >> 27)) * 0x94D049BB133111EBull;
+  hash ^= hash >> 31;
+  std::size_t at = static_cast<std::size_t>(hash) & mask;
   while (_keys[at] != kEmptyKey) {
     if (_keys[at] == key) return _slotOfKey[at];
     at = (at + 1) & mask;
@@ -109,13 +118,28 @@ void BroadPhase::BuildGrid(const std::vector<Entry>& entries) {
     }
   }
 
-  std::size_t capacity = 64;
-  while (capacity < cellEntries * 2) capacity *= 2;
-  _keys.assign(capacity, kEmptyKey);
-  _slotOfKey.resize(capacity);
-  _slotCount = 0;
+  // A world whose cells are not many more than the entries' indexes them directly; one with
+  // far-flung entries hashes the cells it uses.
+  std::int64_t cellsInAll = 1;
+  for (int axis = 0; axis < 3; ++axis) {
+    _dims[axis] = 1;
+    for (const CellRange& range : _ranges) {
+      if (range.firstCell >= 0) _dims[axis] = std::max(_dims[axis], range.high[axis] + 1);
+    }
+    cellsInAll *= _dims[axis];
+  }
+  _dense = cellsInAll <= std::max<std::int64_t>(64, 4 * static_cast<std::int64_t>(cellEntries));
+  if (_dense) {
+    _slotCount = static_cast<std::int32_t>(cellsInAll);
+  } else {
+    std::size_t capacity = 64;
+    while (capacity < cellEntries * 2) capacity *= 2;
+    _keys.assign(capacity, kEmptyKey);
+    _slotOfKey.resize(capacity);
+    _slotCount = 0;
+  }
   _entryCells.resize(cellEntries);
-  _cellStart.assign(cellEntries + 1, 0);
+  _cellStart.assign(std::max<std::size_t>(static_cast<std::size_t>(_slotCount), cellEntries) + 1, 0);
   for (std::size_t i = 0; i < count; ++i) {
     const CellRange& range = _ranges[i];
     if (range.firstCell < 0) continue;
@@ -123,7 +147,7 @@ void BroadPhase::BuildGrid(const std::vector<Entry>& entries) {
     for (std::int32_t z = range.low[2]; z <= range.high[2]; ++z) {
       for (std::int32_t y = range.low[1]; y <= range.high[1]; ++y) {
         for (std::int32_t x = range.low[0]; x <= range.high[0]; ++x) {
-          std::int32_t slot = Slot(CellKey(x, y, z));
+          std::int32_t slot = Slot(x, y, z);
           _entryCells[at++] = slot;
           ++_cellStart[static_cast<std::size_t>(slot) + 1];
         }
@@ -133,20 +157,26 @@ void BroadPhase::BuildGrid(const std::vector<Entry>& entries) {
   for (std::int32_t slot = 0; slot < _slotCount; ++slot) {
     _cellStart[static_cast<std::size_t>(slot) + 1] += _cellStart[static_cast<std::size_t>(slot)];
   }
-  // Filled in entry order, so every cell lists its members in entry order.
+  // Each cell lists its plain members, then its triggers, both in entry order; a trigger
+  // remembers where it stands in each of its cells.
   _cellFill.assign(_cellStart.begin(), _cellStart.begin() + _slotCount);
   _members.resize(cellEntries);
-  for (std::size_t i = 0; i < count; ++i) {
-    const CellRange& range = _ranges[i];
-    if (range.firstCell < 0) continue;
-    std::size_t first = static_cast<std::size_t>(range.firstCell);
-    std::size_t cells = static_cast<std::size_t>(range.high[0] - range.low[0] + 1) *
-                        static_cast<std::size_t>(range.high[1] - range.low[1] + 1) *
-                        static_cast<std::size_t>(range.high[2] - range.low[2] + 1);
-    for (std::size_t c = first; c < first + cells; ++c) {
-      std::int32_t& fill = _cellFill[static_cast<std::size_t>(_entryCells[c])];
-      _members[static_cast<std::size_t>(fill++)] = static_cast<int>(i);
+  _memberAt.resize(cellEntries);
+  for (bool triggers : {false, true}) {
+    for (std::size_t i = 0; i < count; ++i) {
+      const CellRange& range = _ranges[i];
+      if (range.firstCell < 0 || entries[i].trigger != triggers) continue;
+      std::size_t first = static_cast<std::size_t>(range.firstCell);
+      std::size_t cells = static_cast<std::size_t>(range.high[0] - range.low[0] + 1) *
+                          static_cast<std::size_t>(range.high[1] - range.low[1] + 1) *
+                          static_cast<std::size_t>(range.high[2] - range.low[2] + 1);
+      for (std::size_t c = first; c < first + cells; ++c) {
+        std::int32_t& fill = _cellFill[static_cast<std::size_t>(_entryCells[c])];
+        _memberAt[c] = fill;
+        _members[static_cast<std::size_t>(fill++)] = static_cast<int>(i);
+      }
     }
+    if (!triggers) _plainEnd.assign(_cellFill.begin(), _cellFill.end());
   }
 }
 
@@ -158,18 +188,24 @@ void BroadPhase::PairsOfGridTrigger(const std::vector<Entry>& entries, int trigg
   const Entry& self = entries[static_cast<std::size_t>(trigger)];
   const CellRange& range = _ranges[static_cast<std::size_t>(trigger)];
   std::size_t at = static_cast<std::size_t>(range.firstCell);
+  auto visit = [&](std::int32_t m, std::int32_t x, std::int32_t y, std::int32_t z) {
+    int other = _members[static_cast<std::size_t>(m)];
+    const Entry& entry = entries[static_cast<std::size_t>(other)];
+    if (!Touch(self, entry)) return;
+    if (CellOf(std::max(self.min.x, entry.min.x), 0) != x || CellOf(std::max(self.min.y, entry.min.y), 1) != y ||
+        CellOf(std::max(self.min.z, entry.min.z), 2) != z) {
+      return;
+    }
+    pairs.emplace_back(std::min(trigger, other), std::max(trigger, other));
+  };
   for (std::int32_t z = range.low[2]; z <= range.high[2]; ++z) {
     for (std::int32_t y = range.low[1]; y <= range.high[1]; ++y) {
       for (std::int32_t x = range.low[0]; x <= range.high[0]; ++x) {
-        std::size_t slot = static_cast<std::size_t>(_entryCells[at++]);
-        for (std::int32_t m = _cellStart[slot]; m < _cellStart[slot + 1]; ++m) {
-          int other = _members[static_cast<std::size_t>(m)];
-          const Entry& entry = entries[static_cast<std::size_t>(other)];
-          if (other == trigger || (entry.trigger && other < trigger) || !Touch(self, entry)) continue;
-          Vector3 corner = Vector3::Max(self.min, entry.min);
-          if (CellOf(corner.x, 0) != x || CellOf(corner.y, 1) != y || CellOf(corner.z, 2) != z) continue;
-          pairs.emplace_back(std::min(trigger, other), std::max(trigger, other));
-        }
+        std::size_t slot = static_cast<std::size_t>(_entryCells[at]);
+        for (std::int32_t m = _cellStart[slot]; m < _plainEnd[slot]; ++m) visit(m, x, y, z);
+        // Triggers listed before this one report the pair themselves.
+        for (std::int32_t m = _memberAt[at] + 1; m < _cellStart[slot + 1]; ++m) visit(m, x, y, z);
+        ++at;
       }
     }
   }

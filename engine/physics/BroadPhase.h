@@ -33,27 +33,32 @@ class BroadPhase {
 
   void ChooseCells(const std::vector<Entry>& entries);
   std::int32_t CellOf(float value, int axis) const;
-  std::uint64_t CellKey(std::int32_t x, std::int32_t y, std::int32_t z) const;
-  // The slot of a cell in the table, added if new.
-  std::int32_t Slot(std::uint64_t key);
+  // The cell's slot: its index in the dense grid, or its entry in the table (added if new).
+  std::int32_t Slot(std::int32_t x, std::int32_t y, std::int32_t z);
   void BuildGrid(const std::vector<Entry>& entries);
   void PairsOfGridTrigger(const std::vector<Entry>& entries, int trigger, std::vector<std::pair<int, int>>& pairs);
   void PairsOfLargeTrigger(const std::vector<Entry>& entries, int trigger, std::vector<std::pair<int, int>>& pairs);
 
   Vector3 _origin;
-  float _cellSize = 1.0f;
+  float _inverseCellSize = 1.0f;
   std::vector<CellRange> _ranges;
   std::vector<int> _large;
   // Each grid entry's cells, as table slots, x fastest.
   std::vector<std::int32_t> _entryCells;
-  // Open-addressed table from cell key to slot.
+  bool _dense = false;
+  std::int32_t _dims[3] = {1, 1, 1};
+  // Open-addressed table from cell key to slot, when not dense.
   std::vector<std::uint64_t> _keys;
   std::vector<std::int32_t> _slotOfKey;
   std::int32_t _slotCount = 0;
-  // Per slot: where its members start in _members, then how many there are.
+  // Per slot: where its members start in _members (the next slot's start ends them), and where
+  // its plain members end and its triggers begin.
   std::vector<std::int32_t> _cellStart;
+  std::vector<std::int32_t> _plainEnd;
   std::vector<std::int32_t> _cellFill;
   std::vector<int> _members;
+  // Parallel to _entryCells: where the entry stands in that cell's members.
+  std::vector<std::int32_t> _memberAt;
   std::vector<float> _sizes;
 };
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -19,15 +18,15 @@ void CapsuleCollider::SetDirection(int direction) {
 }
 
 WorldShape CapsuleCollider::worldShape() const {
-  const Transform& at = *transform();
-  Vector3 scale = at.lossyScale();
+  Pose pose = WorldPose(_center);
+  const Vector3& scale = pose.scale;
   Vector3 axis;
   axis[_direction] = 1.0f;
   float axisScale = std::fabs(scale[_direction]);
   float sideScale = std::max(std::fabs(scale[(_direction + 1) % 3]), std::fabs(scale[(_direction + 2) % 3]));
   float radius = std::fabs(_radius) * sideScale;
   float halfLength = std::max(0.0f, std::fabs(_height) * axisScale * 0.5f - radius);
-  return WorldShape::Capsule(at.TransformPoint(_center), at.rotation() * axis * halfLength, radius);
+  return WorldShape::Capsule(pose.point, pose.rotation * axis * halfLength, radius);
 }
 
 }  // namespace engine

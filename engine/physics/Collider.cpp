@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -12,7 +13,22 @@ Collider::~Collider() {
   if (_worldIndex >= 0) PhysicsWorld::Get().Remove(*this);
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(true); }
+Collider::Pose Collider::WorldPose(const Vector3& local) const {
+  Pose pose{local, Quaternion::identity, Vector3::one};
+  for (const Transform* at = transform(); at; at = at->parent()) {
+    pose.point = at->localPosition() + at->localRotation() * Vector3::Scale(pose.point, at->localScale());
+    pose.rotation = at->localRotation() * pose.rotation;
+    pose.scale = Vector3::Scale(pose.scale, at->localScale());
+  }
+  return pose;
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+  // A collider in the world stands on an active object, and every body above it is in the world
+  // too: the world's index answers without searching components.
+  if (_worldIndex >= 0) return PhysicsWorld::Get().BodyAbove(*gameObject());
+  return GetComponentInParent<Rigidbody>(true);
+}
 
 void Collider::OnEnable() { PhysicsWorld::Get().Add(*this); }
 

@@ -4,6 +4,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/WorldShape.h"
 
 namespace engine {
@@ -39,6 +41,15 @@ class Collider : public Component {
   Collider() = default;
   // Copies the settings; the copy joins the physics world when it is enabled.
   Collider(const Collider& other);
+
+  struct Pose {
+    Vector3 point;
+    Quaternion rotation;
+    Vector3 scale;
+  };
+  // Where `local` (a point in this object's space) lies in the world, with the object's world
+  // rotation and lossy scale: one walk up the parents, as every step reads every collider.
+  Pose WorldPose(const Vector3& local) const;
 
  private:
   friend class PhysicsWorld;

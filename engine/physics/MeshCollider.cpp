@@ -2,15 +2,13 @@
 
 #include <cmath>
 
-#include "engine/core/Transform.h"
-
 namespace engine {
 
 WorldShape MeshCollider::worldShape() const {
-  const Transform& at = *transform();
-  Vector3 extents = Vector3::Scale(_meshBounds.extents(), at.lossyScale());
+  Pose pose = WorldPose(_meshBounds.center());
+  Vector3 extents = Vector3::Scale(_meshBounds.extents(), pose.scale);
   for (int i = 0; i < 3; ++i) extents[i] = std::fabs(extents[i]);
-  return WorldShape::Box(at.TransformPoint(_meshBounds.center()), at.rotation(), extents);
+  return WorldShape::Box(pose.point, pose.rotation, extents);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -55,13 +56,25 @@ void PhysicsWorld::Add(Rigidbody& body) {
   if (body._worldIndex >= 0) return;
   body._worldIndex = static_cast<std::int32_t>(_bodies.size());
   _bodies.push_back(&body);
+  _bodyOn.emplace(body.gameObject(), &body);
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) {
   if (body._worldIndex < 0) return;
+  auto found = _bodyOn.find(body.gameObject());
+  if (found != _bodyOn.end() && found->second == &body) _bodyOn.erase(found);
   _bodies[static_cast<std::size_t>(body._worldIndex)] = nullptr;
   body._worldIndex = -1;
   ++_bodyGaps;
+}
+
+Rigidbody* PhysicsWorld::BodyAbove(const GameObject& object) const {
+  if (_bodyOn.empty()) return nullptr;
+  for (const Transform* at = object.transform(); at; at = at->parent()) {
+    auto found = _bodyOn.find(at->gameObject());
+    if (found != _bodyOn.end()) return found->second;
+  }
+  return nullptr;
 }
 
 void PhysicsWorld::Simulate(float dt) {

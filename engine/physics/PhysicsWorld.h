@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -10,6 +11,7 @@
 namespace engine {
 
 class Collider;
+class GameObject;
 class Rigidbody;
 
 // The colliders and rigid bodies in play, in the order they joined, and the physics step the
@@ -27,6 +29,8 @@ class PhysicsWorld {
 
   // The colliders in joining order; entries of colliders that left are nullptr.
   const std::vector<Collider*>& colliders() const { return _colliders; }
+  // The body in the world on `object` or on its nearest parent that has one.
+  Rigidbody* BodyAbove(const GameObject& object) const;
 
   // Moves the rigid bodies by `dt` seconds, then finds and delivers the trigger contacts.
   void Simulate(float dt);
@@ -45,6 +49,8 @@ class PhysicsWorld {
 
   std::vector<Collider*> _colliders;
   std::vector<Rigidbody*> _bodies;
+  // Looked up, never walked: the order of a hash map does not matter here.
+  std::unordered_map<const GameObject*, Rigidbody*> _bodyOn;
   std::size_t _colliderGaps = 0;
   std::size_t _bodyGaps = 0;
   std::uint32_t _nextSerial = 1;

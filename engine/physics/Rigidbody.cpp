@@ -1,7 +1,7 @@
 #include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
-#include <string>
+#include <sstream>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
@@ -50,8 +50,9 @@ Rigidbody::~Rigidbody() {
 
 void Rigidbody::SetMass(float mass) {
   if (!(mass > 0.0f)) {
-    Debug::LogError("Rigidbody of '" + name() + "': mass " + std::to_string(mass) +
-                    " is not positive; the mass stays " + std::to_string(_mass) + ".");
+    std::ostringstream message;
+    message << "Rigidbody of '" << name() << "': mass " << mass << " is not positive; the mass stays " << _mass << ".";
+    Debug::LogError(message.str());
     return;
   }
   _mass = mass;

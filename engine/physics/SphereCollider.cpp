@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Transform.h"
-
 namespace engine {
 
 WorldShape SphereCollider::worldShape() const {
-  const Transform& at = *transform();
-  Vector3 scale = at.lossyScale();
-  float largest = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
-  return WorldShape::Sphere(at.TransformPoint(_center), std::fabs(_radius) * largest);
+  Pose pose = WorldPose(_center);
+  float largest = std::max({std::fabs(pose.scale.x), std::fabs(pose.scale.y), std::fabs(pose.scale.z)});
+  return WorldShape::Sphere(pose.point, std::fabs(_radius) * largest);
 }
 
 }  // namespace engine

@@ -28,21 +28,21 @@ void TriggerContacts::Step(const std::vector<Collider*>& colliders) {
   if (anyTrigger) FindContacts(colliders);
 
   // Both lists are sorted by key: one merge tells ended, continuing and new pairs apart.
+  _ended.clear();
   _events.clear();
   std::size_t old = 0;
   for (const Contact& contact : _found) {
-    while (old < _contacts.size() && _contacts[old].key < contact.key) _events.emplace_back(TriggerMessage::Exit, _contacts[old++]);
+    while (old < _contacts.size() && _contacts[old].key < contact.key) _ended.push_back(_contacts[old++]);
     bool continuing = old < _contacts.size() && _contacts[old].key == contact.key;
     if (continuing) ++old;
     _events.emplace_back(continuing ? TriggerMessage::Stay : TriggerMessage::Enter, contact);
   }
-  while (old < _contacts.size()) _events.emplace_back(TriggerMessage::Exit, _contacts[old++]);
+  while (old < _contacts.size()) _ended.push_back(_contacts[old++]);
   _contacts.swap(_found);
 
-  // Callbacks may create, disable and destroy colliders: the events are a copy, and every
+  // Callbacks may create, disable and destroy colliders: the events are copies, and every
   // target is looked up again by handle.
-  std::stable_partition(_events.begin(), _events.end(),
-                        [](const auto& event) { return event.first == TriggerMessage::Exit; });
+  for (const Contact& contact : _ended) Deliver(contact, TriggerMessage::Exit);
   for (const auto& [message, contact] : _events) Deliver(contact, message);
 }
 
@@ -55,17 +55,28 @@ void TriggerContacts::FindContacts(const std::vector<Collider*>& colliders) {
     _entries.push_back({bounds.min(), bounds.max(), collider->isTrigger()});
   }
   _broadPhase.FindPairs(_entries, _pairs);
+  _bodies.resize(colliders.size());
+  _bodyKnown.assign(colliders.size(), false);
   for (auto [i, j] : _pairs) {
     Collider* a = colliders[static_cast<std::size_t>(i)];
     Collider* b = colliders[static_cast<std::size_t>(j)];
     if (a->gameObject() == b->gameObject()) continue;
     if (!Overlaps(_shapes[static_cast<std::size_t>(i)], _shapes[static_cast<std::size_t>(j)])) continue;
-    Rigidbody* bodyA = a->attachedRigidbody();
-    Rigidbody* bodyB = b->attachedRigidbody();
+    Rigidbody* bodyA = BodyOf(colliders, i);
+    Rigidbody* bodyB = BodyOf(colliders, j);
     if (bodyA && bodyA == bodyB) continue;
     std::uint64_t key = static_cast<std::uint64_t>(a->_serial) << 32 | b->_serial;
     _found.push_back({key, {a, b}, {a->gameObject(), b->gameObject()}, {BodyObject(bodyA), BodyObject(bodyB)}});
   }
+}
+
+Rigidbody* TriggerContacts::BodyOf(const std::vector<Collider*>& colliders, int index) {
+  std::size_t at = static_cast<std::size_t>(index);
+  if (!_bodyKnown[at]) {
+    _bodies[at] = colliders[at]->attachedRigidbody();
+    _bodyKnown[at] = true;
+  }
+  return _bodies[at];
 }
 
 // Each side's object, then its rigid body's object when that is another one, hears of the other

@@ -13,6 +13,7 @@ namespace engine {
 
 class Collider;
 class GameObject;
+class Rigidbody;
 
 // The trigger contacts between one physics step and the next. Engine code.
 class TriggerContacts {
@@ -37,6 +38,8 @@ class TriggerContacts {
   };
 
   void FindContacts(const std::vector<Collider*>& colliders);
+  // The collider's rigid body, looked up once a step and only for colliders that touch something.
+  Rigidbody* BodyOf(const std::vector<Collider*>& colliders, int index);
   static void Deliver(const Contact& contact, TriggerMessage message);
 
   std::vector<Contact> _contacts;
@@ -44,6 +47,9 @@ class TriggerContacts {
   std::vector<BroadPhase::Entry> _entries;
   std::vector<WorldShape> _shapes;
   std::vector<std::pair<int, int>> _pairs;
+  std::vector<Rigidbody*> _bodies;
+  std::vector<bool> _bodyKnown;
+  std::vector<Contact> _ended;
   std::vector<std::pair<TriggerMessage, Contact>> _events;
   BroadPhase _broadPhase;
 };

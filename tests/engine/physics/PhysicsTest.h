@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/math/Vector3.h"

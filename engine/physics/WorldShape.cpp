@@ -257,8 +257,16 @@ WorldShape WorldShape::Box(const Vector3& center, const Quaternion& rotation, co
   return shape;
 }
 
+WorldShape WorldShape::Nothing(const Vector3& center) {
+  WorldShape shape;
+  shape.kind = Kind::Nothing;
+  shape.center = center;
+  return shape;
+}
+
 Bounds WorldShape::bounds() const {
   Vector3 reach;
+  if (kind == Kind::Nothing) return Bounds(center, Vector3::zero);
   if (kind == Kind::Round) {
     for (int k = 0; k < 3; ++k) reach[k] = std::fabs(halfSegment[k]) + radius;
   } else {
@@ -271,6 +279,7 @@ Bounds WorldShape::bounds() const {
 }
 
 bool Overlaps(const WorldShape& a, const WorldShape& b) {
+  if (a.kind == WorldShape::Kind::Nothing || b.kind == WorldShape::Kind::Nothing) return false;
   if (a.kind == WorldShape::Kind::Box && b.kind == WorldShape::Kind::Box) return BoxesOverlap(a, b);
   if (a.kind == WorldShape::Kind::Box) return Overlaps(b, a);
   Vector3 start = a.center - a.halfSegment;
@@ -281,7 +290,7 @@ bool Overlaps(const WorldShape& a, const WorldShape& b) {
 }
 
 bool Raycast(const WorldShape& shape, const Ray& ray, float maxDistance, float& distance, Vector3& normal) {
-  if (ray.direction() == Vector3::zero) return false;
+  if (shape.kind == WorldShape::Kind::Nothing || ray.direction() == Vector3::zero) return false;
   float found = 0.0f;
   Vector3 foundNormal;
   bool hit = shape.kind == WorldShape::Kind::Round ? RaycastRound(shape, ray, found, foundNormal)

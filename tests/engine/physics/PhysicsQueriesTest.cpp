@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -99,7 +100,9 @@ TEST_F(PhysicsQueriesTest, RaycastFindsTheEntryPointNormalAndDistanceOfEachShape
       {"capsule passed over", upright, Ray({0.0f, 1.51f, 0.0f}, Vector3::forward), inf, false, 0.0f, {}},
       {"mesh stand-in",
        [](GameObject* o) {
-         o->AddComponent<engine::MeshCollider>()->SetMeshBounds(engine::Bounds(Vector3::zero, {4.0f, 1.0f, 1.0f}));
+         auto mesh = std::make_shared<engine::Mesh>();
+         mesh->SetBounds(engine::Bounds(Vector3::zero, {4.0f, 1.0f, 1.0f}));
+         o->AddComponent<engine::MeshCollider>()->SetSharedMesh(mesh);
        },
        Ray({-10.0f, 0.0f, 5.0f}, Vector3::right), inf, true, 8.0f, Vector3::left},
   };

@@ -96,6 +96,7 @@ void PhysicsWorld::Simulate(float dt) {
   CloseGaps();
   // Moving bodies calls no game code, so the list holds still meanwhile.
   for (Rigidbody* body : _bodies) body->Integrate(dt, _gravity);
+  if (!_bodies.empty()) _bodyContacts.Resolve(_colliders);
   _contacts.Step(_colliders);
 }
 

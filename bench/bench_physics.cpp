@@ -1,7 +1,12 @@
 // Trigger detection for 1,000, 2,000 and 4,000 moving sphere triggers (radius 0.25, half a board
-// cell across) wandering over a 60 x 60 area, each with a component that counts its contacts. One iteration moves every sphere
-// and runs one physics step. Prints the time per step and the ratio between sizes: twice the
-// colliders should cost at most 2.3 times the time.
+// cell across) wandering over a 60 x 60 area, each with a component that counts its contacts. One
+// iteration moves every sphere and runs one physics step. Prints the time per step and the ratio
+// between sizes: twice the colliders should cost at most 2.3 times the time.
+//
+// In a fixed area the touching pairs grow with the square of the count (about 110, 440 and 1,750
+// here), and every pair is delivered at every step, so the ratio sits above 2 even with a broad
+// phase linear in the colliders. Each size runs five times and the fastest counts, which keeps a
+// busy machine from swaying the ratio.
 
 #include <benchmark/benchmark.h>
 
@@ -80,9 +85,8 @@ BENCHMARK(BM_TriggerStep)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
-    ->ComputeStatistics("min", [](const std::vector<double>& times) {
-      return *std::min_element(times.begin(), times.end());
-    });
+    ->ComputeStatistics("min",
+                        [](const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); });
 
 // Prints as the console does, and keeps each size's fastest time per step for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {

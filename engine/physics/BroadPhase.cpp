@@ -184,7 +184,7 @@ void BroadPhase::BuildGrid(const std::vector<Entry>& entries) {
 // the seeker. Two boxes that share several cells are reported only in the cell that holds
 // the low corner of their overlap, which lies in both.
 void BroadPhase::PairsOfGridSeeker(const std::vector<Entry>& entries, int seeker,
-                                    std::vector<std::pair<int, int>>& pairs) {
+                                   std::vector<std::pair<int, int>>& pairs) {
   const Entry& self = entries[static_cast<std::size_t>(seeker)];
   const CellRange& range = _ranges[static_cast<std::size_t>(seeker)];
   std::size_t at = static_cast<std::size_t>(range.firstCell);
@@ -217,7 +217,7 @@ void BroadPhase::PairsOfGridSeeker(const std::vector<Entry>& entries, int seeker
 }
 
 void BroadPhase::PairsOfLargeSeeker(const std::vector<Entry>& entries, int seeker,
-                                     std::vector<std::pair<int, int>>& pairs) {
+                                    std::vector<std::pair<int, int>>& pairs) {
   const Entry& self = entries[static_cast<std::size_t>(seeker)];
   for (int other = 0; other < static_cast<int>(entries.size()); ++other) {
     const Entry& entry = entries[static_cast<std::size_t>(other)];

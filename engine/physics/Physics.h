@@ -57,7 +57,8 @@ class Physics {
       const Vector3& center, float radius, int layerMask = AllLayers,
       QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal);
 
-  // One step of `dt` seconds, as the engine runs each frame. For tools and measurements.
+  // One step of `dt` seconds, as the engine runs each frame. For tools and measurements; not from
+  // inside a step (it logs an error there).
   static void Simulate(float dt);
 };
 

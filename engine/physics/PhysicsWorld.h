@@ -34,7 +34,8 @@ class PhysicsWorld {
   Rigidbody* BodyAbove(const GameObject& object) const;
 
   // Moves the rigid bodies by `dt` seconds and out of what stands still, then finds and delivers
-  // the trigger contacts.
+  // the trigger contacts. A call from inside a step (a trigger callback) logs an error and does
+  // nothing.
   void Simulate(float dt);
 
   const Vector3& gravity() const { return _gravity; }
@@ -60,6 +61,7 @@ class PhysicsWorld {
   TriggerContacts _contacts;
   Vector3 _gravity;
   bool _queriesHitTriggers = true;
+  bool _simulating = false;
 };
 
 }  // namespace engine

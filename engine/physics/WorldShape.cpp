@@ -187,8 +187,8 @@ Bounds WorldShape::bounds() const {
     for (int k = 0; k < 3; ++k) reach[k] = std::fabs(halfSegment[k]) + radius;
   } else {
     for (int k = 0; k < 3; ++k) {
-      reach[k] = std::fabs(axes[0][k]) * extents[0] + std::fabs(axes[1][k]) * extents[1] +
-                 std::fabs(axes[2][k]) * extents[2];
+      reach[k] =
+          std::fabs(axes[0][k]) * extents[0] + std::fabs(axes[1][k]) * extents[1] + std::fabs(axes[2][k]) * extents[2];
     }
   }
   return Bounds(center, reach * 2.0f);

@@ -47,7 +47,10 @@ TEST_F(ColliderTest, BoundsFollowPositionRotationAndLossyScale) {
          c->SetCenter({0.0f, 1.0f, 0.0f});
          return c;
        },
-       {2.0f, 0.0f, 0.0f}, Quaternion::identity, {1.0f, 3.0f, -1.0f}, Bounds({2.0f, 3.0f, 0.0f}, Vector3::one * 3.0f)},
+       {2.0f, 0.0f, 0.0f},
+       Quaternion::identity,
+       {1.0f, 3.0f, -1.0f},
+       Bounds({2.0f, 3.0f, 0.0f}, Vector3::one * 3.0f)},
       {"box turns with its object",
        [](GameObject* o) {
          auto* c = o->AddComponent<engine::BoxCollider>();
@@ -57,8 +60,11 @@ TEST_F(ColliderTest, BoundsFollowPositionRotationAndLossyScale) {
        },
        Vector3::zero, quarterYaw, Vector3::one, Bounds({0.0f, 0.0f, -1.0f}, {3.0f, 2.0f, 1.0f})},
       {"box stretches with its object",
-       [](GameObject* o) { return o->AddComponent<engine::BoxCollider>(); }, {0.0f, 0.0f, 5.0f}, Quaternion::identity,
-       {2.0f, 1.0f, 0.5f}, Bounds({0.0f, 0.0f, 5.0f}, {2.0f, 1.0f, 0.5f})},
+       [](GameObject* o) { return o->AddComponent<engine::BoxCollider>(); },
+       {0.0f, 0.0f, 5.0f},
+       Quaternion::identity,
+       {2.0f, 1.0f, 0.5f},
+       Bounds({0.0f, 0.0f, 5.0f}, {2.0f, 1.0f, 0.5f})},
       {"capsule along x: height by the x scale, radius by the larger other scale",
        [](GameObject* o) {
          auto* c = o->AddComponent<engine::CapsuleCollider>();
@@ -66,7 +72,10 @@ TEST_F(ColliderTest, BoundsFollowPositionRotationAndLossyScale) {
          c->SetHeight(4.0f);
          return c;
        },
-       Vector3::zero, Quaternion::identity, {2.0f, 1.0f, 1.5f}, Bounds(Vector3::zero, {8.0f, 1.5f, 1.5f})},
+       Vector3::zero,
+       Quaternion::identity,
+       {2.0f, 1.0f, 1.5f},
+       Bounds(Vector3::zero, {8.0f, 1.5f, 1.5f})},
       {"capsule shorter than its width is a sphere",
        [](GameObject* o) {
          auto* c = o->AddComponent<engine::CapsuleCollider>();
@@ -82,7 +91,10 @@ TEST_F(ColliderTest, BoundsFollowPositionRotationAndLossyScale) {
          c->SetSharedMesh(mesh);
          return c;
        },
-       {0.0f, 0.0f, 5.0f}, quarterYaw, Vector3::one, Bounds({1.0f, 0.0f, 5.0f}, {4.0f, 1.0f, 2.0f})},
+       {0.0f, 0.0f, 5.0f},
+       quarterYaw,
+       Vector3::one,
+       Bounds({1.0f, 0.0f, 5.0f}, {4.0f, 1.0f, 2.0f})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

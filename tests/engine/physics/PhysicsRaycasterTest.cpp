@@ -49,7 +49,8 @@ TEST_F(PhysicsRaycasterTest, ATapReachesTheNearest3DObjectUnderThePointerOnTheEv
   eye->AddComponent<engine::Camera>();
   eye->AddComponent<engine::PhysicsRaycaster>()->SetEventMask(~(1 << 3));
   // Behind one another along the camera's view, through the middle of the screen.
-  for (auto [name, z, layer] : {std::tuple{"Back", 5.0f, 0}, std::tuple{"Front", 0.0f, 0}, std::tuple{"Veil", -5.0f, 3}}) {
+  for (auto [name, z, layer] :
+       {std::tuple{"Back", 5.0f, 0}, std::tuple{"Front", 0.0f, 0}, std::tuple{"Veil", -5.0f, 3}}) {
     GameObject* tile = At(name, {0.0f, 0.0f, z});
     tile->SetLayer(layer);
     AddBox(tile, Vector3::one, false);

@@ -5,7 +5,7 @@
 //
 // Held states last as long as the button, key or finger is down. Edge states (...Down, ...Up,
 // touches that began or ended, the scroll delta and inputString) hold for exactly one frame: the
-// engine clears them at the end of the frame that saw them. Button 0 is the left (primary)
+// engine clears them at the end of the frame that saw them (after drawing). Button 0 is the left (primary)
 // mouse button, 1 the right and 2 the middle one.
 
 #include <string>
@@ -42,12 +42,12 @@ class Input {
   static bool GetKeyDown(KeyCode key);
   static bool GetKey(KeyCode key);
   static bool GetKeyUp(KeyCode key);
-  static bool anyKey();
   // Text typed this frame, in UTF-8. Backspace adds '\b' and Return adds '\n'.
   static const std::string& inputString();
 
   // Engine only: after the frame has read the state, clears the edge states and moves touches on
-  // (began or moved become stationary, ended ones go).
+  // (began or moved become stationary, ended ones go). The engine calls it at the end of every
+  // frame; further calls in the same frame do nothing.
   static void EndFrame();
   // Engine and tests only: nothing held, nothing pending, default switches.
   static void Reset();

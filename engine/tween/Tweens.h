@@ -1,12 +1,12 @@
 #pragma once
 
-// Making and finding tweens. Shortcuts for engine types (DOMove, DOScale, ...) live beside this,
-// one header per family of targets; the functions here tween anything with a getter and a
-// setter, or a plain value handed to a callback.
+// Making and finding tweens. Shortcuts for engine types live beside this, one header per family
+// of targets (TransformTweens.h, RenderTweens.h, UiTweens.h; TargetTweens.h to write more); the
+// functions here tween anything with a getter and a setter, or a plain value handed to a callback.
 //
-// Every tween starts playing in the next tween phase of the engine's frame (after Update and the
-// routines, before LateUpdate); one made before that phase in a frame already moves in it. The
-// default ease is out-quad.
+// Tweens play in the tween phase of the engine's frame (after Update and the routines, before
+// LateUpdate): one made before that phase in a frame already moves in it, one made by a tween
+// callback waits for the next frame. The default ease is out-quad.
 
 #include <functional>
 #include <memory>

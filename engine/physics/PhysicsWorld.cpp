@@ -5,27 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/ui/events/PhysicsRaycaster.h"
 
 namespace engine {
 namespace {
 
 constexpr Vector3 kDefaultGravity{0.0f, -9.81f, 0.0f};
-
-// Pointer events on 3D objects: a camera's PhysicsRaycaster casts through the physics queries.
-// Installed with the program, before any scene can enable a raycaster.
-[[maybe_unused]] const bool kSceneRaycastInstalled = [] {
-  PhysicsRaycaster::SetSceneRaycast([](const Ray& ray, float maxDistance, int layerMask) {
-    std::vector<PhysicsRaycaster::SceneHit> hits;
-    for (const RaycastHit& hit : Physics::RaycastAll(ray, maxDistance, layerMask)) {
-      hits.push_back({hit.collider->gameObject(), hit.distance, hit.point, hit.normal});
-    }
-    return hits;
-  });
-  return true;
-}();
 
 }  // namespace
 

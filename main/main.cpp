@@ -1,6 +1,45 @@
 #include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
 
-int main() {
-  std::cout << "Brelmoss\n";
-  return 0;
+#include "engine/core/Engine.h"
+#include "engine/window/GameWindow.h"
+#include "engine/window/OverlayPolicy.h"
+#include "main/Boot.h"
+#include "main/FrameLoop.h"
+#include "main/Options.h"
+#include "platform/sdk/Ombrixkit.h"
+
+int main(int argc, char** argv) {
+  using namespace brelmoss;
+  ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.options) {
+    std::cerr << "brelmoss: " << parsed.error << "\n" << Usage();
+    return 2;
+  }
+  const Options& options = *parsed.options;
+  if (options.help) {
+    std::cout << Usage();
+    return 0;
+  }
+
+  // Headless, the SDK's scripted policy answers; in a window the player does, through panels.
+  std::shared_ptr<engine::OverlayPanels> panels = options.headless ? nullptr : std::make_shared<engine::OverlayPanels>();
+  engine::WindowSettings windowSettings;
+  windowSettings.headless = options.headless;
+  std::unique_ptr<engine::GameWindow> window = engine::GameWindow::Open(windowSettings, panels);
+  if (!window) return 1;
+
+  std::optional<Session> session =
+      Boot(options, panels ? std::make_unique<engine::OverlayPolicy>(panels) : nullptr);
+  if (!session) return 1;
+  int status = RunFrameLoop(*window, {options.fps, options.headless, options.frames, options.screenshot});
+
+  // The objects go first, while the services they may use still stand.
+  engine::Engine::Reset();
+  platform::Ombrixkit::Reset();
+  session.reset();
+  window.reset();
+  return status;
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+// Draws one frame of everything the engine holds into the bound framebuffer: every camera's view
+// in order of depth (black when there is no camera), then the canvases, then the SDK's overlays.
+// It also serves Camera::Render, drawing one camera into an offscreen picture. Needs the window's
+// GL context to be current for its whole life.
+
+#include <memory>
+
+#include "engine/render/Camera.h"
+#include "engine/window/FontAtlas.h"
+#include "engine/window/GpuMeshCache.h"
+#include "engine/window/GpuTextureCache.h"
+#include "engine/window/OverlayPanels.h"
+#include "engine/window/SceneRenderer.h"
+#include "engine/window/ScreenPainter.h"
+#include "engine/window/VertexBatch.h"
+
+namespace engine {
+
+class FrameRenderer {
+ public:
+  // `panels` may be null (no overlays to draw).
+  explicit FrameRenderer(std::shared_ptr<OverlayPanels> panels);
+
+  // Draws the frame at Screen's size; the advert countdown runs on by the frame's unscaled time.
+  void DrawFrame();
+  // What one camera sees, at Screen's size, alpha included.
+  Texture2D RenderCamera(const Camera& camera);
+
+ private:
+  FontAtlas _font;
+  GpuMeshCache _meshes;
+  GpuTextureCache _textures;
+  VertexBatch _batch;
+  SceneRenderer _scene;
+  ScreenPainter _painter;
+  std::shared_ptr<OverlayPanels> _panels;
+};
+
+}  // namespace engine

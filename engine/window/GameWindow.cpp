@@ -1,0 +1,55 @@
+#include "engine/window/GameWindow.h"
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/window/FrameCapture.h"
+#include "engine/window/LeakCheckPause.h"
+
+namespace engine {
+
+std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std::shared_ptr<OverlayPanels> panels) {
+  std::unique_ptr<Window> window = Window::Open(settings);
+  if (!window) return nullptr;
+  return std::unique_ptr<GameWindow>(new GameWindow(std::move(window), std::move(panels)));
+}
+
+GameWindow::GameWindow(std::unique_ptr<Window> window, std::shared_ptr<OverlayPanels> panels)
+    : _window(std::move(window)), _events(*_window, panels) {
+  {
+    LeakCheckPause pause;
+    _renderer = std::make_unique<FrameRenderer>(panels);
+  }
+  _drawHook = Engine::AddHook(
+      EngineHook::Draw,
+      [this] {
+        LeakCheckPause pause;
+        _renderer->DrawFrame();
+      },
+      DrawOrder);
+  Camera::SetRenderHook([this](Camera& camera) {
+    LeakCheckPause pause;
+    return _renderer->RenderCamera(camera);
+  });
+}
+
+GameWindow::~GameWindow() {
+  Camera::SetRenderHook(nullptr);
+  Engine::RemoveHook(_drawHook);
+  // GL objects go before the context that holds them.
+  LeakCheckPause pause;
+  _renderer.reset();
+}
+
+void GameWindow::Present() {
+  LeakCheckPause pause;
+  _window->Present();
+}
+
+Texture2D GameWindow::Screenshot() const {
+  LeakCheckPause pause;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return ReadFramebuffer(Screen::width(), Screen::height(), true);
+}
+
+}  // namespace engine

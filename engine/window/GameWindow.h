@@ -1,0 +1,45 @@
+#pragma once
+
+// The window as the executable (and the drawing tests) use it: opens the window, draws every
+// frame from the engine's Draw point, serves Camera::Render, feeds the input, and takes
+// screenshots. One at a time.
+//
+// Per frame: PollEvents, then Engine::Step (which draws), then Screenshot if wanted, then Present.
+
+#include <memory>
+
+#include "engine/render/Texture2D.h"
+#include "engine/window/EventPump.h"
+#include "engine/window/FrameRenderer.h"
+#include "engine/window/OverlayPanels.h"
+#include "engine/window/Window.h"
+
+namespace engine {
+
+class GameWindow {
+ public:
+  // After the engine's other drawing work (the particles' step, the canvases' layout).
+  static constexpr int DrawOrder = 1000;
+
+  // nullptr, with the reason logged, when the window cannot open. `panels` may be null: presses
+  // then always go to the game and no panel is drawn.
+  static std::unique_ptr<GameWindow> Open(const WindowSettings& settings, std::shared_ptr<OverlayPanels> panels);
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  void PollEvents() { _events.Poll(); }
+  // The last frame drawn, as the screen shows it (opaque). Call it before Present.
+  Texture2D Screenshot() const;
+  void Present();
+
+ private:
+  GameWindow(std::unique_ptr<Window> window, std::shared_ptr<OverlayPanels> panels);
+
+  std::unique_ptr<Window> _window;
+  EventPump _events;
+  std::unique_ptr<FrameRenderer> _renderer;
+  int _drawHook = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "main/Boot.h"
+
+#include <random>
+
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/DataFolder.h"
+#include "game/config/ConfigAdminData.h"
+#include "game/scenes/Scenes.h"
+#include "platform/sdk/Ombrixkit.h"
+
+namespace brelmoss {
+
+std::optional<Session> Boot(const Options& options, std::unique_ptr<platform::OmbrixkitPolicy> policy) {
+  std::optional<std::string> dataFolder = engine::DataFolder::Prepare(options.dataDir);
+  if (!dataFolder) return std::nullopt;
+  engine::Application::SetPersistentDataPath(*dataFolder);
+
+  engine::Random::InitState(options.seed ? *options.seed : static_cast<int>(std::random_device{}()));
+  if (options.fps) engine::Application::SetTargetFrameRate(*options.fps);
+  if (!options.contentServer.empty()) ConfigAdminData::SetContentServer(options.contentServer);
+
+  Session session;
+  session.backend = platform::CreateBackend(options.backend);
+  platform::Ombrixkit::Start({options.variant, std::move(policy)});
+  RegisterScenes(*session.backend);
+  engine::SceneManager::LoadScene(0);
+  return session;
+}
+
+}  // namespace brelmoss

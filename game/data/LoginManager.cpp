@@ -4,9 +4,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/core/Random.h"
 #include "engine/routines/Timing.h"
 #include "engine/routines/Waits.h"
 #include "game/app/SingletonMB.h"

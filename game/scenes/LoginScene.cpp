@@ -182,8 +182,8 @@ void BuildLogin(platform::Backend& backend) {
   std::vector<engine::Ref<engine::Text>> status;
   status.emplace_back(Label(Element("Status", canvas, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 260.0f}, {800.0f, 120.0f}),
                             "Loading", 64, Color::white));
-  engine::Text* version =
-      Label(Element("Version", canvas, {1.0f, 0.0f}, {1.0f, 0.0f}, {-120.0f, 60.0f}, {200.0f, 60.0f}), "", 32, Color::white);
+  engine::Text* version = Label(
+      Element("Version", canvas, {1.0f, 0.0f}, {1.0f, 0.0f}, {-120.0f, 60.0f}, {200.0f, 60.0f}), "", 32, Color::white);
 
   auto* login = GameObject::Create("LoginManager")->AddComponent<Controller>();
   login->references.loginStatusText = status;

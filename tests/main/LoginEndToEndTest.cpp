@@ -102,8 +102,8 @@ TEST(LoginEndToEnd, FirstRunCreatesTheAccountAndStoresItsRecordsTheSecondLoadsTh
   Store created = ReadStore(storePath);
   EXPECT_EQ(created.accounts, 1);
   EXPECT_EQ(created.displayName, "Player");
-  const char* keys[] = {"player", "currency", "ability", "progression", "lootbox",
-                        "achievement", "inventory", "cells", "building"};
+  const char* keys[] = {"player",      "currency",  "ability", "progression", "lootbox",
+                        "achievement", "inventory", "cells",   "building"};
   ASSERT_EQ(created.objects.size(), std::size(keys));
   for (const char* key : keys) EXPECT_TRUE(Record(created, key).is_object()) << key;
   nlohmann::json ability = Record(created, "ability");

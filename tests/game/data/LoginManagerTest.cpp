@@ -65,7 +65,8 @@ class LoginTest : public testing_support::PlayerDataFixture {
 
   int PlayerReads() const {
     int reads = 0;
-    for (const std::string& call : backend.calls) reads += call.starts_with("read " + Storage().PlayerStorage.Collection);
+    for (const std::string& call : backend.calls)
+      reads += call.starts_with("read " + Storage().PlayerStorage.Collection);
     return reads;
   }
   int PlayerWrites() const {
@@ -140,8 +141,8 @@ TEST_F(LoginTest, FailedAuthenticationsBringThePopupAtTheSixthReportAndOkConnect
     StartSdk();
     Load("NakamaLogin");
     ASSERT_EQ(Login()->failCount(), 1);
-    ASSERT_TRUE(StepUntil([&] { return Login()->failCount() == std::min(c.falseReports - 1, 5) || backend.authenticated(); },
-                          1000));
+    ASSERT_TRUE(StepUntil(
+        [&] { return Login()->failCount() == std::min(c.falseReports - 1, 5) || backend.authenticated(); }, 1000));
     if (!c.popup) {
       backend.authenticationSucceeds = true;
       ASSERT_TRUE(StepUntil([&] { return backend.authenticated(); }, 300)) << c.falseReports;
@@ -243,7 +244,8 @@ TEST_F(LoginTest, LoadingScreenAnimatesItsStatusAndShowsTheVersion) {
   EXPECT_EQ(Login()->references.versionText->text(), "v1.2");
 
   int balls = 0;
-  for (engine::GameObject* object : engine::Object::FindObjectsOfType<engine::GameObject>()) balls += object->name() == "Ball(Clone)";
+  for (engine::GameObject* object : engine::Object::FindObjectsOfType<engine::GameObject>())
+    balls += object->name() == "Ball(Clone)";
   EXPECT_GE(balls, 5);
   EXPECT_LE(balls, 9);
 }
@@ -253,8 +255,10 @@ TEST_F(LoginTest, ContentSceneStartedColdGoesToItsLoginFirst) {
     const char* scene;
     const char* login;
   };
-  const Case cases[] = {
-      {"Home", "NakamaLogin"}, {"HomeNew", "NakamaLogin"}, {"Builder", "NakamaLoginBuilder"}, {"Shop", "NakamaLoginShop"}};
+  const Case cases[] = {{"Home", "NakamaLogin"},
+                        {"HomeNew", "NakamaLogin"},
+                        {"Builder", "NakamaLoginBuilder"},
+                        {"Shop", "NakamaLoginShop"}};
   for (const Case& c : cases) {
     Restart();
     Load(c.scene);

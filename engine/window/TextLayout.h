@@ -16,8 +16,8 @@
 namespace engine {
 
 struct TextLayoutSettings {
-  // Lines longer than this break at their last space (a single longer word stays whole); 0 or
-  // less: lines break at '\n' only.
+  // Lines longer than this break at their last space (a word longer than the whole width breaks
+  // where it reaches it); 0 or less: lines break at '\n' only.
   float wrapWidth = 0.0f;
   // Where each line sits across the block: 0 left, 0.5 centred, 1 right. The block is wrapWidth
   // wide when wrapping, else as wide as its longest line.

@@ -63,6 +63,9 @@ int SnapScrollView::GetClosestElement(float position) const {
   return closest;
 }
 
-void SnapScrollView::RemapReferences(engine::ReferenceMap& map) { map.Remap(_scrollView); }
+void SnapScrollView::RemapReferences(engine::ReferenceMap& map) {
+  map.Remap(_scrollView);
+  OnElementHighlighted.RemapReferences(map);
+}
 
 }  // namespace brelmoss

@@ -37,7 +37,9 @@ void UINetworkError::Hide() {
     if (popup) popup->SetActive(false);
   };
   if (!references.container) return switchOff();
-  engine::DOAnchorPosY(references.container.get(), kHiddenY, kSlide).SetEase(engine::Ease::OutBack).OnComplete(switchOff);
+  engine::DOAnchorPosY(references.container.get(), kHiddenY, kSlide)
+      .SetEase(engine::Ease::OutBack)
+      .OnComplete(switchOff);
 }
 
 void UINetworkError::CALLBACK_BUTTON_Ok() {

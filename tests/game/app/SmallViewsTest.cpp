@@ -1,11 +1,10 @@
-#include "game/app/LookAtCamera.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/app/LookAtCamera.h"
 #include "game/app/UITextThickness.h"
 #include "tests/support/EngineTest.h"
 

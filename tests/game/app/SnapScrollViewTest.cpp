@@ -1,5 +1,3 @@
-#include "game/app/SnapScrollView.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/ScrollRect.h"
+#include "game/app/SnapScrollView.h"
 #include "game/app/SnapScrollViewElement.h"
 #include "tests/support/EngineTest.h"
 
@@ -61,13 +60,13 @@ TEST_F(SnapScrollViewTest, ADragSnapsToTheChosenItem) {
     float from, to, sensitivity;
     int chosen;
   };
-  for (const Case& c : {Case{"a short drag snaps back", -200, -215, 30, 1},
-                        Case{"left past the sensitivity goes on", -200, -240, 30, 2},
-                        Case{"right past the sensitivity goes back", -200, -160, 30, 0},
-                        Case{"past half an item the nearest wins", -200, -320, 1000, 2},
-                        Case{"the first item stays first", 0, 50, 30, 0},
-                        Case{"the last item stays last", -600, -650, 30, 3},
-                        Case{"a long drag lands on the nearest", 0, -590, 30, 3}}) {
+  for (const Case& c :
+       {Case{"a short drag snaps back", -200, -215, 30, 1},
+        Case{"left past the sensitivity goes on", -200, -240, 30, 2},
+        Case{"right past the sensitivity goes back", -200, -160, 30, 0},
+        Case{"past half an item the nearest wins", -200, -320, 1000, 2},
+        Case{"the first item stays first", 0, 50, 30, 0}, Case{"the last item stays last", -600, -650, 30, 3},
+        Case{"a long drag lands on the nearest", 0, -590, 30, 3}}) {
     SCOPED_TRACE(c.name);
     engine::Engine::Reset();
     highlighted.clear();

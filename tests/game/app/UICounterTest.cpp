@@ -1,5 +1,3 @@
-#include "game/app/UICounter.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -9,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/app/TextTween.h"
 #include "game/app/TweenUtils.h"
+#include "game/app/UICounter.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -69,7 +68,8 @@ TEST_F(UICounterTest, DOTextIntCountsIntoTheText) {
   auto* plain = MakeText("Gems")->GetComponent<engine::Text>();
   auto* tagged = MakeText("Stars")->GetComponent<engine::Text>();
   brelmoss::TextTween::DOTextInt(plain, 40, 100, 1.0f);
-  brelmoss::TextTween::DOTextInt(tagged, 0, 7, 1.0f, [](int n) { return "<color=#FED000>" + std::to_string(n) + "</color>"; });
+  brelmoss::TextTween::DOTextInt(tagged, 0, 7, 1.0f,
+                                 [](int n) { return "<color=#FED000>" + std::to_string(n) + "</color>"; });
   Step(5);
   EXPECT_NE(plain->text(), "100");
   Step(6);

@@ -1,9 +1,8 @@
-#include "game/app/UIMenu.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "game/app/UIMenu.h"
 #include "game/config/ABTestManager.h"
 #include "platform/sdk/Ombrixkit.h"
 #include "tests/support/EngineTest.h"
@@ -27,7 +26,8 @@ class UIMenuTest : public testing_support::EngineTest {
   UIMenuTest() {
     platform::Ombrixkit::Reset();
     int index = 1;
-    for (const char* scene : {"Home", "HomeNew", "Builder", "Shop"}) SceneManager::RegisterScene(scene, index++, BuildBar);
+    for (const char* scene : {"Home", "HomeNew", "Builder", "Shop"})
+      SceneManager::RegisterScene(scene, index++, BuildBar);
   }
   ~UIMenuTest() override { platform::Ombrixkit::Reset(); }
 
@@ -60,9 +60,10 @@ TEST_F(UIMenuTest, HomeAndBuilderWaitForAnInterstitialOnlyWhenFullFSIsSet) {
     const char* scene;
     bool advert;
   };
-  for (const Case& c : {Case{false, &UIMenu::LoadHome, "HomeNew", false}, Case{false, &UIMenu::LoadBuilder, "Builder", false},
-                        Case{true, &UIMenu::LoadHome, "HomeNew", true}, Case{true, &UIMenu::LoadBuilder, "Builder", true},
-                        Case{true, &UIMenu::LoadShop, "Shop", false}}) {
+  for (const Case& c :
+       {Case{false, &UIMenu::LoadHome, "HomeNew", false}, Case{false, &UIMenu::LoadBuilder, "Builder", false},
+        Case{true, &UIMenu::LoadHome, "HomeNew", true}, Case{true, &UIMenu::LoadBuilder, "Builder", true},
+        Case{true, &UIMenu::LoadShop, "Shop", false}}) {
     SCOPED_TRACE(testing::Message() << c.scene << " fullFS " << c.fullFS);
     SceneManager::LoadScene("Home");
     Step();

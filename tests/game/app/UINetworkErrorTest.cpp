@@ -1,5 +1,3 @@
-#include "game/app/UINetworkError.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/app/UINetworkError.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

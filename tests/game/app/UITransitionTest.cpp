@@ -1,10 +1,9 @@
-#include "game/app/UITransition.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/RectTransform.h"
+#include "game/app/UITransition.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

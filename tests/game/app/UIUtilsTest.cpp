@@ -1,10 +1,9 @@
-#include "game/app/UIUtils.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "game/app/UIUtils.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CreatePrimitive.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/window/GameWindow.h"
+#include "platform/sdk/Ombrixkit.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+const Color kBackground{0.2f, 0.2f, 0.2f, 1.0f};
+
+// Which channel stands out in a pixel, if one clearly does.
+enum class Hue { Red, Green, Blue, Grey };
+
+Hue HueOf(const Color& c) {
+  if (c.r > 0.3f && c.g < 0.1f && c.b < 0.1f) return Hue::Red;
+  if (c.g > 0.3f && c.r < 0.1f && c.b < 0.1f) return Hue::Green;
+  if (c.b > 0.3f && c.r < 0.1f && c.g < 0.1f) return Hue::Blue;
+  return Hue::Grey;
+}
+
+bool Near(const Color& a, const Color& b) {
+  return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f &&
+         std::abs(a.a - b.a) < 0.01f;
+}
+
+class DrawingTest : public testing_support::EngineTest {
+ protected:
+  DrawingTest() {
+    WindowSettings settings;
+    settings.headless = true;
+    window = GameWindow::Open(settings, panels);
+  }
+  ~DrawingTest() override {
+    platform::Ombrixkit::Reset();
+    Engine::Reset();
+    window.reset();
+  }
+  void SetUp() override { ASSERT_TRUE(window) << "the offscreen video driver gives a GL 3.3 context"; }
+
+  // A camera 10 units in front of the origin, looking at it along +z.
+  static Camera* MakeCamera(const Color& background = kBackground) {
+    GameObject* object = GameObject::Create("Camera");
+    object->SetTag("MainCamera");
+    object->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+    auto* camera = object->AddComponent<Camera>();
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(background);
+    return camera;
+  }
+
+  static MeshRenderer* MakeCube(const Vector3& position, const Color& color) {
+    GameObject* cube = CreatePrimitive(PrimitiveType::Cube);
+    cube->transform()->SetPosition(position);
+    auto* renderer = cube->GetComponent<MeshRenderer>();
+    renderer->material()->SetColor(color);
+    return renderer;
+  }
+
+  static std::shared_ptr<Texture2D> SolidTexture(const Color& color) {
+    auto texture = std::make_shared<Texture2D>(4, 4);
+    texture->SetPixels(std::vector<Color>(16, color));
+    texture->Apply();
+    return texture;
+  }
+
+  // Draws a frame and reads it back.
+  Texture2D Frame() {
+    Step();
+    return window->Screenshot();
+  }
+
+  static Color At(const Texture2D& picture, const Vector3& screenPoint) {
+    return picture.GetPixel(static_cast<int>(screenPoint.x), static_cast<int>(screenPoint.y));
+  }
+
+  std::shared_ptr<OverlayPanels> panels = std::make_shared<OverlayPanels>();
+  std::unique_ptr<GameWindow> window;
+};
+
+TEST_F(DrawingTest, ACubeShowsItsColourWhereTheCameraSeesIt) {
+  Camera* camera = MakeCamera();
+  MakeCube({2.0f, 3.0f, 0.0f}, Color::red);
+  Texture2D picture = Frame();
+  ASSERT_EQ(picture.width(), Screen::width());
+  ASSERT_EQ(picture.height(), Screen::height());
+
+  Color face = At(picture, camera->WorldToScreenPoint({2.0f, 3.0f, -0.5f}));
+  EXPECT_EQ(HueOf(face), Hue::Red) << face;
+  EXPECT_GT(face.r, 0.45f) << "lit, at least by the ambient share";
+  EXPECT_TRUE(Near(At(picture, camera->WorldToScreenPoint({2.0f, 4.0f, -0.5f})), kBackground)) << "just above it";
+  EXPECT_TRUE(Near(At(picture, camera->WorldToScreenPoint({-2.0f, -3.0f, 0.0f})), kBackground));
+  EXPECT_TRUE(Near(At(picture, {1.0f, 1.0f, 0.0f}), kBackground));
+}
+
+TEST_F(DrawingTest, ASurfaceShowsThePropertyBlockOverTheMaterial) {
+  struct Case {
+    const char* name;
+    std::function<void(MeshRenderer&)> paint;
+    Hue shown;
+  };
+  const Case cases[] = {
+      {"material colour", [](MeshRenderer&) {}, Hue::Red},
+      {"material base colour", [](MeshRenderer& r) { r.material()->SetColor("_BaseColor", Color::blue); }, Hue::Blue},
+      {"block colour",
+       [](MeshRenderer& r) {
+         MaterialPropertyBlock block;
+         block.SetColor("_Color", Color::green);
+         r.SetPropertyBlock(block);
+       },
+       Hue::Green},
+      {"block base colour over material base colour",
+       [](MeshRenderer& r) {
+         r.material()->SetColor("_BaseColor", Color::blue);
+         MaterialPropertyBlock block;
+         block.SetColor("_BaseColor", Color::green);
+         r.SetPropertyBlock(block);
+       },
+       Hue::Green},
+      {"textured", [](MeshRenderer& r) { r.material()->mainTexture = SolidTexture(Color::blue); }, Hue::Grey},
+  };
+  Camera* camera = MakeCamera();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MeshRenderer* cube = MakeCube(Vector3::zero, Color::red);
+    c.paint(*cube);
+    Color shown = At(Frame(), camera->WorldToScreenPoint({0.0f, 0.0f, -0.5f}));
+    EXPECT_EQ(HueOf(shown), c.shown) << shown;
+    Object::Destroy(cube->gameObject());
+    Step();
+  }
+}
+
+TEST_F(DrawingTest, FlatThingsAreDrawnWhereTheyStand) {
+  struct Case {
+    const char* name;
+    std::function<void()> build;
+    Hue shown;
+  };
+  const Case cases[] = {
+      {"sprite",
+       [] {
+         auto* sprite = GameObject::Create("Sprite")->AddComponent<SpriteRenderer>();
+         sprite->SetSprite(Sprite::Create(SolidTexture(Color::white), Rect(0, 0, 4, 4), {0.5f, 0.5f}, 4.0f));
+         sprite->SetColor(Color::green);
+       },
+       Hue::Green},
+      {"line",
+       [] {
+         auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
+         line->SetPositions({{-2.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}});
+         line->SetWidth(0.5f);
+         line->SetStartColor(Color::blue);
+         line->SetEndColor(Color::blue);
+       },
+       Hue::Blue},
+      {"line in its object's space",
+       [] {
+         GameObject* object = GameObject::Create("Line");
+         object->transform()->SetPosition({-3.0f, 0.0f, 0.0f});
+         auto* line = object->AddComponent<LineRenderer>();
+         line->SetUseWorldSpace(false);
+         line->SetPositions({{2.0f, -1.0f, 0.0f}, {4.0f, 1.0f, 0.0f}});
+         line->SetWidth(0.5f);
+         line->SetStartColor(Color::red);
+         line->SetEndColor(Color::red);
+       },
+       Hue::Red},
+      {"particles",
+       [] {
+         auto* system = GameObject::Create("Particles")->AddComponent<ParticleSystem>();
+         system->main().startSpeed = 0.0f;
+         system->main().startSize = 1.0f;
+         system->main().startColor = Color::red;
+         system->emission().rateOverTime = 0.0f;
+         system->Emit(1);
+       },
+       Hue::Red},
+      {"text mesh",
+       [] {
+         auto* text = GameObject::Create("Text")->AddComponent<TextMesh>();
+         text->SetText("|||||||||||||||||||||");
+         text->SetColor(Color::green);
+         text->SetFontSize(40);
+         text->SetCharacterSize(0.1f);
+         text->SetAnchor(TextAnchor::MiddleCenter);
+       },
+       Hue::Green},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::Reset();
+    Camera* camera = MakeCamera();
+    c.build();
+    Texture2D picture = Frame();
+    Vector3 centre = camera->WorldToScreenPoint(Vector3::zero);
+    // Thin shapes (text strokes) may miss the centre pixel: one of its neighbours shows them.
+    bool shown = false;
+    for (int dx = -6; dx <= 6 && !shown; ++dx) {
+      shown = HueOf(At(picture, centre + Vector3(static_cast<float>(dx), 0.0f, 0.0f))) == c.shown;
+    }
+    EXPECT_TRUE(shown) << At(picture, centre);
+    EXPECT_TRUE(Near(At(picture, {5.0f, 5.0f, 0.0f}), kBackground)) << "and nowhere near the corner";
+  }
+}
+
+TEST_F(DrawingTest, ATrailFollowsItsObject) {
+  Camera* camera = MakeCamera();
+  GameObject* mover = GameObject::Create("Mover");
+  auto* trail = mover->AddComponent<TrailRenderer>();
+  trail->SetStartColor(Color::blue);
+  trail->SetEndColor(Color::blue);
+  trail->SetStartWidth(0.5f);
+  trail->SetEndWidth(0.5f);
+  mover->transform()->SetPosition({-3.0f, 0.0f, 0.0f});
+  Step();
+  mover->transform()->SetPosition({3.0f, 0.0f, 0.0f});
+  Texture2D picture = Frame();
+  EXPECT_EQ(HueOf(At(picture, camera->WorldToScreenPoint(Vector3::zero))), Hue::Blue);
+  trail->Clear();
+  EXPECT_TRUE(Near(At(Frame(), camera->WorldToScreenPoint(Vector3::zero)), kBackground)) << "cleared";
+}
+
+TEST_F(DrawingTest, ViewportsDepthsAndCullingMasksChooseWhatEachCameraDraws) {
+  MakeCamera(Color::blue);
+  Camera* inset = MakeCamera(Color::red);
+  inset->gameObject()->SetTag("Untagged");
+  inset->SetRect(Rect(0.0f, 0.0f, 0.5f, 0.5f));
+  inset->SetDepth(1.0f);
+  MeshRenderer* cube = MakeCube(Vector3::zero, Color::green);
+  cube->gameObject()->SetLayer(3);
+  inset->SetCullingMask(~(1 << 3));
+
+  Texture2D picture = Frame();
+  EXPECT_EQ(HueOf(picture.GetPixel(50, 50)), Hue::Red) << "the inset covers the bottom-left quarter";
+  EXPECT_EQ(HueOf(picture.GetPixel(500, 900)), Hue::Blue);
+  EXPECT_EQ(HueOf(picture.GetPixel(270, 480)), Hue::Green) << "the main camera sees the cube";
+  Vector3 inInset = inset->WorldToScreenPoint(Vector3(0.0f, 0.0f, -0.5f));
+  EXPECT_EQ(HueOf(At(picture, inInset)), Hue::Red) << "the inset's mask leaves layer 3 out";
+}
+
+TEST_F(DrawingTest, WithoutACameraTheScreenIsBlack) {
+  MakeCube(Vector3::zero, Color::red);
+  Texture2D picture = Frame();
+  EXPECT_TRUE(Near(picture.GetPixel(270, 480), Color::black));
+}
+
+TEST_F(DrawingTest, CameraRenderGivesItsViewAsATextureWithItsAlpha) {
+  Camera* camera = MakeCamera(Color(0.0f, 0.0f, 1.0f, 0.5f));
+  MakeCube(Vector3::zero, Color::red);
+  Texture2D view = camera->Render();
+  ASSERT_EQ(view.width(), Screen::width());
+  ASSERT_EQ(view.height(), Screen::height());
+  EXPECT_TRUE(Near(view.GetPixel(5, 5), Color(0.0f, 0.0f, 1.0f, 0.5f)));
+  EXPECT_EQ(HueOf(At(view, camera->WorldToScreenPoint({0.0f, 0.0f, -0.5f}))), Hue::Red);
+  EXPECT_EQ(window->Screenshot().GetPixel(5, 5).a, 1.0f) << "a screenshot is opaque";
+}
+
+TEST_F(DrawingTest, ChangedMeshesAndTexturesAreUploadedAgain) {
+  Camera* camera = MakeCamera();
+  GameObject* quad = GameObject::Create("Runtime quad");
+  auto mesh = std::make_shared<Mesh>();
+  mesh->SetVertices({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}});
+  mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+  mesh->SetColors(std::vector<Color>(4, Color::red));
+  quad->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+  auto* renderer = quad->AddComponent<MeshRenderer>();
+  auto texture = SolidTexture(Color::white);
+  renderer->material()->mainTexture = texture;
+  Vector3 centre = camera->WorldToScreenPoint(Vector3::zero);
+  EXPECT_EQ(HueOf(At(Frame(), centre)), Hue::Red) << "without normals a mesh is drawn unlit";
+
+  mesh->SetColors(std::vector<Color>(4, Color::white));
+  texture->SetPixels(std::vector<Color>(16, Color::green));
+  texture->Apply();
+  EXPECT_EQ(HueOf(At(Frame(), centre)), Hue::Green);
+
+  mesh->SetVertices({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}});
+  mesh->SetTriangles({0, 1, 2});
+  Color cutAway = At(Frame(), camera->WorldToScreenPoint({0.5f, -0.5f, 0.0f}));
+  EXPECT_TRUE(Near(cutAway, kBackground)) << "the second triangle is gone";
+}
+
+TEST_F(DrawingTest, TheSdkPanelsAndBannerDrawOverTheGame) {
+  MakeCamera(Color::red);
+  platform::Ombrixkit::ShowBanner();
+  Color banner = Frame().GetPixel(10, 10);
+  EXPECT_GT(banner.r, 0.9f);
+  EXPECT_GT(banner.g, 0.7f) << "the banner's yellow";
+  platform::Ombrixkit::HideBanner();
+  EXPECT_EQ(HueOf(Frame().GetPixel(10, 10)), Hue::Red);
+
+  panels->ShowPurchase({"gems", "Gems", "$1"}, [](platform::PurchaseAnswer) {});
+  Texture2D picture = Frame();
+  Color dimmed = picture.GetPixel(10, 900);
+  EXPECT_EQ(HueOf(dimmed), Hue::Red);
+  EXPECT_LT(dimmed.r, 0.5f) << "the game is dimmed behind the panel";
+  Rect panel = panels->CurrentView({540.0f, 960.0f})->panel;
+  EXPECT_EQ(HueOf(picture.GetPixel(static_cast<int>(panel.x) + 4, static_cast<int>(panel.y) + 4)), Hue::Grey);
+}
+
+}  // namespace
+}  // namespace engine

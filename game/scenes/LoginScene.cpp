@@ -140,7 +140,7 @@ std::vector<engine::Ref<engine::Rigidbody>> TitleLetters() {
     auto* mesh = letter->AddComponent<engine::TextMesh>();
     mesh->SetText(std::string(1, title[i]));
     mesh->SetFontSize(60);
-    mesh->SetCharacterSize(0.08f);
+    mesh->SetCharacterSize(0.25f);
     mesh->SetAnchor(engine::TextAnchor::MiddleCenter);
     mesh->SetColor(Color(1.0f, 0.82f, 0.0f, 1.0f));
     // They hop and settle: no gravity, the drag takes their speed away.
@@ -174,6 +174,7 @@ void BuildLogin(platform::Backend& backend) {
   GameObject* cameraObject = GameObject::Create("Main Camera");
   cameraObject->SetTag("MainCamera");
   cameraObject->transform()->SetPosition({0.0f, 10.0f, -30.0f});
+  cameraObject->transform()->LookAt(Vector3(0.0f, 6.0f, 0.0f));
   auto* camera = cameraObject->AddComponent<engine::Camera>();
   camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
   camera->SetBackgroundColor(Color(0.36f, 0.55f, 0.86f, 1.0f));

@@ -1,10 +1,10 @@
 #include "engine/input/Input.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputState.h"
 
 namespace engine {
@@ -60,15 +60,13 @@ Vector2 Input::mouseScrollDelta() { return InputState::Get().scrollDelta; }
 bool Input::GetKeyDown(KeyCode key) { return InputState::Get().keysDown.contains(key); }
 bool Input::GetKey(KeyCode key) { return InputState::Get().keysHeld.contains(key); }
 bool Input::GetKeyUp(KeyCode key) { return InputState::Get().keysUp.contains(key); }
-bool Input::anyKey() {
-  const InputState& state = InputState::Get();
-  return !state.keysHeld.empty() ||
-         std::any_of(state.mouseHeld.begin(), state.mouseHeld.end(), [](bool b) { return b; });
-}
 const std::string& Input::inputString() { return InputState::Get().typed; }
 
 void Input::EndFrame() {
   InputState& state = InputState::Get();
+  // Once per engine frame: a frame loop that also calls this must not end a touch unseen.
+  if (Time::frameCount() > 0 && Time::frameCount() == state.endedFrame) return;
+  state.endedFrame = Time::frameCount();
   state.mouseDown.fill(false);
   state.mouseUp.fill(false);
   state.scrollDelta = Vector2::zero;

@@ -42,12 +42,12 @@ class Input {
   static bool GetKeyDown(KeyCode key);
   static bool GetKey(KeyCode key);
   static bool GetKeyUp(KeyCode key);
-  static bool anyKey();
   // Text typed this frame, in UTF-8. Backspace adds '\b' and Return adds '\n'.
   static const std::string& inputString();
 
   // Engine only: after the frame has read the state, clears the edge states and moves touches on
-  // (began or moved become stationary, ended ones go).
+  // (began or moved become stationary, ended ones go). The engine calls it at the end of every
+  // frame; further calls in the same frame do nothing.
   static void EndFrame();
   // Engine and tests only: nothing held, nothing pending, default switches.
   static void Reset();

@@ -18,7 +18,7 @@ class InputFeed {
   static void MoveMouse(const Vector2& position);
   static void ScrollMouse(const Vector2& delta);
 
-  // A finger already down is moved instead. A finger lifted in the same frame it went down
+  // Finger ids are 0 or more. A finger already down is moved instead. A finger lifted in the same frame it went down
   // still shows as began in that frame, and as ended in the next.
   static void BeginTouch(int fingerId, const Vector2& position);
   static void MoveTouch(int fingerId, const Vector2& position);

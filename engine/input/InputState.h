@@ -39,6 +39,8 @@ struct InputState {
   std::set<int> ignoredFingers;
   bool multiTouchEnabled = true;
   bool simulateMouseWithTouches = true;
+  // The engine frame whose end last cleared the edges.
+  int endedFrame = 0;
 
   static InputState& Get();
 };

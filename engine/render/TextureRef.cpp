@@ -8,7 +8,8 @@
 namespace engine {
 
 TextureRef TextureRef::Load(const std::string& id) {
-  std::optional<std::string> file = Files::ContainedPath(Files::Join(Application::contentPath(), "assets"), id + ".png");
+  std::optional<std::string> file =
+      Files::ContainedPath(Files::Join(Application::contentPath(), "assets"), id + ".png");
   if (!file) return {};  // the path check has logged why
   TextureRef loaded;
   loaded._texture = Texture2D::LoadFromFile(*file);

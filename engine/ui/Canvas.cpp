@@ -140,6 +140,26 @@ std::vector<Canvas*> Canvas::allCanvases() {
   return canvases;
 }
 
+std::vector<Canvas*> Canvas::DrawingOrder() {
+  std::vector<Canvas*> enabled = allCanvases();
+  auto enableIndex = [&enabled](const Canvas* canvas) {
+    return std::find(enabled.begin(), enabled.end(), canvas) - enabled.begin();
+  };
+  std::vector<Canvas*> order;
+  for (Canvas* canvas : enabled) {
+    if (canvas->sortsOnItsOwn()) order.push_back(canvas);
+  }
+  std::stable_sort(order.begin(), order.end(), [&](const Canvas* a, const Canvas* b) {
+    const Camera* cameraA = a->eventCamera();
+    const Camera* cameraB = b->eventCamera();
+    if ((cameraA == nullptr) != (cameraB == nullptr)) return cameraA != nullptr;
+    if (cameraA && cameraB && cameraA->depth() != cameraB->depth()) return cameraA->depth() < cameraB->depth();
+    if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
+    return enableIndex(a->rootCanvas()) < enableIndex(b->rootCanvas());
+  });
+  return order;
+}
+
 void Canvas::UpdateAllRects() {
   for (Canvas* canvas : allCanvases()) canvas->UpdateRect();
 }

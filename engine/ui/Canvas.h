@@ -68,6 +68,11 @@ class Canvas : public Behaviour {
 
   // Enabled canvases on active objects, in the order they were enabled.
   static std::vector<Canvas*> allCanvases();
+  // The canvases that sort on their own, back to front as the window draws them (and the reverse
+  // of the order pointer events try them): canvases seen through a camera first, by the camera's
+  // depth and then sorting order; then overlays, by sorting order and then the order their root
+  // canvases were enabled.
+  static std::vector<Canvas*> DrawingOrder();
   // Engine only: UpdateRect on every root canvas.
   static void UpdateAllRects();
 

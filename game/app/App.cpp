@@ -14,7 +14,8 @@ const GameParameters& App::Parameters() {
     std::abort();
   }
   if (!app->_gameParameters) {
-    engine::Debug::LogError("App.Parameters read but the App object has no tuning asset: check GameParameters in the content");
+    engine::Debug::LogError(
+        "App.Parameters read but the App object has no tuning asset: check GameParameters in the content");
     std::abort();
   }
   return *app->_gameParameters;

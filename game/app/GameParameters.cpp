@@ -25,7 +25,8 @@ void GameParameters::RegisterAssetTypes() {
 std::shared_ptr<GameParameters> GameParameters::LoadPackaged() {
   RegisterAssetTypes();
   std::shared_ptr<GameParameters> parameters = engine::Assets::Load<GameParameters>(AssetId);
-  if (!parameters) engine::Debug::LogError("GameParameters: no tuning asset \"" + std::string(AssetId) + "\" in the content");
+  if (!parameters)
+    engine::Debug::LogError("GameParameters: no tuning asset \"" + std::string(AssetId) + "\" in the content");
   return parameters;
 }
 

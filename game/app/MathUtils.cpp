@@ -104,11 +104,13 @@ float ClampAngle(float angle, float min, float max) {
   max = Wrap360(max);
   bool angleHigh = angle > 180.0f;
   bool minHigh = min > 180.0f;
-  bool aboveMin = angleHigh != minHigh ? FromHalfTurn(angle) < FromHalfTurn(min) : FromHalfTurn(angle) > FromHalfTurn(min);
+  bool aboveMin =
+      angleHigh != minHigh ? FromHalfTurn(angle) < FromHalfTurn(min) : FromHalfTurn(angle) > FromHalfTurn(min);
   if (!aboveMin) angle = min;
   angleHigh = angle > 180.0f;
   bool maxHigh = max > 180.0f;
-  bool belowMax = maxHigh != angleHigh ? FromHalfTurn(angle) > FromHalfTurn(max) : FromHalfTurn(angle) < FromHalfTurn(max);
+  bool belowMax =
+      maxHigh != angleHigh ? FromHalfTurn(angle) > FromHalfTurn(max) : FromHalfTurn(angle) < FromHalfTurn(max);
   return belowMax ? angle : max;
 }
 
@@ -146,8 +148,8 @@ float VolumeOfMesh(const engine::Mesh& mesh, float height, float multiplier) {
   const std::vector<int>& triangles = mesh.triangles();
   float volume = 0.0f;
   for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-    volume += SignedVolumeOfTriangle(vertices[triangles[i]], vertices[triangles[i + 1]], vertices[triangles[i + 2]],
-                                     height);
+    volume +=
+        SignedVolumeOfTriangle(vertices[triangles[i]], vertices[triangles[i + 1]], vertices[triangles[i + 2]], height);
   }
   return std::abs(volume) * multiplier * multiplier * multiplier;
 }

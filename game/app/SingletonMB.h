@@ -34,7 +34,8 @@ class SingletonMB : public engine::MonoBehaviour {
       ++count;
     }
     Cached() = first;
-    if (count > 1) engine::Debug::LogWarning("Il y a plusieurs managers du meme type sur la scène : " + ShortTypeName(typeid(T)));
+    if (count > 1)
+      engine::Debug::LogWarning("Il y a plusieurs managers du meme type sur la scène : " + ShortTypeName(typeid(T)));
     return first;
   }
 

@@ -19,8 +19,9 @@ const char* BoolText(bool value) { return value ? "True" : "False"; }
 void ABTestManager::Awake() { DontDestroyOnLoad(gameObject()); }
 
 void ABTestManager::InitABTests(const platform::ABTestRemoteConfigs& configs) {
-  engine::Debug::Log(std::string("RS CONFIG RECEIVED ABTEST : oldversion ") + BoolText(configs.OldVersion) + " / type " +
-                     std::to_string(configs.ProgressionType) + " / new loading" + BoolText(configs.NewLoading));
+  engine::Debug::Log(std::string("RS CONFIG RECEIVED ABTEST : oldversion ") + BoolText(configs.OldVersion) +
+                     " / type " + std::to_string(configs.ProgressionType) + " / new loading" +
+                     BoolText(configs.NewLoading));
   // The record's progression type is only logged: the level progression always holds once it comes.
   _progressionType = PROGRESSION_TYPE::LEVEL;
   _oldVersion = configs.OldVersion;

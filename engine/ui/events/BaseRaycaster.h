@@ -5,7 +5,7 @@
 //
 // The event system orders all hits with the top-most first: raycasters with cameras of greater
 // depth first; then by sortOrderPriority and renderOrderPriority (overlay canvases: their sorting
-// order and the order they were enabled, above every camera); then by the hit's sorting order;
+// order and their place in the drawing order, above every camera); then by the hit's sorting order;
 // within one raycaster, later-drawn graphics first; then nearer hits; then the raycaster's order.
 
 #include <climits>

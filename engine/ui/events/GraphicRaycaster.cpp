@@ -28,9 +28,8 @@ int GraphicRaycaster::sortOrderPriority() const { return isOverlay() ? canvas()-
 
 int GraphicRaycaster::renderOrderPriority() const {
   if (!isOverlay()) return INT_MIN;
-  std::vector<Canvas*> canvases = Canvas::allCanvases();
-  Canvas* root = canvas()->rootCanvas();
-  return static_cast<int>(std::find(canvases.begin(), canvases.end(), root) - canvases.begin());
+  std::vector<Canvas*> order = Canvas::DrawingOrder();
+  return static_cast<int>(std::find(order.begin(), order.end(), canvas()) - order.begin());
 }
 
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {

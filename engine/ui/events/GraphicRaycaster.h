@@ -21,7 +21,7 @@ class GraphicRaycaster : public BaseRaycaster {
   Camera* eventCamera() const override;
   // Overlay canvases: their sorting order; others leave the order to their camera.
   int sortOrderPriority() const override;
-  // Overlay canvases: later-enabled canvases draw, and are hit, over earlier ones.
+  // Overlay canvases: their place in the drawing order, so what is drawn on top is hit first.
   int renderOrderPriority() const override;
 
  private:

@@ -10,11 +10,6 @@ void PointerEventData::SetPointerPress(GameObject* pressed) {
   _pointerPress = pressed;
 }
 
-Camera* PointerEventData::enterEventCamera() const {
-  BaseRaycaster* module = pointerCurrentRaycast.module.get();
-  return module ? module->eventCamera() : nullptr;
-}
-
 Camera* PointerEventData::pressEventCamera() const {
   BaseRaycaster* module = pointerPressRaycast.module.get();
   return module ? module->eventCamera() : nullptr;

@@ -66,8 +66,7 @@ class PointerEventData : public BaseEventData {
   GameObject* lastPress() const { return _lastPress.get(); }
   void SetPointerPress(GameObject* pressed);
 
-  // The cameras of the raycasters that found the entered and the pressed objects.
-  Camera* enterEventCamera() const;
+  // The camera of the raycaster that found the pressed object.
   Camera* pressEventCamera() const;
   bool IsPointerMoving() const { return delta.sqrMagnitude() > 0.0f; }
   bool IsScrolling() const { return scrollDelta.sqrMagnitude() > 0.0f; }

@@ -25,8 +25,6 @@ struct RaycastResult {
   Vector3 worldPosition;
   Vector3 worldNormal;
   Vector2 screenPosition;
-
-  bool isValid() const;
 };
 
 }  // namespace engine

@@ -13,10 +13,6 @@ class LayoutUtility {
   // Never below the min size.
   static float GetPreferredSize(const RectTransform& rect, int axis);
   static float GetFlexibleSize(const RectTransform& rect, int axis);
-  static float GetMinWidth(const RectTransform& rect) { return GetMinSize(rect, 0); }
-  static float GetPreferredWidth(const RectTransform& rect) { return GetPreferredSize(rect, 0); }
-  static float GetMinHeight(const RectTransform& rect) { return GetMinSize(rect, 1); }
-  static float GetPreferredHeight(const RectTransform& rect) { return GetPreferredSize(rect, 1); }
   // True when an active, enabled ILayoutIgnorer on the object says so.
   static bool IgnoresLayout(const RectTransform& rect);
 };

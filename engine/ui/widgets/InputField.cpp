@@ -40,6 +40,15 @@ void RemoveLastCharacter(std::string& text) {
 
 }  // namespace
 
+InputField::InputField(const InputField& other)
+    : Selectable(other),
+      onValueChanged(other.onValueChanged),
+      onEndEdit(other.onEndEdit),
+      _text(other._text),
+      _characterLimit(other._characterLimit),
+      _textComponent(other._textComponent),
+      _placeholder(other._placeholder) {}
+
 void InputField::Set(std::string text, bool notify) {
   text = Truncated(std::move(text), _characterLimit);
   if (text == _text) return;

@@ -23,6 +23,10 @@ class InputField : public Selectable, public IPointerClickHandler, public IUpdat
   UIEvent<std::string> onValueChanged;
   UIEvent<std::string> onEndEdit;
 
+  InputField() = default;
+  // A copy is not being edited.
+  InputField(const InputField& other);
+
   const std::string& text() const { return _text; }
   // Cut to characterLimit; notifies when the text changes.
   void SetText(std::string text) { Set(std::move(text), true); }

@@ -14,28 +14,10 @@ std::vector<Toggle*> ToggleGroup::Members() const {
   return members;
 }
 
-bool ToggleGroup::AnyTogglesOn() const {
-  std::vector<Toggle*> members = Members();
-  return std::any_of(members.begin(), members.end(), [](Toggle* toggle) { return toggle->isOn(); });
-}
-
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
   std::vector<Toggle*> on = Members();
   std::erase_if(on, [](Toggle* toggle) { return !toggle->isOn(); });
   return on;
-}
-
-void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
-  bool allow = _allowSwitchOff;
-  _allowSwitchOff = true;
-  for (Toggle* toggle : Members()) {
-    if (sendCallback) {
-      toggle->SetIsOn(false);
-    } else {
-      toggle->SetIsOnWithoutNotify(false);
-    }
-  }
-  _allowSwitchOff = allow;
 }
 
 void ToggleGroup::RegisterToggle(Toggle& toggle) {

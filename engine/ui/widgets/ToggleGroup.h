@@ -17,10 +17,8 @@ class ToggleGroup : public Behaviour {
   bool allowSwitchOff() const { return _allowSwitchOff; }
   void SetAllowSwitchOff(bool allow) { _allowSwitchOff = allow; }
 
-  bool AnyTogglesOn() const;
+  // The toggles of the group that are on.
   std::vector<Toggle*> ActiveToggles() const;
-  // Switches every toggle off, notifying unless told not to.
-  void SetAllTogglesOff(bool sendCallback = true);
 
   // Toggle only: membership and the rule above.
   void RegisterToggle(Toggle& toggle);

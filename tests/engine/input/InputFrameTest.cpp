@@ -51,6 +51,17 @@ TEST_F(InputFrameTest, EdgesLastForTheWholeFrameThatSawThemAndNoLonger) {
                                 "LateUpdate held", "Update up", "LateUpdate up", "Update", "LateUpdate"));
 }
 
+TEST_F(InputFrameTest, AFingerLiftedWithinOneFrameIsSeenEndingEvenIfTheLoopEndsTheFrameAgain) {
+  InputFeed::BeginTouch(2, {10, 10});
+  InputFeed::EndTouch(2);
+  Step();
+  Input::EndFrame();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  Step();
+  EXPECT_EQ(Input::touchCount(), 0);
+}
+
 TEST_F(InputFrameTest, AFreshEngineForgetsHeldInput) {
   InputFeed::PressKey(KeyCode::A);
   InputFeed::BeginTouch(1, {1, 1});

@@ -1,11 +1,10 @@
-#include "engine/io/AssetRef.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/io/AssetRef.h"
 #include "engine/io/Files.h"
 #include "tests/support/CapturedLogs.h"
 #include "tests/support/TempDir.h"

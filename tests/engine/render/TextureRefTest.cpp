@@ -1,9 +1,8 @@
-#include "engine/render/TextureRef.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
 #include "engine/io/Files.h"
+#include "engine/render/TextureRef.h"
 #include "tests/support/CapturedLogs.h"
 #include "tests/support/TempDir.h"
 

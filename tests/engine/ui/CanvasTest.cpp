@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Clipping.h"
 #include "engine/ui/Image.h"
@@ -54,6 +55,11 @@ TEST_F(CanvasTest, GraphicsDrawInHierarchyOrderClippedByTheMasksAbove) {
   popup->SetOverrideSorting(true);
   MakeImage("Popup Child", popup->transform());
 
+  Canvas* hud = MakeCanvas("HUD", -1);
+  EXPECT_EQ(Canvas::DrawingOrder(), (std::vector<Canvas*>{hud, canvas, popup}));
+  popup->SetSortingOrder(-5);
+  EXPECT_EQ(Canvas::DrawingOrder(), (std::vector<Canvas*>{popup, hud, canvas}));
+
   std::vector<Graphic*> drawn = canvas->CollectGraphics();
   EXPECT_EQ(drawn, (std::vector<Graphic*>{back, inside, front}));
   EXPECT_EQ(inside->canvas(), canvas);
@@ -65,6 +71,36 @@ TEST_F(CanvasTest, GraphicsDrawInHierarchyOrderClippedByTheMasksAbove) {
   EXPECT_TRUE(Near(clip.min(), {340, 760}));
   EXPECT_TRUE(Near(clip.max(), {740, 1160}));
   EXPECT_FALSE(Clipping::ScreenClipRect(*back, clip));
+}
+
+TEST_F(CanvasTest, NestedGroupsMultiplyUpToOneThatIgnoresItsParents) {
+  Canvas* canvas = MakeCanvas("Canvas");
+  RectTransform* outer = MakeRect("Outer", canvas->transform());
+  RectTransform* middle = MakeRect("Middle", outer);
+  Image* inner = MakeImage("Inner", middle);
+  inner->SetColor({1, 1, 1, 0.8f});
+  CanvasGroup* outerGroup = outer->gameObject()->AddComponent<CanvasGroup>();
+  outerGroup->SetAlpha(0.5f);
+  outerGroup->SetInteractable(false);
+  outerGroup->SetBlocksRaycasts(false);
+  CanvasGroup* middleGroup = middle->gameObject()->AddComponent<CanvasGroup>();
+  middleGroup->SetAlpha(0.5f);
+
+  const GameObject& object = *inner->gameObject();
+  EXPECT_FLOAT_EQ(CanvasGroup::GroupAlpha(object), 0.25f);
+  EXPECT_FLOAT_EQ(inner->colorForDrawing().a, 0.2f);
+  EXPECT_FALSE(CanvasGroup::GroupsAllowInteraction(object));
+  EXPECT_FALSE(CanvasGroup::GroupsBlockRaycasts(object));
+
+  middleGroup->SetIgnoreParentGroups(true);
+  EXPECT_FLOAT_EQ(CanvasGroup::GroupAlpha(object), 0.5f);
+  EXPECT_TRUE(CanvasGroup::GroupsAllowInteraction(object));
+  EXPECT_TRUE(CanvasGroup::GroupsBlockRaycasts(object));
+
+  // A disabled group counts for nothing.
+  middleGroup->SetEnabled(false);
+  EXPECT_FLOAT_EQ(CanvasGroup::GroupAlpha(object), 0.5f);
+  EXPECT_FALSE(CanvasGroup::GroupsAllowInteraction(object));
 }
 
 }  // namespace

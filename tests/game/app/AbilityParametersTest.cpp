@@ -1,8 +1,7 @@
-#include "game/app/AbilityParameters.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "game/app/AbilityParameters.h"
 #include "game/match/Player.h"
 #include "tests/support/EngineTest.h"
 

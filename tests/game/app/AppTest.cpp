@@ -1,5 +1,3 @@
-#include "game/app/App.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "game/app/App.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -24,9 +23,8 @@ std::shared_ptr<GameParameters> Tuning(const char* nickname) {
 class AppTest : public testing_support::EngineTest {};
 
 TEST_F(AppTest, ASecondAppInALaterSceneDestroysItselfAndTheFirstAssetStays) {
-  engine::SceneManager::RegisterScene("Entry", 0, [] {
-    GameObject::Create("App")->AddComponent<App>(Tuning("Second"));
-  });
+  engine::SceneManager::RegisterScene("Entry", 0,
+                                      [] { GameObject::Create("App")->AddComponent<App>(Tuning("Second")); });
   App* first = GameObject::Create("App")->AddComponent<App>(Tuning("First"));
   Step();
 

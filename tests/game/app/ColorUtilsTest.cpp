@@ -1,9 +1,8 @@
-#include "game/app/ColorUtils.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/app/ColorUtils.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -17,9 +16,9 @@ TEST(ColorUtilsTest, ColoursConvertToAndFromText) {
     const char* rgb;
     const char* rgba;
   };
-  for (const Hex& c : {Hex{Color::red, "FF0000", "FF0000FF"}, Hex{Color(1, 0.5f, 0, 0.5f), "FF8000", "FF800080"},
-                       Hex{Color(0.2f, 0.4f, 0.6f, 0), "336699", "33669900"},
-                       Hex{Color(2, -1, 0.5f, 1), "FF0080", "FF0080FF"}}) {
+  for (const Hex& c :
+       {Hex{Color::red, "FF0000", "FF0000FF"}, Hex{Color(1, 0.5f, 0, 0.5f), "FF8000", "FF800080"},
+        Hex{Color(0.2f, 0.4f, 0.6f, 0), "336699", "33669900"}, Hex{Color(2, -1, 0.5f, 1), "FF0080", "FF0080FF"}}) {
     EXPECT_EQ(ColorUtils::ColorToHex(c.color), c.rgb);
     EXPECT_EQ(ColorUtils::ColorToHexAlpha(c.color), c.rgba);
   }
@@ -29,8 +28,9 @@ TEST(ColorUtilsTest, ColoursConvertToAndFromText) {
     const char* text;
     Color color;
   };
-  for (const Parse& c : {Parse{"FF0000", Color::red}, Parse{"#00FF00", Color::green}, Parse{"0000FF80", Color(0, 0, 1, 128 / 255.0f)},
-                         Parse{"nope", Color::white}, Parse{"", Color::white}, Parse{"##FF0000", Color::white}}) {
+  for (const Parse& c :
+       {Parse{"FF0000", Color::red}, Parse{"#00FF00", Color::green}, Parse{"0000FF80", Color(0, 0, 1, 128 / 255.0f)},
+        Parse{"nope", Color::white}, Parse{"", Color::white}, Parse{"##FF0000", Color::white}}) {
     EXPECT_EQ(ColorUtils::HexToColor(c.text), c.color) << c.text;
   }
   EXPECT_EQ(ColorUtils::ToColor("12", Color::red), "<color=#FF0000FF>12</color>");

@@ -1,11 +1,10 @@
-#include "game/app/GameParameters.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/app/GameParameters.h"
 #include "game/config/ABTestManager.h"
 #include "tests/support/EngineTest.h"
 

@@ -1,9 +1,8 @@
-#include "game/app/GameReferences.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "game/app/GameReferences.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -1,5 +1,3 @@
-#include "game/app/ListUtils.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/app/FisherYatesRandom.h"
+#include "game/app/ListUtils.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

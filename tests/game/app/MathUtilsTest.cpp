@@ -1,5 +1,3 @@
-#include "game/app/MathUtils.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/render/Mesh.h"
+#include "game/app/MathUtils.h"
 
 namespace {
 
@@ -57,17 +56,17 @@ TEST(MathUtilsTest, EvaluateReadsArithmeticAndNothingElse) {
     double value;
   };
   for (const Case& c : {Case{"1+2*3", 7}, Case{"(1+2)*3", 9}, Case{" 10 / 4 ", 2.5}, Case{"7 % 3", 1},
-                        Case{"-7 % 3", -1}, Case{"2*-3", -6}, Case{"--2", 2}, Case{".5+5.", 5.5},
-                        Case{"8-3-2", 3}, Case{"12/3/2", 2}, Case{"0.1+0.2", 0.1 + 0.2}}) {
+                        Case{"-7 % 3", -1}, Case{"2*-3", -6}, Case{"--2", 2}, Case{".5+5.", 5.5}, Case{"8-3-2", 3},
+                        Case{"12/3/2", 2}, Case{"0.1+0.2", 0.1 + 0.2}}) {
     EXPECT_DOUBLE_EQ(MathUtils::Evaluate(c.text), c.value) << c.text;
   }
   EXPECT_TRUE(std::isinf(MathUtils::Evaluate("1/0")));
 
   std::string deep = std::string(1000, '(') + "1" + std::string(1000, ')');
-  for (const std::string& text : {std::string(""), std::string("abc"), std::string("1+"), std::string("2^3"),
-                                  std::string("1e3"), std::string("+3"), std::string("(1"), std::string("1)"),
-                                  std::string("3 div 2"), std::string("count(//x)"), std::string("1 2"),
-                                  std::string("1..2"), std::string("."), deep}) {
+  for (const std::string& text :
+       {std::string(""), std::string("abc"), std::string("1+"), std::string("2^3"), std::string("1e3"),
+        std::string("+3"), std::string("(1"), std::string("1)"), std::string("3 div 2"), std::string("count(//x)"),
+        std::string("1 2"), std::string("1..2"), std::string("."), deep}) {
     EXPECT_TRUE(std::isnan(MathUtils::Evaluate(text))) << text.substr(0, 20);
   }
 }
@@ -83,9 +82,9 @@ TEST(MathUtilsTest, AngleHelpers) {
   struct Clamp {
     float angle, min, max, result;
   };
-  for (const Clamp& c : {Clamp{10, -30, 30, 10}, Clamp{50, -30, 30, 30}, Clamp{-50, -30, 30, 330},
-                         Clamp{-20, -30, 30, 340}, Clamp{100, 20, 90, 90}, Clamp{10, 20, 90, 20},
-                         Clamp{400, 20, 90, 40}}) {
+  for (const Clamp& c :
+       {Clamp{10, -30, 30, 10}, Clamp{50, -30, 30, 30}, Clamp{-50, -30, 30, 330}, Clamp{-20, -30, 30, 340},
+        Clamp{100, 20, 90, 90}, Clamp{10, 20, 90, 20}, Clamp{400, 20, 90, 40}}) {
     EXPECT_FLOAT_EQ(MathUtils::ClampAngle(c.angle, c.min, c.max), c.result)
         << c.angle << " in " << c.min << ".." << c.max;
   }

@@ -1,11 +1,10 @@
-#include "game/app/ObjectPool.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/app/ObjectPool.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

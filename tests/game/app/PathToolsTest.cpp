@@ -1,6 +1,6 @@
-#include "game/app/PathTools.h"
-
 #include <gtest/gtest.h>
+
+#include "game/app/PathTools.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ TEST(PathToolsTest, ExtractFolderKeepsEveryPartButTheLast) {
     const char* path;
     const char* folder;
   };
-  for (const Case& c : {Case{"a/b/c.json", "a/b/"}, Case{"name", "name"}, Case{"", ""}, Case{"a/", "a/"},
-                        Case{"/a", "/"}}) {
+  for (const Case& c :
+       {Case{"a/b/c.json", "a/b/"}, Case{"name", "name"}, Case{"", ""}, Case{"a/", "a/"}, Case{"/a", "/"}}) {
     EXPECT_EQ(PathTools::ExtractFolder(c.path), c.folder) << c.path;
   }
 }

@@ -1,9 +1,8 @@
-#include "game/app/SingletonMB.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "game/app/SingletonMB.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

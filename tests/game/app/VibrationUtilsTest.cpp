@@ -1,8 +1,7 @@
-#include "game/app/VibrationUtils.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "game/app/VibrationUtils.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

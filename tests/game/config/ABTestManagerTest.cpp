@@ -1,11 +1,10 @@
-#include "game/config/ABTestManager.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/PlayerPrefs.h"
+#include "game/config/ABTestManager.h"
 #include "game/config/RemoteSettingsManager.h"
 #include "game/shop/IAPManager.h"
 #include "game/shop/PurchaseManager.h"
@@ -88,12 +87,18 @@ TEST_F(ABTestManagerTest, TheRecordSetsTheVariantAndTheOldVariantKeepsItsOptions
     const char* logLine;
   };
   const Case cases[] = {
-      {"old variant: no waiting room, speed and fullFS as the scene set them", Record(true, true, false, false),
-       {LEVEL, true, false, true, true}, "RS CONFIG RECEIVED ABTEST : oldversion True / type 0 / new loadingTrue"},
-      {"new variant: every option from the record", Record(false, false, false, false),
-       {LEVEL, false, false, false, false}, "RS CONFIG RECEIVED ABTEST : oldversion False / type 0 / new loadingFalse"},
-      {"progression type 1 is logged, the level progression holds", Record(false, true, true, true, 1),
-       {LEVEL, false, true, true, true}, "RS CONFIG RECEIVED ABTEST : oldversion False / type 1 / new loadingTrue"},
+      {"old variant: no waiting room, speed and fullFS as the scene set them",
+       Record(true, true, false, false),
+       {LEVEL, true, false, true, true},
+       "RS CONFIG RECEIVED ABTEST : oldversion True / type 0 / new loadingTrue"},
+      {"new variant: every option from the record",
+       Record(false, false, false, false),
+       {LEVEL, false, false, false, false},
+       "RS CONFIG RECEIVED ABTEST : oldversion False / type 0 / new loadingFalse"},
+      {"progression type 1 is logged, the level progression holds",
+       Record(false, true, true, true, 1),
+       {LEVEL, false, true, true, true},
+       "RS CONFIG RECEIVED ABTEST : oldversion False / type 1 / new loadingTrue"},
   };
   MakePurchaseManagers();
   for (const Case& c : cases) {
@@ -124,12 +129,9 @@ TEST_F(ABTestManagerTest, AForcedTestOverridesTheRecordButNeverFullFS) {
   };
   // On top of a new-variant record with every option on.
   const Case cases[] = {
-      {0, {LEVEL, false, true, false, true}},
-      {1, {LEVEL, true, false, false, true}},
-      {2, {LEVEL, false, false, false, true}},
-      {3, {LEVEL, false, true, true, true}},
-      {7, {LEVEL, false, true, true, true}},
-      {-1, {LEVEL, false, true, true, true}},
+      {0, {LEVEL, false, true, false, true}},  {1, {LEVEL, true, false, false, true}},
+      {2, {LEVEL, false, false, false, true}}, {3, {LEVEL, false, true, true, true}},
+      {7, {LEVEL, false, true, true, true}},   {-1, {LEVEL, false, true, true, true}},
   };
   MakePurchaseManagers();
   for (const Case& c : cases) {

@@ -3,12 +3,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/InputFeed.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/EventTrigger.h"
+#include "engine/ui/events/GraphicRaycaster.h"
 #include "engine/ui/events/PhysicsRaycaster.h"
 #include "engine/ui/widgets/Button.h"
 #include "tests/engine/ui/UIFixture.h"
@@ -60,6 +63,17 @@ TEST_F(EventSystemTest, AClickReachesTheTopMostTargetOnly) {
   Click(kCentre + Vector2{0, 400});
   EXPECT_THAT(clicks, ElementsAre("over", "other canvas", "under", "apart"));
   (void)apart;
+
+  // A nested canvas that sorts on its own, at the same order as its parent, draws after it and is
+  // hit first.
+  clicks.clear();
+  RectTransform* popup = MakeRect("Popup", low->transform(), {0, 400}, {300, 300});
+  popup->gameObject()->AddComponent<Canvas>()->SetOverrideSorting(true);
+  popup->gameObject()->AddComponent<GraphicRaycaster>();
+  MakeButton("popup button", popup);
+  apart->transform()->SetAsLastSibling();
+  Click(kCentre + Vector2{0, 400});
+  EXPECT_THAT(clicks, ElementsAre("popup button"));
 }
 
 TEST_F(EventSystemTest, WhatCatchesTheClickAndWhatLetsItThrough) {
@@ -160,30 +174,38 @@ TEST_F(EventSystemTest, TapsWithFingersAndRaycastsAtAPoint) {
   EXPECT_TRUE(hits.empty());
 }
 
+// A map tile's handler, bound to the tile's click by the scene.
+class HomeMap : public Behaviour {
+ public:
+  void CALLBACK_EVENT_OnSelect() { ++selected; }
+  int selected = 0;
+};
+
 TEST_F(EventSystemTest, ThreeDObjectsGetClicksThroughThePhysicsRaycaster) {
   GameObject* view = GameObject::Create("Main Camera");
   view->transform()->SetPosition({0, 0, -10});
   view->AddComponent<Camera>();
   view->AddComponent<PhysicsRaycaster>();
+  HomeMap* map = GameObject::Create("HomeMap")->AddComponent<HomeMap>();
   EventJournal journal;
-  GameObject* tile = GameObject::Create("Tile");
-  tile->AddComponent<PointerJournal>(journal, "tile");
-  GameObject* behind = GameObject::Create("Behind");
-  behind->AddComponent<PointerJournal>(journal, "behind");
-  // The physics layer's stand-in: everything along the ray, the tile nearer.
-  Ref<GameObject> tileRef = tile;
-  Ref<GameObject> behindRef = behind;
-  PhysicsRaycaster::SetSceneRaycast([&](const Ray&, float, int) {
-    return std::vector<PhysicsRaycaster::SceneHit>{{behindRef, 12.0f, {}, {}}, {tileRef, 10.0f, {}, {}}};
-  });
+  // Two tiles on the camera's line of sight; the nearer one takes the click, which its trigger
+  // hands to the map.
+  for (auto [label, z] : {std::pair{"behind", 5.0f}, std::pair{"tile", 0.0f}}) {
+    GameObject* tile = GameObject::Create(label);
+    tile->transform()->SetPosition({0, 0, z});
+    tile->AddComponent<BoxCollider>();
+    tile->AddComponent<PointerJournal>(journal, label);
+    tile->AddComponent<EventTrigger>()->onPointerClick.AddPersistentListener(map, &HomeMap::CALLBACK_EVENT_OnSelect);
+  }
   Click(kCentre);
+  EXPECT_EQ(map->selected, 1);
   // A UI button over the same point wins over the world.
   MakeButton("hud", MakeCanvas("HUD")->transform());
   Click(kCentre);
-  PhysicsRaycaster::SetSceneRaycast(nullptr);
   // The mouse's press is handled before its hover, as the pointer arrives and clicks in one frame.
   EXPECT_THAT(journal, ElementsAre("tile.Down", "tile.Up", "tile.Click", "tile.Enter", "tile.Exit"));
   EXPECT_THAT(clicks, ElementsAre("hud"));
+  EXPECT_EQ(map->selected, 1);
 }
 
 TEST_F(EventSystemTest, PressingElsewhereClearsTheSelection) {

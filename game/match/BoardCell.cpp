@@ -2,8 +2,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/ReferenceMap.h"
-#include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "game/app/ColorUtils.h"
 #include "game/app/GameReferences.h"

@@ -110,10 +110,14 @@ CellGrid<int> BoardManager::GenerateGrown_Zoom(const CellGrid<int>& grid) {
   for (int x = 1; x < width; x += 2) {
     for (int y = 1; y < height; y += 2) {
       const float r = engine::Random::value();
-      if (r < 0.25f) g(x, y) = g(x - 1, y - 1);
-      else if (r < 0.5f) g(x, y) = g(x + 1, y - 1);
-      else if (r < 0.75f) g(x, y) = g(x - 1, y + 1);
-      else g(x, y) = g(x + 1, y + 1);
+      if (r < 0.25f)
+        g(x, y) = g(x - 1, y - 1);
+      else if (r < 0.5f)
+        g(x, y) = g(x + 1, y - 1);
+      else if (r < 0.75f)
+        g(x, y) = g(x - 1, y + 1);
+      else
+        g(x, y) = g(x + 1, y + 1);
     }
   }
 
@@ -124,9 +128,12 @@ CellGrid<int> BoardManager::GenerateGrown_Zoom(const CellGrid<int>& grid) {
       const int right = g(x + 1, y);
       const int below = g(x, y - 1);
       const int above = g(x, y + 1);
-      if (below == above && left == right) g(x, y) = Coin() ? left : below;
-      else if (below == above) g(x, y) = below;
-      else if (left == right) g(x, y) = left;
+      if (below == above && left == right)
+        g(x, y) = Coin() ? left : below;
+      else if (below == above)
+        g(x, y) = below;
+      else if (left == right)
+        g(x, y) = left;
     }
   }
   return g;

@@ -111,9 +111,12 @@ void BoardManager::InstantiateBoard() {
     for (int y = 0; y < _height; ++y) {
       const int type = _cells(x, y);
       const engine::Prefab* prefab = nullptr;
-      if (type == GROUND_CELL) prefab = &references.cellPrefab;
-      else if (type == BRIDGE_V_CELL) prefab = &references.verticalBridgePrefab;
-      else if (type == BRIDGE_H_CELL) prefab = &references.horizontalBridgePrefab;
+      if (type == GROUND_CELL)
+        prefab = &references.cellPrefab;
+      else if (type == BRIDGE_V_CELL)
+        prefab = &references.verticalBridgePrefab;
+      else if (type == BRIDGE_H_CELL)
+        prefab = &references.horizontalBridgePrefab;
       if (!prefab) continue;
       BoardCell* cell = PlaceCell(*prefab, x, y, type);
       if (!cell) continue;

@@ -59,7 +59,7 @@ void BoardManager::GenerateBoard() {
 }
 
 void BoardManager::UpdateGridCells() {
-  static constexpr engine::Vector2Int kNeighbours[] = {{-1, 0}, {1, 0},  {0, 1},  {0, -1},
+  static constexpr engine::Vector2Int kNeighbours[] = {{-1, 0}, {1, 0},   {0, 1}, {0, -1},
                                                        {-1, 1}, {-1, -1}, {1, 1}, {1, -1}};
   CleanGridCells();
   for (int x = 0; x < _width; ++x) {

@@ -22,8 +22,8 @@ TEST_F(BoardManagerTest, PositionsMapToCellsByRoundingHalvesToEven) {
     Vector2Int cell;
   };
   const Case cases[] = {
-      {{2.5f, 0, 3.5f}, true, {2, 4}},  {{1.5f, 7, 0.5f}, true, {2, 0}}, {{-0.4f, 0, 0}, true, {0, 0}},
-      {{-0.6f, 0, 0}, false, {}},       {{4.4f, 0, 4.5f}, true, {4, 4}}, {{4.6f, 0, 0}, false, {}},
+      {{2.5f, 0, 3.5f}, true, {2, 4}}, {{1.5f, 7, 0.5f}, true, {2, 0}}, {{-0.4f, 0, 0}, true, {0, 0}},
+      {{-0.6f, 0, 0}, false, {}},      {{4.4f, 0, 4.5f}, true, {4, 4}}, {{4.6f, 0, 0}, false, {}},
       {{0, 0, 5.2f}, false, {}},
   };
   for (const Case& c : cases) {
@@ -110,14 +110,12 @@ TEST_F(BoardManagerTest, BorderCellsLookAtThreeNeighboursButNotTheOneAbove) {
     bool border;
   };
   const Case cases[] = {
-      {11, 12, false},  // only the cell above (11, 13) is water
-      {11, 11, true},   // a bridge to its left
-      {12, 11, false},
-      {11, 10, true},   // water below
-      {12, 12, false},
-      {10, 11, true},   // the bridge itself: its left is water
-      {14, 12, true},   // its right is water
-      {12, 13, false},  // water, no cell
+      {11, 12, false},                  // only the cell above (11, 13) is water
+      {11, 11, true},                   // a bridge to its left
+      {12, 11, false}, {11, 10, true},  // water below
+      {12, 12, false}, {10, 11, true},  // the bridge itself: its left is water
+      {14, 12, true},                   // its right is water
+      {12, 13, false},                  // water, no cell
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);

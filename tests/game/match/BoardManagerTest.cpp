@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
+#include "game/match/BridgeCell.h"
 #include "tests/game/match/BoardFixture.h"
 
 namespace {
@@ -176,6 +177,16 @@ TEST_F(BoardManagerTest, TheVictoryWaveRecoloursConvertibleCellsOutwardsFromTheO
     EXPECT_FLOAT_EQ(Cell(x, 10)->transform()->localPosition().y, 0.0f);
   }
   EXPECT_EQ(Cell(13, 10)->Color, engine::Color(1, 1, 1, 1)) << "bridges stay as they are";
+}
+
+TEST_F(BoardManagerTest, ABridgeKeepsOnlyTheMotionAlongItsAxis) {
+  auto* alongX = engine::GameObject::Create("Bridge H")->AddComponent<brelmoss::BridgeCell>();
+  alongX->direction = engine::Vector2(1, 0);
+  auto* alongZ = engine::GameObject::Create("Bridge V")->AddComponent<brelmoss::BridgeCell>();
+  alongZ->direction = engine::Vector2(0, 1);
+  const Vector3 diagonal(0.6f, 0.1f, -0.8f);
+  EXPECT_EQ(alongX->AlongBridge(diagonal), Vector3(0.6f, 0, 0));
+  EXPECT_EQ(alongZ->AlongBridge(diagonal), Vector3(0, 0, -0.8f));
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 // Trigger detection for 1,000, 2,000 and 4,000 moving sphere triggers (radius 0.25, half a board
-// cell across) wandering over a 60 x 60 area, each with a component that counts its contacts. One iteration moves every sphere
-// and runs one physics step. Prints the time per step and the ratio between sizes: twice the
-// colliders should cost at most 2.3 times the time.
+// cell across) wandering over a 60 x 60 area, each with a component that counts its contacts. One
+// iteration moves every sphere and runs one physics step. Prints the time per step and the ratio
+// between sizes: twice the colliders should cost at most 2.3 times the time.
+//
+// In a fixed area the touching pairs grow with the square of the count (about 110, 440 and 1,750
+// here), and every pair is delivered at every step, so the ratio sits above 2 even with a broad
+// phase linear in the colliders. The same run with specks (radius 0.01, next to no pairs) shows
+// the detection alone. Each size runs five times and the fastest counts, which keeps a busy
+// machine from swaying the ratio.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +15,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -25,7 +32,6 @@ using engine::Vector3;
 constexpr float kArea = 60.0f;
 constexpr float kStep = 1.0f / 60.0f;
 constexpr float kSpeed = 3.0f;
-constexpr float kRadius = 0.25f;
 
 class ContactCounter : public engine::MonoBehaviour {
  public:
@@ -52,7 +58,7 @@ void Move(Walker& walker) {
   walker.transform->SetLocalPosition(position);
 }
 
-void BM_TriggerStep(benchmark::State& state) {
+void BM_TriggerStep(benchmark::State& state, float radius) {
   engine::Engine::Reset();
   engine::Random::InitState(7);
   std::vector<Walker> walkers;
@@ -60,7 +66,7 @@ void BM_TriggerStep(benchmark::State& state) {
     engine::GameObject* object = engine::GameObject::Create("Ball");
     object->transform()->SetPosition({engine::Random::Range(0.0f, kArea), 0.0f, engine::Random::Range(0.0f, kArea)});
     auto* sphere = object->AddComponent<engine::SphereCollider>();
-    sphere->SetRadius(kRadius);
+    sphere->SetRadius(radius);
     sphere->SetIsTrigger(true);
     object->AddComponent<ContactCounter>();
     Vector3 heading = engine::Random::onUnitSphere();
@@ -73,16 +79,18 @@ void BM_TriggerStep(benchmark::State& state) {
   }
   engine::Engine::Reset();
 }
-BENCHMARK(BM_TriggerStep)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(4000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
-    ->ComputeStatistics("min", [](const std::vector<double>& times) {
-      return *std::min_element(times.begin(), times.end());
-    });
+void Sizes(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Arg(1000)
+      ->Arg(2000)
+      ->Arg(4000)
+      ->Unit(benchmark::kMicrosecond)
+      ->Repetitions(5)
+      ->ReportAggregatesOnly(true)
+      ->ComputeStatistics(
+          "min", [](const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); });
+}
+BENCHMARK_CAPTURE(BM_TriggerStep, balls, 0.25f)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_TriggerStep, specks, 0.01f)->Apply(Sizes);
 
 // Prints as the console does, and keeps each size's fastest time per step for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -90,10 +98,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.aggregate_name == "min") times[std::stoi(run.run_name.args)] = run.GetAdjustedRealTime();
+      if (run.aggregate_name == "min") {
+        times[{run.run_name.function_name, std::stoi(run.run_name.args)}] = run.GetAdjustedRealTime();
+      }
     }
   }
-  std::map<int, double> times;
+  std::map<std::pair<std::string, int>, double> times;
 };
 
 }  // namespace
@@ -103,12 +113,15 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const int sizes[] = {1000, 2000, 4000};
-  for (int i = 0; i + 1 < 3; ++i) {
-    auto small = reporter.times.find(sizes[i]);
-    auto large = reporter.times.find(sizes[i + 1]);
-    if (small == reporter.times.end() || large == reporter.times.end() || small->second <= 0) continue;
-    std::printf("%d -> %d triggers: %.1f us -> %.1f us per step, ratio %.2f (aim: 2.30 or less)\n", sizes[i],
-                sizes[i + 1], small->second, large->second, large->second / small->second);
+  for (const char* kind : {"balls", "specks"}) {
+    const std::string name = std::string("BM_TriggerStep/") + kind;
+    for (int i = 0; i + 1 < 3; ++i) {
+      auto small = reporter.times.find({name, sizes[i]});
+      auto large = reporter.times.find({name, sizes[i + 1]});
+      if (small == reporter.times.end() || large == reporter.times.end() || small->second <= 0) continue;
+      std::printf("%s, %d -> %d triggers: %.1f us -> %.1f us per step, ratio %.2f (aim: 2.30 or less)\n", kind,
+                  sizes[i], sizes[i + 1], small->second, large->second, large->second / small->second);
+    }
   }
   benchmark::Shutdown();
   return 0;

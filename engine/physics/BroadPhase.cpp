@@ -27,11 +27,11 @@ void BroadPhase::FindPairs(const std::vector<Entry>& entries, std::vector<std::p
   ChooseCells(entries);
   BuildGrid(entries);
   for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
-    if (!entries[static_cast<std::size_t>(i)].trigger) continue;
+    if (!entries[static_cast<std::size_t>(i)].seeks) continue;
     if (_ranges[static_cast<std::size_t>(i)].firstCell >= 0) {
-      PairsOfGridTrigger(entries, i, pairs);
+      PairsOfGridSeeker(entries, i, pairs);
     } else {
-      PairsOfLargeTrigger(entries, i, pairs);
+      PairsOfLargeSeeker(entries, i, pairs);
     }
   }
   std::sort(pairs.begin(), pairs.end());
@@ -157,15 +157,15 @@ void BroadPhase::BuildGrid(const std::vector<Entry>& entries) {
   for (std::int32_t slot = 0; slot < _slotCount; ++slot) {
     _cellStart[static_cast<std::size_t>(slot) + 1] += _cellStart[static_cast<std::size_t>(slot)];
   }
-  // Each cell lists its plain members, then its triggers, both in entry order; a trigger
-  // remembers where it stands in each of its cells.
+  // Each cell lists its other members, then its seekers, both in entry order; a seeker remembers
+  // where it stands in each of its cells.
   _cellFill.assign(_cellStart.begin(), _cellStart.begin() + _slotCount);
   _members.resize(cellEntries);
   _memberAt.resize(cellEntries);
-  for (bool triggers : {false, true}) {
+  for (bool seekers : {false, true}) {
     for (std::size_t i = 0; i < count; ++i) {
       const CellRange& range = _ranges[i];
-      if (range.firstCell < 0 || entries[i].trigger != triggers) continue;
+      if (range.firstCell < 0 || entries[i].seeks != seekers) continue;
       std::size_t first = static_cast<std::size_t>(range.firstCell);
       std::size_t cells = static_cast<std::size_t>(range.high[0] - range.low[0] + 1) *
                           static_cast<std::size_t>(range.high[1] - range.low[1] + 1) *
@@ -176,17 +176,17 @@ void BroadPhase::BuildGrid(const std::vector<Entry>& entries) {
         _members[static_cast<std::size_t>(fill++)] = static_cast<int>(i);
       }
     }
-    if (!triggers) _plainEnd.assign(_cellFill.begin(), _cellFill.end());
+    if (!seekers) _othersEnd.assign(_cellFill.begin(), _cellFill.end());
   }
 }
 
-// A pair of two triggers is reported by the one that comes first; a trigger and a plain collider
-// by the trigger. Two boxes that share several cells are reported only in the cell that holds
+// A pair of two seekers is reported by the one that comes first; a seeker and another entry by
+// the seeker. Two boxes that share several cells are reported only in the cell that holds
 // the low corner of their overlap, which lies in both.
-void BroadPhase::PairsOfGridTrigger(const std::vector<Entry>& entries, int trigger,
-                                    std::vector<std::pair<int, int>>& pairs) {
-  const Entry& self = entries[static_cast<std::size_t>(trigger)];
-  const CellRange& range = _ranges[static_cast<std::size_t>(trigger)];
+void BroadPhase::PairsOfGridSeeker(const std::vector<Entry>& entries, int seeker,
+                                   std::vector<std::pair<int, int>>& pairs) {
+  const Entry& self = entries[static_cast<std::size_t>(seeker)];
+  const CellRange& range = _ranges[static_cast<std::size_t>(seeker)];
   std::size_t at = static_cast<std::size_t>(range.firstCell);
   auto visit = [&](std::int32_t m, std::int32_t x, std::int32_t y, std::int32_t z) {
     int other = _members[static_cast<std::size_t>(m)];
@@ -196,14 +196,14 @@ void BroadPhase::PairsOfGridTrigger(const std::vector<Entry>& entries, int trigg
         CellOf(std::max(self.min.z, entry.min.z), 2) != z) {
       return;
     }
-    pairs.emplace_back(std::min(trigger, other), std::max(trigger, other));
+    pairs.emplace_back(std::min(seeker, other), std::max(seeker, other));
   };
   for (std::int32_t z = range.low[2]; z <= range.high[2]; ++z) {
     for (std::int32_t y = range.low[1]; y <= range.high[1]; ++y) {
       for (std::int32_t x = range.low[0]; x <= range.high[0]; ++x) {
         std::size_t slot = static_cast<std::size_t>(_entryCells[at]);
-        for (std::int32_t m = _cellStart[slot]; m < _plainEnd[slot]; ++m) visit(m, x, y, z);
-        // Triggers listed before this one report the pair themselves.
+        for (std::int32_t m = _cellStart[slot]; m < _othersEnd[slot]; ++m) visit(m, x, y, z);
+        // Seekers listed before this one report the pair themselves.
         for (std::int32_t m = _memberAt[at] + 1; m < _cellStart[slot + 1]; ++m) visit(m, x, y, z);
         ++at;
       }
@@ -211,18 +211,18 @@ void BroadPhase::PairsOfGridTrigger(const std::vector<Entry>& entries, int trigg
   }
   for (int other : _large) {
     const Entry& entry = entries[static_cast<std::size_t>(other)];
-    if ((entry.trigger && other < trigger) || !Touch(self, entry)) continue;
-    pairs.emplace_back(std::min(trigger, other), std::max(trigger, other));
+    if ((entry.seeks && other < seeker) || !Touch(self, entry)) continue;
+    pairs.emplace_back(std::min(seeker, other), std::max(seeker, other));
   }
 }
 
-void BroadPhase::PairsOfLargeTrigger(const std::vector<Entry>& entries, int trigger,
-                                     std::vector<std::pair<int, int>>& pairs) {
-  const Entry& self = entries[static_cast<std::size_t>(trigger)];
+void BroadPhase::PairsOfLargeSeeker(const std::vector<Entry>& entries, int seeker,
+                                    std::vector<std::pair<int, int>>& pairs) {
+  const Entry& self = entries[static_cast<std::size_t>(seeker)];
   for (int other = 0; other < static_cast<int>(entries.size()); ++other) {
     const Entry& entry = entries[static_cast<std::size_t>(other)];
-    if (other == trigger || (entry.trigger && other < trigger) || !Touch(self, entry)) continue;
-    pairs.emplace_back(std::min(trigger, other), std::max(trigger, other));
+    if (other == seeker || (entry.seeks && other < seeker) || !Touch(self, entry)) continue;
+    pairs.emplace_back(std::min(seeker, other), std::max(seeker, other));
   }
 }
 

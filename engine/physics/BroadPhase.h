@@ -8,19 +8,19 @@
 
 namespace engine {
 
-// Finds the pairs of boxes that touch, where at least one of the two is a trigger, in time
-// linear in the number of boxes (for boxes of similar size): a uniform grid as fine as the
-// typical box, rebuilt on every call. Boxes far larger than the cells are kept apart and tested
-// against everything. Engine code; the buffers are kept between calls.
+// Finds the pairs of boxes that touch, where at least one of the two seeks partners (a trigger,
+// say, or a moving body), in time linear in the number of boxes (for boxes of similar size): a
+// uniform grid as fine as the typical box, rebuilt on every call. Boxes far larger than the cells
+// are kept apart and tested against everything. Engine code; the buffers are kept between calls.
 class BroadPhase {
  public:
   struct Entry {
     Vector3 min;
     Vector3 max;
-    bool trigger = false;
+    bool seeks = false;
   };
 
-  // Every touching pair (i, j), i < j, at least one of them a trigger, sorted.
+  // Every touching pair (i, j), i < j, at least one of them a seeker, sorted.
   void FindPairs(const std::vector<Entry>& entries, std::vector<std::pair<int, int>>& pairs);
 
  private:
@@ -36,8 +36,8 @@ class BroadPhase {
   // The cell's slot: its index in the dense grid, or its entry in the table (added if new).
   std::int32_t Slot(std::int32_t x, std::int32_t y, std::int32_t z);
   void BuildGrid(const std::vector<Entry>& entries);
-  void PairsOfGridTrigger(const std::vector<Entry>& entries, int trigger, std::vector<std::pair<int, int>>& pairs);
-  void PairsOfLargeTrigger(const std::vector<Entry>& entries, int trigger, std::vector<std::pair<int, int>>& pairs);
+  void PairsOfGridSeeker(const std::vector<Entry>& entries, int seeker, std::vector<std::pair<int, int>>& pairs);
+  void PairsOfLargeSeeker(const std::vector<Entry>& entries, int seeker, std::vector<std::pair<int, int>>& pairs);
 
   Vector3 _origin;
   float _inverseCellSize = 1.0f;
@@ -52,9 +52,9 @@ class BroadPhase {
   std::vector<std::int32_t> _slotOfKey;
   std::int32_t _slotCount = 0;
   // Per slot: where its members start in _members (the next slot's start ends them), and where
-  // its plain members end and its triggers begin.
+  // its other members end and its seekers begin.
   std::vector<std::int32_t> _cellStart;
-  std::vector<std::int32_t> _plainEnd;
+  std::vector<std::int32_t> _othersEnd;
   std::vector<std::int32_t> _cellFill;
   std::vector<int> _members;
   // Parallel to _entryCells: where the entry stands in that cell's members.

@@ -15,8 +15,9 @@ class Collider;
 // The physics facade: settings, queries and the step.
 //
 // The step runs once a frame, after Start and before Update, while scaled time moves: rigid bodies
-// move (see Rigidbody), then the trigger contacts between colliders where they now stand are
-// compared with the last step's. OnTriggerExit goes out first for pairs that ended (they parted,
+// move and come to rest on what stands still (see Rigidbody), then the trigger contacts between
+// colliders where they now stand are compared with the last step's. A trigger touches any
+// collider, with or without a rigid body; two colliders that are not triggers raise nothing. OnTriggerExit goes out first for pairs that ended (they parted,
 // or a collider was disabled, its object deactivated or destroyed), then OnTriggerEnter for new
 // pairs and OnTriggerStay for continuing ones, pair by pair in the order the colliders were
 // enabled. Each message reaches every component of the collider's object and, when the collider
@@ -57,7 +58,8 @@ class Physics {
       const Vector3& center, float radius, int layerMask = AllLayers,
       QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal);
 
-  // One step of `dt` seconds, as the engine runs each frame. For tools and measurements.
+  // One step of `dt` seconds, as the engine runs each frame. For tools and measurements; not from
+  // inside a step (it logs an error there).
   static void Simulate(float dt);
 };
 

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -78,10 +79,17 @@ Rigidbody* PhysicsWorld::BodyAbove(const GameObject& object) const {
 }
 
 void PhysicsWorld::Simulate(float dt) {
+  if (_simulating) {
+    Debug::LogError("Physics.Simulate: called from inside a physics step; the step goes on without it.");
+    return;
+  }
+  _simulating = true;
   CloseGaps();
   // Moving bodies calls no game code, so the list holds still meanwhile.
   for (Rigidbody* body : _bodies) body->Integrate(dt, _gravity);
+  if (!_bodies.empty()) _bodyContacts.Resolve(_colliders);
   _contacts.Step(_colliders);
+  _simulating = false;
 }
 
 void PhysicsWorld::CloseGaps() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "engine/physics/BodyContacts.h"
 #include "engine/physics/TriggerContacts.h"
 
 namespace engine {
@@ -32,7 +33,9 @@ class PhysicsWorld {
   // The body in the world on `object` or on its nearest parent that has one.
   Rigidbody* BodyAbove(const GameObject& object) const;
 
-  // Moves the rigid bodies by `dt` seconds, then finds and delivers the trigger contacts.
+  // Moves the rigid bodies by `dt` seconds and out of what stands still, then finds and delivers
+  // the trigger contacts. A call from inside a step (a trigger callback) logs an error and does
+  // nothing.
   void Simulate(float dt);
 
   const Vector3& gravity() const { return _gravity; }
@@ -54,9 +57,11 @@ class PhysicsWorld {
   std::size_t _colliderGaps = 0;
   std::size_t _bodyGaps = 0;
   std::uint32_t _nextSerial = 1;
+  BodyContacts _bodyContacts;
   TriggerContacts _contacts;
   Vector3 _gravity;
   bool _queriesHitTriggers = true;
+  bool _simulating = false;
 };
 
 }  // namespace engine

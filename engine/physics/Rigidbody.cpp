@@ -73,10 +73,9 @@ void Rigidbody::Integrate(float dt, const Vector3& gravity) {
   if (!_isKinematic) {
     Vector3 acceleration = _useGravity ? _acceleration + gravity : _acceleration;
     _velocity = (_velocity + _velocityChange + acceleration * dt) * DragFactor(_drag, dt);
-    _angularVelocity =
-        Vector3::ClampMagnitude((_angularVelocity + _angularVelocityChange + _angularAcceleration * dt) *
-                                    DragFactor(_angularDrag, dt),
-                                _maxAngularVelocity);
+    _angularVelocity = Vector3::ClampMagnitude(
+        (_angularVelocity + _angularVelocityChange + _angularAcceleration * dt) * DragFactor(_angularDrag, dt),
+        _maxAngularVelocity);
   }
   _acceleration = _velocityChange = _angularAcceleration = _angularVelocityChange = Vector3::zero;
 
@@ -89,7 +88,9 @@ void Rigidbody::Integrate(float dt, const Vector3& gravity) {
     at.SetRotation(*_targetRotation);
   } else if (!_isKinematic) {
     float radians = _angularVelocity.magnitude() * dt;
-    if (radians > 0.0f) at.SetRotation(Quaternion::AngleAxis(radians * Mathf::Rad2Deg, _angularVelocity) * at.rotation());
+    if (radians > 0.0f) {
+      at.SetRotation(Quaternion::AngleAxis(radians * Mathf::Rad2Deg, _angularVelocity) * at.rotation());
+    }
   }
   _targetPosition.reset();
   _targetRotation.reset();

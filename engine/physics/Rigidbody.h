@@ -14,9 +14,10 @@ namespace engine {
 // takes the forces added since the last step and gravity (when useGravity) into its velocity,
 // loses some of it to drag, and moves its transform by velocity × dt; likewise angular velocity
 // (radians per second, capped at maxAngularVelocity) turns it. The inertia is taken as the mass
-// about every axis. A kinematic body moves only by MovePosition and MoveRotation. Bodies do not
-// collide with one another: their colliders raise trigger contacts only. Colliders on this object
-// and on children without a body of their own belong to it.
+// about every axis. A kinematic body moves only by MovePosition and MoveRotation. A moving body
+// then comes to rest on colliders that physics does not move, and passes through other moving
+// bodies (see BodyContacts). Colliders on this object and on children without a body of their
+// own belong to it.
 class Rigidbody final : public Component {
  public:
   Rigidbody() = default;
@@ -52,6 +53,7 @@ class Rigidbody final : public Component {
   void MoveRotation(const Quaternion& rotation) { _targetRotation = rotation; }
 
  private:
+  friend class BodyContacts;
   friend class PhysicsWorld;
 
   // One physics step of `dt` seconds under `gravity`.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "engine/physics/ShapeGeometry.h"
 
 namespace engine {
 namespace {
@@ -11,91 +12,6 @@ namespace {
 constexpr float kTiny = 1e-12f;
 
 float Dot(const Vector3& a, const Vector3& b) { return Vector3::Dot(a, b); }
-float Clamp01(float t) { return Mathf::Clamp(t, 0.0f, 1.0f); }
-
-Vector3 ClosestOnSegment(const Vector3& point, const Vector3& a, const Vector3& b) {
-  Vector3 ab = b - a;
-  float length = Dot(ab, ab);
-  if (length <= kTiny) return a;
-  return a + ab * Clamp01(Dot(point - a, ab) / length);
-}
-
-// The closest points of two segments: minimise over both parameters, clamping one and solving
-// for the other again when the unclamped solution leaves a segment.
-float SegmentSegmentSqDistance(const Vector3& p1, const Vector3& q1, const Vector3& p2, const Vector3& q2) {
-  Vector3 d1 = q1 - p1;
-  Vector3 d2 = q2 - p2;
-  Vector3 r = p1 - p2;
-  float a = Dot(d1, d1);
-  float e = Dot(d2, d2);
-  float f = Dot(d2, r);
-  float s = 0.0f;
-  float t = 0.0f;
-  if (a <= kTiny && e <= kTiny) return Dot(r, r);
-  if (a <= kTiny) {
-    t = Clamp01(f / e);
-  } else {
-    float c = Dot(d1, r);
-    if (e <= kTiny) {
-      s = Clamp01(-c / a);
-    } else {
-      float b = Dot(d1, d2);
-      float denominator = a * e - b * b;
-      // Parallel segments: any s gives the same distance, so take the start.
-      s = denominator > kTiny ? Clamp01((b * f - c * e) / denominator) : 0.0f;
-      t = (b * s + f) / e;
-      if (t < 0.0f) {
-        t = 0.0f;
-        s = Clamp01(-c / a);
-      } else if (t > 1.0f) {
-        t = 1.0f;
-        s = Clamp01((b - c) / a);
-      }
-    }
-  }
-  Vector3 between = (p1 + d1 * s) - (p2 + d2 * t);
-  return Dot(between, between);
-}
-
-float PointBoxSqDistance(const Vector3& point, const WorldShape& box) {
-  Vector3 offset = point - box.center;
-  float sum = 0.0f;
-  for (int i = 0; i < 3; ++i) {
-    float outside = std::fabs(Dot(offset, box.axes[i])) - box.extents[i];
-    if (outside > 0.0f) sum += outside * outside;
-  }
-  return sum;
-}
-
-// The squared distance from a point of the segment to a convex box is convex along the segment,
-// so a golden-section search finds its minimum.
-float SegmentBoxSqDistance(const Vector3& a, const Vector3& b, const WorldShape& box) {
-  if ((b - a).sqrMagnitude() <= kTiny) return PointBoxSqDistance(a, box);
-  auto at = [&](float t) { return PointBoxSqDistance(Vector3::LerpUnclamped(a, b, t), box); };
-  constexpr float kGolden = 0.381966f;
-  float low = 0.0f;
-  float high = 1.0f;
-  float x1 = kGolden;
-  float x2 = 1.0f - kGolden;
-  float f1 = at(x1);
-  float f2 = at(x2);
-  for (int i = 0; i < 40; ++i) {
-    if (f1 < f2) {
-      high = x2;
-      x2 = x1;
-      f2 = f1;
-      x1 = low + kGolden * (high - low);
-      f1 = at(x1);
-    } else {
-      low = x1;
-      x1 = x2;
-      f1 = f2;
-      x2 = high - kGolden * (high - low);
-      f2 = at(x2);
-    }
-  }
-  return std::min({f1, f2, at(0.0f), at(1.0f)});
-}
 
 // Separating axis test over the 15 candidate axes of two oriented boxes.
 bool BoxesOverlap(const WorldShape& a, const WorldShape& b) {
@@ -257,31 +173,45 @@ WorldShape WorldShape::Box(const Vector3& center, const Quaternion& rotation, co
   return shape;
 }
 
+WorldShape WorldShape::Nothing(const Vector3& center) {
+  WorldShape shape;
+  shape.kind = Kind::Nothing;
+  shape.center = center;
+  return shape;
+}
+
 Bounds WorldShape::bounds() const {
   Vector3 reach;
+  if (kind == Kind::Nothing) return Bounds(center, Vector3::zero);
   if (kind == Kind::Round) {
     for (int k = 0; k < 3; ++k) reach[k] = std::fabs(halfSegment[k]) + radius;
   } else {
     for (int k = 0; k < 3; ++k) {
-      reach[k] = std::fabs(axes[0][k]) * extents[0] + std::fabs(axes[1][k]) * extents[1] +
-                 std::fabs(axes[2][k]) * extents[2];
+      reach[k] =
+          std::fabs(axes[0][k]) * extents[0] + std::fabs(axes[1][k]) * extents[1] + std::fabs(axes[2][k]) * extents[2];
     }
   }
   return Bounds(center, reach * 2.0f);
 }
 
 bool Overlaps(const WorldShape& a, const WorldShape& b) {
+  if (a.kind == WorldShape::Kind::Nothing || b.kind == WorldShape::Kind::Nothing) return false;
   if (a.kind == WorldShape::Kind::Box && b.kind == WorldShape::Kind::Box) return BoxesOverlap(a, b);
   if (a.kind == WorldShape::Kind::Box) return Overlaps(b, a);
   Vector3 start = a.center - a.halfSegment;
   Vector3 end = a.center + a.halfSegment;
-  if (b.kind == WorldShape::Kind::Box) return SegmentBoxSqDistance(start, end, b) <= a.radius * a.radius;
+  if (b.kind == WorldShape::Kind::Box) {
+    return PointBoxSqDistance(ClosestOnSegmentToBox(start, end, b), b) <= a.radius * a.radius;
+  }
+  Vector3 onA;
+  Vector3 onB;
+  ClosestBetweenSegments(start, end, b.center - b.halfSegment, b.center + b.halfSegment, onA, onB);
   float reach = a.radius + b.radius;
-  return SegmentSegmentSqDistance(start, end, b.center - b.halfSegment, b.center + b.halfSegment) <= reach * reach;
+  return (onA - onB).sqrMagnitude() <= reach * reach;
 }
 
 bool Raycast(const WorldShape& shape, const Ray& ray, float maxDistance, float& distance, Vector3& normal) {
-  if (ray.direction() == Vector3::zero) return false;
+  if (shape.kind == WorldShape::Kind::Nothing || ray.direction() == Vector3::zero) return false;
   float found = 0.0f;
   Vector3 foundNormal;
   bool hit = shape.kind == WorldShape::Kind::Round ? RaycastRound(shape, ray, found, foundNormal)

@@ -2,7 +2,8 @@
 
 // A collider's shape in world space, as the physics step and the queries test it. Spheres and
 // capsules are one kind: a segment swept by a radius (a sphere's segment has no length). Boxes
-// are oriented. Every test is closed: shapes that touch overlap.
+// are oriented. A collider without a shape (a mesh collider without a mesh) is Nothing: a point
+// that meets nothing. Every test is closed: shapes that touch overlap.
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Quaternion.h"
@@ -12,7 +13,7 @@
 namespace engine {
 
 struct WorldShape {
-  enum class Kind { Round, Box };
+  enum class Kind { Round, Box, Nothing };
 
   Kind kind = Kind::Round;
   Vector3 center;
@@ -27,6 +28,7 @@ struct WorldShape {
   static WorldShape Sphere(const Vector3& center, float radius);
   static WorldShape Capsule(const Vector3& center, const Vector3& halfSegment, float radius);
   static WorldShape Box(const Vector3& center, const Quaternion& rotation, const Vector3& extents);
+  static WorldShape Nothing(const Vector3& center);
 
   // The axis-aligned box around the shape.
   Bounds bounds() const;

@@ -75,12 +75,12 @@ void NakamaPlayerData::LoadConfig(std::function<void()> onComplete, std::functio
     if (!self) return;
     const std::string payload = result.status == platform::ReadStatus::Found ? result.object.value : std::string();
     engine::Debug::Log("Load Global " + payload);
-    ConfigData config;
-    std::string error;
     if (payload.empty()) {
       if (onError) onError();
       return;
     }
+    ConfigData config;
+    std::string error;
     if (!engine::json::FromJson(payload, config, &error)) {
       engine::Debug::LogError("Load Global: the server config does not read (" + error + "); keeping the previous one");
       if (onError) onError();

@@ -58,7 +58,8 @@ bool ApplyFirstLevel(ProgressionSaveData& progression, const GameParameters& par
   }
   const World& world = *parameters.Worlds.front();
   if (world.maps.empty() || !world.maps.front()) {
-    engine::Debug::LogError("Initializing: the first world " + world.id + " has no maps, the player gets no first level");
+    engine::Debug::LogError("Initializing: the first world " + world.id +
+                            " has no maps, the player gets no first level");
     return false;
   }
   const std::string& levelId = world.maps.front()->id;

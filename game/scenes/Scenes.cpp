@@ -1,12 +1,24 @@
 #include "game/scenes/Scenes.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
-#include "game/scenes/EntryScene.h"
+#include "game/scenes/ContentScenes.h"
+#include "game/scenes/LoginScene.h"
 
 namespace brelmoss {
 
-void RegisterScenes(platform::Backend& /*backend*/) {
-  engine::SceneManager::RegisterScene(EntryScene::Name, 0, EntryScene::Build);
+void RegisterScenes(platform::Backend& backend) {
+  using engine::SceneManager;
+  // The entry scene is the login that ends at home.
+  SceneManager::RegisterScene(LoginScene::Name, 0, [&backend] { LoginScene::Build(backend); });
+  SceneManager::RegisterScene(LoginScene::BuilderName, 1, [&backend] { LoginScene::BuildBuilder(backend); });
+  SceneManager::RegisterScene(LoginScene::ShopName, 2, [&backend] { LoginScene::BuildShop(backend); });
+  SceneManager::RegisterScene(ContentScenes::Home, 3, ContentScenes::BuildHome);
+  SceneManager::RegisterScene(ContentScenes::HomeNew, 4, ContentScenes::BuildHomeNew);
+  SceneManager::RegisterScene(ContentScenes::Builder, 5, ContentScenes::BuildBuilder);
+  SceneManager::RegisterScene(ContentScenes::Shop, 6, ContentScenes::BuildShop);
+  SceneManager::sceneLoaded().AddListener(
+      [](const engine::Scene& scene) { engine::Debug::Log("Scene " + scene.name() + " loaded"); });
 }
 
 }  // namespace brelmoss

@@ -9,7 +9,8 @@ class Backend;
 
 namespace brelmoss {
 
-// `backend` is the game backend the login connects through; it outlives every scene.
+// `backend` is the game backend the login connects through; it outlives every scene. Each scene
+// load is logged as "Scene <name> loaded".
 void RegisterScenes(platform::Backend& backend);
 
 }  // namespace brelmoss

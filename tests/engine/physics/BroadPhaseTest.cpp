@@ -16,14 +16,14 @@ using engine::Vector3;
 
 using Pairs = std::vector<std::pair<int, int>>;
 
-// The definition the grid must agree with: every touching pair with a trigger in it, sorted.
+// The definition the grid must agree with: every touching pair with a seeker in it, sorted.
 Pairs EveryPair(const std::vector<BroadPhase::Entry>& entries) {
   Pairs pairs;
   for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
     for (int j = i + 1; j < static_cast<int>(entries.size()); ++j) {
       const auto& a = entries[static_cast<std::size_t>(i)];
       const auto& b = entries[static_cast<std::size_t>(j)];
-      if (!a.trigger && !b.trigger) continue;
+      if (!a.seeks && !b.seeks) continue;
       bool touch = true;
       for (int k = 0; k < 3; ++k) touch = touch && a.min[k] <= b.max[k] && b.min[k] <= a.max[k];
       if (touch) pairs.emplace_back(i, j);
@@ -32,11 +32,11 @@ Pairs EveryPair(const std::vector<BroadPhase::Entry>& entries) {
   return pairs;
 }
 
-BroadPhase::Entry Box(const Vector3& center, const Vector3& size, bool trigger) {
-  return {center - size * 0.5f, center + size * 0.5f, trigger};
+BroadPhase::Entry Box(const Vector3& center, const Vector3& size, bool seeks) {
+  return {center - size * 0.5f, center + size * 0.5f, seeks};
 }
 
-TEST(BroadPhaseTest, FindsExactlyTheTouchingPairsWithATrigger) {
+TEST(BroadPhaseTest, FindsExactlyTheTouchingPairsWithASeeker) {
   struct Scene {
     const char* name;
     int count;
@@ -64,7 +64,7 @@ TEST(BroadPhaseTest, FindsExactlyTheTouchingPairsWithATrigger) {
          Vector3 at(static_cast<float>(Random::Range(0, 10)), 0.0f, static_cast<float>(Random::Range(0, 10)));
          return Box(at, Vector3::zero, Random::value() < 0.5f);
        }},
-      {"no triggers", 200, [&](int) { return Box(anywhere(5.0f), Vector3::one, false); }},
+      {"no seekers", 200, [&](int) { return Box(anywhere(5.0f), Vector3::one, false); }},
   };
   BroadPhase broadPhase;
   for (const Scene& scene : scenes) {
@@ -76,7 +76,7 @@ TEST(BroadPhaseTest, FindsExactlyTheTouchingPairsWithATrigger) {
     broadPhase.FindPairs(entries, found);
     Pairs expected = EveryPair(entries);
     EXPECT_EQ(found, expected);
-    EXPECT_EQ(expected.empty(), std::string(scene.name) == "no triggers");
+    EXPECT_EQ(expected.empty(), std::string(scene.name) == "no seekers");
   }
 }
 

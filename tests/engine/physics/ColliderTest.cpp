@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/PrimitiveMesh.h"
 #include "tests/engine/physics/PhysicsTest.h"
 
 namespace {
@@ -44,7 +47,10 @@ TEST_F(ColliderTest, BoundsFollowPositionRotationAndLossyScale) {
          c->SetCenter({0.0f, 1.0f, 0.0f});
          return c;
        },
-       {2.0f, 0.0f, 0.0f}, Quaternion::identity, {1.0f, 3.0f, -1.0f}, Bounds({2.0f, 3.0f, 0.0f}, Vector3::one * 3.0f)},
+       {2.0f, 0.0f, 0.0f},
+       Quaternion::identity,
+       {1.0f, 3.0f, -1.0f},
+       Bounds({2.0f, 3.0f, 0.0f}, Vector3::one * 3.0f)},
       {"box turns with its object",
        [](GameObject* o) {
          auto* c = o->AddComponent<engine::BoxCollider>();
@@ -54,8 +60,11 @@ TEST_F(ColliderTest, BoundsFollowPositionRotationAndLossyScale) {
        },
        Vector3::zero, quarterYaw, Vector3::one, Bounds({0.0f, 0.0f, -1.0f}, {3.0f, 2.0f, 1.0f})},
       {"box stretches with its object",
-       [](GameObject* o) { return o->AddComponent<engine::BoxCollider>(); }, {0.0f, 0.0f, 5.0f}, Quaternion::identity,
-       {2.0f, 1.0f, 0.5f}, Bounds({0.0f, 0.0f, 5.0f}, {2.0f, 1.0f, 0.5f})},
+       [](GameObject* o) { return o->AddComponent<engine::BoxCollider>(); },
+       {0.0f, 0.0f, 5.0f},
+       Quaternion::identity,
+       {2.0f, 1.0f, 0.5f},
+       Bounds({0.0f, 0.0f, 5.0f}, {2.0f, 1.0f, 0.5f})},
       {"capsule along x: height by the x scale, radius by the larger other scale",
        [](GameObject* o) {
          auto* c = o->AddComponent<engine::CapsuleCollider>();
@@ -63,7 +72,10 @@ TEST_F(ColliderTest, BoundsFollowPositionRotationAndLossyScale) {
          c->SetHeight(4.0f);
          return c;
        },
-       Vector3::zero, Quaternion::identity, {2.0f, 1.0f, 1.5f}, Bounds(Vector3::zero, {8.0f, 1.5f, 1.5f})},
+       Vector3::zero,
+       Quaternion::identity,
+       {2.0f, 1.0f, 1.5f},
+       Bounds(Vector3::zero, {8.0f, 1.5f, 1.5f})},
       {"capsule shorter than its width is a sphere",
        [](GameObject* o) {
          auto* c = o->AddComponent<engine::CapsuleCollider>();
@@ -71,13 +83,18 @@ TEST_F(ColliderTest, BoundsFollowPositionRotationAndLossyScale) {
          return c;
        },
        Vector3::zero, Quaternion::identity, Vector3::one, Bounds(Vector3::zero, Vector3::one)},
-      {"mesh stand-in: its box in local space",
+      {"mesh stand-in: its mesh's box in local space",
        [](GameObject* o) {
+         auto mesh = std::make_shared<engine::Mesh>();
+         mesh->SetBounds(Bounds({0.0f, 0.0f, 1.0f}, {2.0f, 1.0f, 4.0f}));
          auto* c = o->AddComponent<engine::MeshCollider>();
-         c->SetMeshBounds(Bounds({0.0f, 0.0f, 1.0f}, {2.0f, 1.0f, 4.0f}));
+         c->SetSharedMesh(mesh);
          return c;
        },
-       {0.0f, 0.0f, 5.0f}, quarterYaw, Vector3::one, Bounds({1.0f, 0.0f, 5.0f}, {4.0f, 1.0f, 2.0f})},
+       {0.0f, 0.0f, 5.0f},
+       quarterYaw,
+       Vector3::one,
+       Bounds({1.0f, 0.0f, 5.0f}, {4.0f, 1.0f, 2.0f})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -123,6 +140,21 @@ TEST_F(ColliderTest, ACloneCarriesTheSettingsAndTakesPartOnItsOwn) {
   EXPECT_EQ(copied->radius(), 2.0f);
   EXPECT_EQ(copied->bounds().center(), Vector3(10.0f, 1.0f, 0.0f));
   EXPECT_THAT(engine::Physics::OverlapSphere({10.0f, 0.0f, 0.0f}, 0.5f), ElementsAre(copied));
+}
+
+TEST_F(ColliderTest, AMeshColliderTakesItsFiltersMeshAndWithoutOneMeetsNothing) {
+  GameObject* tile = At("Tile", {0.0f, 0.0f, 5.0f});
+  tile->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::PrimitiveMesh(engine::PrimitiveType::Cube));
+  auto* fitted = tile->AddComponent<engine::MeshCollider>();
+  EXPECT_EQ(fitted->sharedMesh(), engine::PrimitiveMesh(engine::PrimitiveType::Cube));
+  GameObject* bare = At("Bare", Vector3::zero);
+  bare->AddComponent<engine::MeshCollider>();
+
+  EXPECT_THAT(engine::Physics::OverlapSphere(Vector3::zero, 0.1f), testing::IsEmpty());
+  engine::RaycastHit hit;
+  ASSERT_TRUE(engine::Physics::Raycast(engine::Ray(Vector3::zero, Vector3::forward), hit));
+  EXPECT_EQ(hit.collider, fitted);
+  EXPECT_FLOAT_EQ(hit.distance, 4.5f);
 }
 
 TEST_F(ColliderTest, ACapsuleAxisOutsideXYZIsRefused) {

@@ -25,8 +25,8 @@ TEST_F(LayerMaskTest, BuiltInLayersAreNamed) {
     int layer;
     const char* name;
   };
-  for (Case c : {Case{0, "Default"}, Case{1, "TransparentFX"}, Case{2, "Ignore Raycast"}, Case{4, "Water"},
-                 Case{5, "UI"}}) {
+  for (Case c :
+       {Case{0, "Default"}, Case{1, "TransparentFX"}, Case{2, "Ignore Raycast"}, Case{4, "Water"}, Case{5, "UI"}}) {
     EXPECT_EQ(LayerMask::NameToLayer(c.name), c.layer);
     EXPECT_EQ(LayerMask::LayerToName(c.layer), c.name);
   }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,8 @@ using engine::Collider;
 using engine::GameObject;
 using engine::LayerMask;
 using engine::Physics;
-using engine::QueryTriggerInteraction;
 using engine::Quaternion;
+using engine::QueryTriggerInteraction;
 using engine::Ray;
 using engine::RaycastHit;
 using engine::Vector3;
@@ -99,7 +100,9 @@ TEST_F(PhysicsQueriesTest, RaycastFindsTheEntryPointNormalAndDistanceOfEachShape
       {"capsule passed over", upright, Ray({0.0f, 1.51f, 0.0f}, Vector3::forward), inf, false, 0.0f, {}},
       {"mesh stand-in",
        [](GameObject* o) {
-         o->AddComponent<engine::MeshCollider>()->SetMeshBounds(engine::Bounds(Vector3::zero, {4.0f, 1.0f, 1.0f}));
+         auto mesh = std::make_shared<engine::Mesh>();
+         mesh->SetBounds(engine::Bounds(Vector3::zero, {4.0f, 1.0f, 1.0f}));
+         o->AddComponent<engine::MeshCollider>()->SetSharedMesh(mesh);
        },
        Ray({-10.0f, 0.0f, 5.0f}, Vector3::right), inf, true, 8.0f, Vector3::left},
   };
@@ -154,11 +157,19 @@ TEST_F(PhysicsQueriesTest, LayerMasksAndTriggersChooseWhatQueriesSee) {
   };
   const int building = LayerMask::GetMask("Building");
   const std::vector<Case> cases = {
-      {"defaults", Physics::DefaultRaycastLayers, QueryTriggerInteraction::UseGlobal, true,
-       {"Plain", "House", "Land", "Zone"}, {"Plain", "Hidden", "House", "Land", "Zone"}},
+      {"defaults",
+       Physics::DefaultRaycastLayers,
+       QueryTriggerInteraction::UseGlobal,
+       true,
+       {"Plain", "House", "Land", "Zone"},
+       {"Plain", "Hidden", "House", "Land", "Zone"}},
       {"buildings", building, QueryTriggerInteraction::UseGlobal, true, {"House", "Zone"}, {"House", "Zone"}},
-      {"buildings and ground", LayerMask::GetMask("Building", "Ground"), QueryTriggerInteraction::UseGlobal, true,
-       {"House", "Land", "Zone"}, {"House", "Land", "Zone"}},
+      {"buildings and ground",
+       LayerMask::GetMask("Building", "Ground"),
+       QueryTriggerInteraction::UseGlobal,
+       true,
+       {"House", "Land", "Zone"},
+       {"House", "Land", "Zone"}},
       {"buildings without triggers", building, QueryTriggerInteraction::Ignore, true, {"House"}, {"House"}},
       {"triggers off for all", building, QueryTriggerInteraction::UseGlobal, false, {"House"}, {"House"}},
       {"triggers asked for", building, QueryTriggerInteraction::Collide, false, {"House", "Zone"}, {"House", "Zone"}},
@@ -191,7 +202,11 @@ TEST_F(PhysicsQueriesTest, OverlapSphereMeetsEachShapeAtItsSurface) {
   // Every shape at the origin; the query sphere at (3, 0, 0).
   const std::vector<Case> cases = {
       {"sphere", [](GameObject* o) { AddSphere(o, 1.0f, false); }, 2.0f},
-      {"box", [](GameObject* o) { AddBox(o, {2.0f, 2.0f, 2.0f}, false); }, 2.0f},
+      {"box",
+       [](GameObject* o) {
+         AddBox(o, {2.0f, 2.0f, 2.0f}, false);
+       },
+       2.0f},
       {"turned box",
        [](GameObject* o) {
          AddBox(o, {2.0f, 2.0f, 2.0f}, false);

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/engine/physics/PhysicsTest.h"
@@ -123,6 +125,66 @@ TEST_F(RigidbodyTest, AFallingBodyEntersATriggerBeneathItThatSameStep) {
   // The ball's bottom starts at 0.15, above the pad's top at 0.1; the first step's fall of 0.098
   // takes it in, and contacts are found after the bodies move.
   EXPECT_THAT(StepAndTake(), ElementsAre("Pad.Enter(Body)"));
+}
+
+TEST_F(RigidbodyTest, MovingBodiesComeToRestOnWhatStandsStill) {
+  struct Case {
+    const char* name;
+    // Builds what lies under the origin, and the falling body's collider.
+    std::function<void(GameObject* body)> setUp;
+    float restingHeight;
+  };
+  auto ground = [](const Vector3& center, const Vector3& size, bool trigger) {
+    return AddBox(At("Ground", center), size, trigger);
+  };
+  auto floor = [&] { ground({0.0f, -0.5f, 0.0f}, {10.0f, 1.0f, 10.0f}, false); };
+  const std::vector<Case> cases = {
+      {"sphere on a floor", [&](GameObject* body) { floor(), AddSphere(body, 0.5f, false); }, 0.5f},
+      {"upright capsule on a floor",
+       [&](GameObject* body) {
+         floor();
+         body->AddComponent<engine::CapsuleCollider>();
+       },
+       1.0f},
+      // Two contacts of the same depth push once: the cube does not hop.
+      {"cube across two floor tiles",
+       [&](GameObject* body) {
+         ground({-0.5f, -0.5f, 0.0f}, Vector3::one, false);
+         ground({0.5f, -0.5f, 0.0f}, Vector3::one, false);
+         AddBox(body, Vector3::one, false);
+       },
+       0.5f},
+      {"sphere on a kinematic body",
+       [&](GameObject* body) {
+         AddBox(At("Platform", {0.0f, -0.5f, 0.0f}), {4.0f, 1.0f, 4.0f}, false)
+             ->gameObject()
+             ->AddComponent<Rigidbody>()
+             ->SetIsKinematic(true);
+         AddSphere(body, 0.5f, false);
+       },
+       0.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Engine::Reset();
+    Rigidbody* body = Body({0.0f, 3.0f, 0.0f});
+    c.setUp(body->gameObject());
+    Step(30);
+    EXPECT_NEAR(body->transform()->position().y, c.restingHeight, 1e-4f);
+    EXPECT_EQ(body->velocity(), Vector3::zero);
+  }
+}
+
+TEST_F(RigidbodyTest, BodiesFallThroughTriggersAndOtherMovingBodies) {
+  AddBox(At("Zone", {0.0f, -0.5f, 0.0f}), {10.0f, 1.0f, 10.0f}, true);
+  Rigidbody* floating = Body({0.0f, -3.0f, 0.0f});
+  floating->SetUseGravity(false);
+  AddBox(floating->gameObject(), {10.0f, 1.0f, 10.0f}, false);
+  Rigidbody* falling = Body({0.0f, 3.0f, 0.0f});
+  AddSphere(falling->gameObject(), 0.5f, false);
+  Step(20);
+  EXPECT_LT(falling->transform()->position().y, -4.0f);
+  EXPECT_EQ(floating->transform()->position(), Vector3(0.0f, -3.0f, 0.0f));
 }
 
 TEST_F(RigidbodyTest, ANonPositiveMassIsRefused) {

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/engine/physics/PhysicsTest.h"
 
@@ -193,12 +194,8 @@ TEST_F(TriggerEndingsTest, ChangesInsideTheFirstEnter) {
   };
   const std::vector<Case> cases = {
       // The doomed object's components hear nothing more; nobody hears the pair end.
-      {"destroy the other object",
-       [&] { Object::Destroy(b); },
-       {"a1.Enter(B)", "a2.Enter(B)"}},
-      {"destroy its own object",
-       [&] { Object::Destroy(a); },
-       {"a1.Enter(B)", "b1.Enter(A)", "b2.Enter(A)"}},
+      {"destroy the other object", [&] { Object::Destroy(b); }, {"a1.Enter(B)", "a2.Enter(B)"}},
+      {"destroy its own object", [&] { Object::Destroy(a); }, {"a1.Enter(B)", "b1.Enter(A)", "b2.Enter(A)"}},
       // The other object stays and hears the end; a hears nothing of a collider that is gone.
       {"destroy the other collider",
        [&] { Object::Destroy(bCollider); },
@@ -243,7 +240,8 @@ TEST_F(TriggerEndingsTest, ChangesDuringUpdate) {
        {"a1.Exit(B)", "a2.Exit(B)", "b1.Exit(A)", "b2.Exit(A)", "a1.Enter(B)", "a2.Enter(B)", "b1.Enter(A)",
         "b2.Enter(A)"},
        {"a1.Stay(B)", "a2.Stay(B)", "b1.Stay(A)", "b2.Stay(A)"}},
-      {"make the collider plain", [&] { aCollider->SetIsTrigger(false); },
+      {"make the collider plain",
+       [&] { aCollider->SetIsTrigger(false); },
        {"a1.Exit(B)", "a2.Exit(B)", "b1.Exit(A)", "b2.Exit(A)"}},
   };
   for (const Case& c : cases) {
@@ -319,6 +317,15 @@ TEST_F(TriggerContactsTest, NothingHappensWhileScaledTimeStandsStill) {
   EXPECT_THAT(StepAndTake(2), IsEmpty());
   engine::Time::SetTimeScale(1.0f);
   EXPECT_THAT(StepAndTake(), ElementsAre("Zone.Enter(Ball)"));
+}
+
+TEST_F(TriggerContactsTest, AStepAskedForInsideACallbackIsRefused) {
+  GameObject* zone = At("Zone", Vector3::zero);
+  AddSphere(zone, 1.0f, true);
+  Log(zone, "Zone")->onEnter = [](Collider&) { engine::Physics::Simulate(0.1f); };
+  AddSphere(At("Ball", Vector3::zero), 0.5f, false);
+  EXPECT_THAT(StepAndTake(2), ElementsAre("Zone.Enter(Ball)", "Zone.Stay(Ball)"));
+  EXPECT_TRUE(logs.ContainsError("Physics.Simulate: called from inside a physics step"));
 }
 
 }  // namespace

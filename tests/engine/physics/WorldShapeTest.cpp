@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/math/Quaternion.h"
+#include "engine/physics/ShapePenetration.h"
 #include "engine/physics/WorldShape.h"
 
 namespace {
@@ -65,6 +66,40 @@ TEST(WorldShapeTest, OverlapsIsExactBeyondTheBoundingBoxes) {
   for (const Case& c : cases) {
     EXPECT_EQ(Overlaps(c.a, c.b), c.overlaps) << c.name;
     EXPECT_EQ(Overlaps(c.b, c.a), c.overlaps) << c.name << ", the other way round";
+  }
+}
+
+TEST(WorldShapeTest, PenetrationGivesTheShortestWayOut) {
+  struct Case {
+    const char* name;
+    WorldShape a;
+    WorldShape b;
+    bool overlaps;
+    Vector3 normal;
+    float depth;
+  };
+  const std::vector<Case> cases = {
+      {"sphere on a sphere", Sphere({0.0f, 0.8f, 0.0f}, 0.5f), Sphere(Vector3::zero, 0.5f), true, Vector3::up, 0.2f},
+      {"sphere sunk into a box top", Sphere({0.0f, 0.6f, 0.0f}, 0.2f), Cube(Vector3::zero), true, Vector3::up, 0.1f},
+      {"sphere centre inside a box, near its top", Sphere({0.0f, 0.4f, 0.1f}, 0.1f), Cube(Vector3::zero), true,
+       Vector3::up, 0.2f},
+      {"capsule lying on a box", WorldShape::Capsule({0.3f, 0.6f, 0.0f}, Vector3::right, 0.2f), Cube(Vector3::zero),
+       true, Vector3::up, 0.1f},
+      {"box on a box", Cube({0.0f, 0.9f, 0.2f}), Cube(Vector3::zero), true, Vector3::up, 0.1f},
+      {"box against a box's side", Cube({0.9f, 0.2f, 0.0f}), Cube(Vector3::zero), true, Vector3::right, 0.1f},
+      {"box on a sphere", Cube({0.0f, 0.9f, 0.0f}), Sphere(Vector3::zero, 0.5f), true, Vector3::up, 0.1f},
+      {"box on a turned box's top face", Cube({0.0f, 0.95f, 0.0f}), Cube(Vector3::zero, kYaw45), true, Vector3::up,
+       0.05f},
+      {"apart", Sphere({0.0f, 2.0f, 0.0f}, 0.5f), Cube(Vector3::zero), false, {}, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Vector3 normal;
+    float depth = 0.0f;
+    ASSERT_EQ(engine::Penetration(c.a, c.b, normal, depth), c.overlaps);
+    if (!c.overlaps) continue;
+    EXPECT_EQ(normal, c.normal);
+    EXPECT_NEAR(depth, c.depth, 1e-4f);
   }
 }
 

@@ -79,8 +79,9 @@ void MemoryBackend::WriteObject(const platform::ObjectWrite& write, platform::Wr
   platform::WriteResult result;
   auto found = objects.find(name);
   bool exists = found != objects.end();
-  bool versionOk = write.version.empty() || (write.version == platform::VERSION_ABSENT ? !exists
-                                                                                       : exists && found->second.version == write.version);
+  bool versionOk =
+      write.version.empty() ||
+      (write.version == platform::VERSION_ABSENT ? !exists : exists && found->second.version == write.version);
   if (failWrites.contains(name)) {
     result.status = platform::WriteStatus::Failed;
   } else if (!versionOk) {

@@ -25,7 +25,7 @@ class MemoryBackend final : public platform::Backend {
   std::set<std::string> failReads;
   std::set<std::string> failWrites;
 
-  // Authentication: ok or failed; whether it creates the account.
+  // Authentication, decided when an attempt starts: ok or failed; whether it creates the account.
   bool authenticationSucceeds = true;
   bool accountIsNew = true;
   int authentications = 0;

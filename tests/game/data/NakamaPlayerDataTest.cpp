@@ -25,13 +25,13 @@ class NakamaPlayerDataTest : public testing_support::PlayerDataFixture {
   // The nine objects in the order of the load chain, and of the save loop.
   static std::vector<platform::StorageObjectSettings> LoadOrder() {
     const auto& s = Storage();
-    return {s.PlayerStorage, s.CurrencyStorage,    s.AbilityStorage,   s.ProgressionStorage, s.LootboxStorage,
-            s.AchievementStorage, s.InventoryStorage, s.CellStorage, s.BuildingStorage};
+    return {s.PlayerStorage,      s.CurrencyStorage,  s.AbilityStorage, s.ProgressionStorage, s.LootboxStorage,
+            s.AchievementStorage, s.InventoryStorage, s.CellStorage,    s.BuildingStorage};
   }
   static std::vector<platform::StorageObjectSettings> SaveOrder() {
     const auto& s = Storage();
-    return {s.PlayerStorage, s.CurrencyStorage,    s.AbilityStorage, s.ProgressionStorage, s.LootboxStorage,
-            s.InventoryStorage, s.AchievementStorage, s.CellStorage, s.BuildingStorage};
+    return {s.PlayerStorage,    s.CurrencyStorage,    s.AbilityStorage, s.ProgressionStorage, s.LootboxStorage,
+            s.InventoryStorage, s.AchievementStorage, s.CellStorage,    s.BuildingStorage};
   }
   static std::vector<std::string> Calls(const char* verb, const std::vector<platform::StorageObjectSettings>& order) {
     std::vector<std::string> calls;
@@ -40,9 +40,8 @@ class NakamaPlayerDataTest : public testing_support::PlayerDataFixture {
   }
   static int LoadedCount(NakamaPlayerData& hub) {
     return hub.PlayerSaveData.IsLoaded() + hub.CurrencySaveState.IsLoaded() + hub.AbilitySaveState.IsLoaded() +
-           hub.ProgressionSaveState.IsLoaded() + hub.LootboxSaveState.IsLoaded() +
-           hub.AchievementSaveState.IsLoaded() + hub.InventorySaveState.IsLoaded() + hub.CellSaveData.IsLoaded() +
-           hub.BuildingSaveData.IsLoaded();
+           hub.ProgressionSaveState.IsLoaded() + hub.LootboxSaveState.IsLoaded() + hub.AchievementSaveState.IsLoaded() +
+           hub.InventorySaveState.IsLoaded() + hub.CellSaveData.IsLoaded() + hub.BuildingSaveData.IsLoaded();
   }
   static void MarkAllDirty(NakamaPlayerData& hub) {
     // In the reverse of the save order, some twice.
@@ -62,7 +61,8 @@ class NakamaPlayerDataTest : public testing_support::PlayerDataFixture {
 
 TEST_F(NakamaPlayerDataTest, LoadChainReadsTheNineRecordsOneAfterAnotherAndTakesTheStoredCopies) {
   StoreRecord(Storage().CurrencyStorage, R"({"Currency":55,"HardCurrency":3,"MoneyToLoad":0})");
-  StoreRecord(Storage().BuildingStorage, R"({"Buildings":[],"BuildingInventory":{"ground":2},"IslandLevel":2,"IslandXP":5})");
+  StoreRecord(Storage().BuildingStorage,
+              R"({"Buildings":[],"BuildingInventory":{"ground":2},"IslandLevel":2,"IslandXP":5})");
   NakamaPlayerData& hub = CreateHub();
   bool done = false;
   hub.LoadAll([&] { done = true; });
@@ -276,12 +276,13 @@ TEST_F(NakamaPlayerDataTest, ConnectionTestTakesTheStoredPlayerRecordUnlessItCha
 TEST_F(NakamaPlayerDataTest, NewAccountGetsItsDefaultsAndTheNextSaveLoopStoresAllNineRecords) {
   struct Case {
     bool oldVersion;
+    bool speedAsFirstTower;
     const char* tower;
   };
-  const Case cases[] = {{false, "T_CLASSIC"}, {true, "T_OLD"}};
+  const Case cases[] = {{false, false, "T_CLASSIC"}, {true, false, "T_OLD"}, {false, true, "T_SPEED"}};
   for (const Case& c : cases) {
     engine::Engine::Reset();
-    CreateApp(c.oldVersion);
+    CreateApp(c.oldVersion, c.speedAsFirstTower);
     backend.objects.clear();
     backend.calls.clear();
     backend.displayNameUpdates.clear();
@@ -295,7 +296,8 @@ TEST_F(NakamaPlayerDataTest, NewAccountGetsItsDefaultsAndTheNextSaveLoopStoresAl
     EXPECT_EQ(StoredRecord(Storage().AbilityStorage),
               std::string(R"({"Abilities":[{"Id":")") + c.tower +
                   R"(","Level":1,"FragmentCount":0},{"Id":"P_CLASSIC","Level":1,"FragmentCount":0}],)"
-                  R"("TowerAbility":")" + c.tower + R"(","FirstAbility":"P_CLASSIC","SecondAbility":"P_CONVERT"})");
+                  R"("TowerAbility":")" +
+                  c.tower + R"(","FirstAbility":"P_CLASSIC","SecondAbility":"P_CONVERT"})");
     EXPECT_EQ(StoredRecord(Storage().ProgressionStorage),
               R"({"CurrentWorld":"W1","CurrentLevel":"W1_L1","Progression":[{"LevelId":"W1_L1","ClearTimes":0,)"
               R"("TryTimes":0,"ChestEarned":false}],"UnlockedWorlds":["W1"]})");
@@ -326,8 +328,10 @@ TEST_F(NakamaPlayerDataTest, FailedAccountReadEndsInitializeAfterTheLoadout) {
 }
 
 TEST_F(NakamaPlayerDataTest, ReturningPlayerWithEveryDefaultKeepsTheStoredRecordsUnwritten) {
-  StoreRecord(Storage().AbilityStorage, R"({"Abilities":[],"TowerAbility":"T_SPEED","FirstAbility":"P_BIG","SecondAbility":"P_CONVERT"})");
-  StoreRecord(Storage().ProgressionStorage, R"({"CurrentWorld":"W2","CurrentLevel":"W2_L1","Progression":[],"UnlockedWorlds":["W1","W2"]})");
+  StoreRecord(Storage().AbilityStorage,
+              R"({"Abilities":[],"TowerAbility":"T_SPEED","FirstAbility":"P_BIG","SecondAbility":"P_CONVERT"})");
+  StoreRecord(Storage().ProgressionStorage,
+              R"({"CurrentWorld":"W2","CurrentLevel":"W2_L1","Progression":[],"UnlockedWorlds":["W1","W2"]})");
   StoreRecord(Storage().PlayerStorage, R"({"LastEventTime":12,"BallSkinId":"B_RED","CharacterSkinId":"C_KNIGHT"})");
   backend.account = {"user-7", "Kim"};
   NakamaPlayerData& hub = CreateHub();

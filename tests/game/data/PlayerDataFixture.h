@@ -45,7 +45,9 @@ class PlayerDataFixture : public EngineTest {
   std::string StoredRecord(const platform::StorageObjectSettings& settings) const {
     return backend.Stored(settings.Collection, settings.Key);
   }
-  int Writes(const platform::StorageObjectSettings& settings) const { return backend.Count("write " + Object(settings)); }
+  int Writes(const platform::StorageObjectSettings& settings) const {
+    return backend.Count("write " + Object(settings));
+  }
   int Reads(const platform::StorageObjectSettings& settings) const { return backend.Count("read " + Object(settings)); }
 
   MemoryBackend backend;

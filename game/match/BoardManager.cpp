@@ -121,7 +121,7 @@ void BoardManager::InstantiateBoard() {
       BoardCell* cell = PlaceCell(*prefab, x, y, type);
       if (!cell) continue;
       if (type != GROUND_CELL) cell->CanBeConverted = false;
-      // The cell above is not looked at: its own face hides that edge.
+      // Three neighbours only: the one at (x, y + 1) never makes a border.
       const bool border = x == 0 || y == 0 || x == _width - 1 || y == _height - 1 || _cells(x, y - 1) != GROUND_CELL ||
                           _cells(x - 1, y) != GROUND_CELL || _cells(x + 1, y) != GROUND_CELL;
       cell->SetBorderCell(border);

@@ -7,7 +7,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
 #include "engine/io/Files.h"
 
 namespace brelmoss {
@@ -41,7 +40,6 @@ int RunFrameLoop(engine::GameWindow& window, const FrameLoopSettings& settings) 
   while (true) {
     window.PollEvents();
     engine::Engine::Step(delta);
-    engine::Input::EndFrame();
     ++frame;
     bool last = engine::Application::quitRequested() || (settings.frames && frame >= *settings.frames);
     if (last && !settings.screenshot.empty() && !WriteScreenshot(window.Screenshot(), settings.screenshot)) status = 1;

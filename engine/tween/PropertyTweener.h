@@ -14,7 +14,7 @@
 namespace engine {
 
 template <class T>
-class PropertyTweener final : public Tweener {
+class PropertyTweener : public Tweener {
  public:
   using Getter = std::function<T()>;
   using Setter = std::function<void(const T&)>;
@@ -37,11 +37,17 @@ class PropertyTweener final : public Tweener {
   }
 
   void Apply(float progress, int increments) override {
-    float t = progress + static_cast<float>(increments);
+    _setter(ValueAt(progress + static_cast<float>(increments), progress));
+  }
+
+ protected:
+  // The value at `t`, this loop's `progress` plus the increments done; a path that is no straight
+  // line (a jump) overrides it.
+  virtual T ValueAt(float t, float /*progress*/) const {
     if constexpr (std::is_same_v<T, int>) {
-      _setter(Mathf::RoundToInt(static_cast<float>(_start) + static_cast<float>(_end - _start) * t));
+      return Mathf::RoundToInt(static_cast<float>(_start) + static_cast<float>(_end - _start) * t);
     } else {
-      _setter(_start + (_end - _start) * t);
+      return _start + (_end - _start) * t;
     }
   }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/PropertyTweener.h"
 #include "engine/tween/TargetTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/Vibration.h"
@@ -170,44 +171,24 @@ class LookAtTweener final : public Tweener {
   bool _turnedAround = false;
 };
 
-class JumpTweener final : public Tweener {
+class JumpTweener final : public PropertyTweener<Vector3> {
  public:
-  JumpTweener(std::function<Vector3()> getter, std::function<void(const Vector3&)> setter, const Vector3& end,
-              float power, int jumps)
-      : _getter(std::move(getter)), _setter(std::move(setter)), _end(end), _power(power), _jumps(std::max(1, jumps)) {}
+  JumpTweener(Getter getter, Setter setter, const Vector3& end, float power, int jumps)
+      : PropertyTweener(std::move(getter), std::move(setter), end), _power(power), _jumps(std::max(1, jumps)) {}
 
-  void Begin(bool relative) override {
-    if (_turnedAround) return;
-    _start = _getter();
-    if (relative) _end = _start + _end;
-  }
-
-  void MakeFrom(bool relative) override {
-    Vector3 current = _getter();
-    _start = relative ? current + _end : _end;
-    _end = current;
-    _turnedAround = true;
-    _setter(_start);
-  }
-
-  void Apply(float progress, int increments) override {
-    float t = progress + static_cast<float>(increments);
-    Vector3 value = Vector3::LerpUnclamped(_start, _end, t);
+ protected:
+  Vector3 ValueAt(float t, float progress) const override {
+    Vector3 value = PropertyTweener::ValueAt(t, progress);
     // Each hop is a parabola over its share of the run, peaking at `power` halfway.
     float hops = progress * static_cast<float>(_jumps);
     float within = hops - std::floor(hops);
     value.y += _power * 4.0f * within * (1.0f - within);
-    _setter(value);
+    return value;
   }
 
  private:
-  std::function<Vector3()> _getter;
-  std::function<void(const Vector3&)> _setter;
-  Vector3 _start;
-  Vector3 _end;
   float _power;
   int _jumps;
-  bool _turnedAround = false;
 };
 
 Tween RotateTween(const char* name, Transform* transform, const Property<Quaternion>& property, const Vector3& end,

@@ -17,7 +17,8 @@ class LeakCheckPause {
   LeakCheckPause() { __lsan_disable(); }
   ~LeakCheckPause() { __lsan_enable(); }
 #else
-  LeakCheckPause() = default;
+  // User-provided, so a pause that does nothing is not taken for an unused variable.
+  LeakCheckPause() {}
 #endif
   LeakCheckPause(const LeakCheckPause&) = delete;
   LeakCheckPause& operator=(const LeakCheckPause&) = delete;

@@ -5,10 +5,12 @@
 namespace engine {
 
 Color SurfaceColor(const Renderer& renderer) {
-  MaterialPropertyBlock block;
-  renderer.GetPropertyBlock(block);
-  for (const char* property : {"_BaseColor", "_Color"}) {
-    if (block.HasColor(property)) return block.GetColor(property);
+  if (renderer.HasPropertyBlock()) {
+    MaterialPropertyBlock block;
+    renderer.GetPropertyBlock(block);
+    for (const char* property : {"_BaseColor", "_Color"}) {
+      if (block.HasColor(property)) return block.GetColor(property);
+    }
   }
   const auto& material = renderer.sharedMaterial();
   if (!material) return Color::white;

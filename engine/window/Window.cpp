@@ -66,13 +66,12 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
   // Windowed, the swap waits for the display; the frame loop paces itself either way.
   SDL_GL_SetSwapInterval(settings.headless ? 0 : 1);
   SDL_StartTextInput();
-  std::unique_ptr<Window> opened(new Window(window, context, settings.headless));
+  std::unique_ptr<Window> opened(new Window(window, context));
   opened->SyncScreenSize();
   return opened;
 }
 
-Window::Window(SDL_Window* window, void* context, bool headless)
-    : _window(window), _context(context), _headless(headless) {}
+Window::Window(SDL_Window* window, void* context) : _window(window), _context(context) {}
 
 Window::~Window() {
   LeakCheckPause pause;

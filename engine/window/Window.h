@@ -29,7 +29,6 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  bool headless() const { return _headless; }
   SDL_Window* handle() const { return _window; }
   // Re-reads the drawable size into Screen (after a resize or a move to another display).
   void SyncScreenSize();
@@ -37,11 +36,10 @@ class Window {
   void Present();
 
  private:
-  Window(SDL_Window* window, void* context, bool headless);
+  Window(SDL_Window* window, void* context);
 
   SDL_Window* _window;
   void* _context;
-  bool _headless;
 };
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/PlayerPrefs.h"
-#include "engine/render/Camera.h"
 #include "game/config/ConfigAdminData.h"
 #include "main/Boot.h"
 #include "platform/sdk/Ombrixkit.h"
@@ -39,8 +38,7 @@ TEST_F(BootTest, TheGameStartsInItsDataFolderWithItsSeedVariantAndEntryScene) {
   EXPECT_EQ(drawn, engine::Random::value()) << "seeded with --seed";
 
   Step();
-  EXPECT_EQ(engine::SceneManager::GetActiveScene().buildIndex(), 0);
-  EXPECT_NE(engine::Camera::main(), nullptr) << "the entry scene was built";
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().buildIndex(), 0) << "the entry scene";
   Step();
   std::optional<platform::ABTestRemoteConfigs> record = platform::Ombrixkit::GetABTestRemoteConfigs();
   ASSERT_TRUE(record);

@@ -11,9 +11,11 @@ namespace testing_support {
 // time at 0, Random seeded with kSeed, a temporary folder as the persistent data path, and the
 // log captured (stderr stays quiet; assert on `logs`).
 class EngineTest : public ::testing::Test {
- protected:
+ public:
   static constexpr int kSeed = 12345;
   static constexpr float kFrameTime = 0.1f;
+
+ protected:
 
   EngineTest();
   ~EngineTest() override;

@@ -17,23 +17,15 @@
 #include "tests/game/config/ContentServer.h"
 #include "tests/support/CapturedLogs.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/RunFramesUntil.h"
 
 namespace {
+
+using testing_support::RunFramesUntil;
 
 using namespace brelmoss;
 using engine::Files;
 using Requests = std::vector<std::string>;
-
-// Steps frames until `done` holds. The limit only keeps a broken load from hanging the run.
-bool RunFramesUntil(const std::function<bool()>& done) {
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > limit) return false;
-    engine::Dispatcher::RunFrameStart();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
 
 std::string ShopSheet(const std::string& id) {
   return R"([{"name":"Shop","structure":{},"items":[{"id":")" + id + R"("}]}])";
@@ -92,7 +84,7 @@ class RemoteConfigModelTest : public testing::Test {
     completions = 0;
     model = std::make_unique<RemoteConfigModel>();
     model->Init([this] { ++completions; });
-    ASSERT_TRUE(RunFramesUntil([this] { return completions > 0; }));
+    ASSERT_TRUE(RunFramesUntil([this] { return completions > 0; }, engine::Dispatcher::RunFrameStart));
     EXPECT_EQ(completions, 1);
   }
 

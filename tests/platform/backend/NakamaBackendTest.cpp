@@ -1,8 +1,3 @@
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -11,6 +6,7 @@
 #include "platform/backend/NakamaBackend.h"
 #include "tests/platform/backend/BackendFixture.h"
 #include "tests/platform/backend/FakeNakamaServer.h"
+#include "tests/support/RefusingPort.h"
 
 namespace {
 
@@ -22,26 +18,6 @@ using platform::ReadStatus;
 using platform::WriteStatus;
 
 constexpr const char* KEY = "s3cret";
-
-// A loopback address that refuses connections: the port is bound but never listens.
-class RefusingPort {
- public:
-  RefusingPort() : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length);
-    _port = ntohs(address.sin_port);
-  }
-  ~RefusingPort() { close(_socket); }
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port); }
-
- private:
-  int _socket;
-  int _port = 0;
-};
 
 class NakamaBackendTest : public testing_support::BackendFixture {
  protected:
@@ -195,7 +171,7 @@ TEST_F(NakamaBackendTest, ARefusedVersionIsAConflictCarryingTheStoredCopy) {
 }
 
 TEST_F(NakamaBackendTest, AuthenticationThatFailsIsLoggedAndRetried) {
-  RefusingPort refusing;
+  testing_support::RefusingPort refusing;
   testing_support::FakeNakamaServer malformed{KEY};
   malformed.AnswerRaw("POST /v2/account/authenticate/device", "<html>busy</html>");
   testing_support::FakeNakamaServer tokenless{KEY};

@@ -1,10 +1,5 @@
 #include "platform/web/HttpClient.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -19,8 +14,12 @@
 #include "engine/routines/Timing.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/RefusingPort.h"
+#include "tests/support/RunFramesUntil.h"
 
 namespace {
+
+using testing_support::RunFramesUntil;
 
 using platform::HttpClient;
 using platform::HttpOperation;
@@ -44,26 +43,6 @@ class Gate {
   std::mutex _mutex;
   std::condition_variable _changed;
   bool _open = false;
-};
-
-// A loopback port that refuses connections: bound, never listening.
-class RefusingPort {
- public:
-  RefusingPort() : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length);
-    _port = ntohs(address.sin_port);
-  }
-  ~RefusingPort() { close(_socket); }
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
-
- private:
-  int _socket;
-  int _port = 0;
 };
 
 // 3 x 2 pixels, each channel distinct, alpha included.
@@ -100,17 +79,6 @@ engine::Routine Fetch(HttpClient* client, std::string url, std::string* body, bo
 class HttpClientTest : public testing_support::EngineTest {
  protected:
   void TearDown() override { slow.Open(); }
-
-  // Steps frames until `done` holds. The limit only keeps a broken client from hanging the run.
-  static bool RunFramesUntil(const std::function<bool()>& done) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > limit) return false;
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
 
   // Sends and steps frames until the completion has run; the response it was given.
   HttpResponse SendAndWait(HttpRequest request) {
@@ -198,7 +166,7 @@ TEST_F(HttpClientTest, ServerAnswersArriveWithCodeBodyAndErrorFlags) {
 }
 
 TEST_F(HttpClientTest, FailedTransfersReportANetworkErrorWithCurlsText) {
-  RefusingPort refusing;
+  testing_support::RefusingPort refusing;
   struct Case {
     std::string name;
     std::string url;
@@ -207,7 +175,7 @@ TEST_F(HttpClientTest, FailedTransfersReportANetworkErrorWithCurlsText) {
   };
   const std::vector<Case> cases = {
       {"time-out", server.Url("/slow"), 0.3, "timed out"},
-      {"refused connection", refusing.Url(), 0, "Couldn't connect to server"},
+      {"refused connection", refusing.Url() + "/", 0, "Couldn't connect to server"},
       {"address that is not http", "file:///etc/hostname", 0, "\"file\""},
       {"malformed address", "http://", 0, "URL"},
   };

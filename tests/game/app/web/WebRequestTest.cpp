@@ -17,8 +17,11 @@
 #include "game/app/web/SlackWebHook.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/RunFramesUntil.h"
 
 namespace {
+
+using testing_support::RunFramesUntil;
 
 using brelmoss::SlackWebHook;
 using brelmoss::WebRequest;
@@ -108,16 +111,6 @@ class WebRequestTest : public testing_support::EngineTest {
   }
   ~WebRequestTest() override { WebRequest::requestHeader = {}; }
 
-  // Steps frames until `done` holds. The limit only keeps a broken request from hanging the run.
-  static bool RunFramesUntil(const std::function<bool()>& done) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > limit) return false;
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
 
   // Awaits the task in a routine and gives what it ended with.
   static platform::HttpResponse AwaitResponse(std::shared_ptr<WebRequestTask> task) {

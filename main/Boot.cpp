@@ -3,9 +3,11 @@
 #include <random>
 
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/DataFolder.h"
+#include "game/app/App.h"
 #include "game/config/ConfigAdminData.h"
 #include "game/scenes/Scenes.h"
 #include "platform/sdk/Ombrixkit.h"
@@ -24,6 +26,9 @@ std::optional<Session> Boot(const Options& options, std::unique_ptr<platform::Om
   Session session;
   session.backend = platform::CreateBackend(options.backend);
   platform::Ombrixkit::Start({options.variant, std::move(policy)});
+  // Every scene reads the tuning asset from its first frame on, so the application object stands
+  // before any scene is built; the copy a login scene holds then destroys itself.
+  engine::GameObject::Create("App")->AddComponent<App>();
   RegisterScenes(*session.backend);
   engine::SceneManager::LoadScene(0);
   return session;

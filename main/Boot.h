@@ -1,7 +1,7 @@
 #pragma once
 
 // Starts the game from its options: the data folder, the random seed, the frame rate, the content
-// server, the backend, the publisher SDK, the scenes, and a load of the entry scene (build index
+// server, the backend, the publisher SDK, the application object, the scenes, and a load of the entry scene (build index
 // 0) for the first frame.
 
 #include <memory>

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/PlayerPrefs.h"
+#include "game/app/App.h"
 #include "game/config/ConfigAdminData.h"
 #include "main/Boot.h"
 #include "platform/sdk/Ombrixkit.h"
@@ -37,9 +38,13 @@ TEST_F(BootTest, TheGameStartsInItsDataFolderWithItsSeedVariantAndEntryScene) {
   engine::Random::InitState(42);
   EXPECT_EQ(drawn, engine::Random::value()) << "seeded with --seed";
 
+  App* app = App::Instance();
+  ASSERT_NE(app, nullptr) << "the application object stands before any scene is built";
   Step();
   EXPECT_EQ(engine::SceneManager::GetActiveScene().buildIndex(), 0) << "the entry scene";
   Step();
+  EXPECT_EQ(App::Instance(), app) << "the entry scene's own copy gave way";
+  EXPECT_EQ(engine::Object::FindObjectsOfType<App>().size(), 1u);
   std::optional<platform::ABTestRemoteConfigs> record = platform::Ombrixkit::GetABTestRemoteConfigs();
   ASSERT_TRUE(record);
   EXPECT_TRUE(record->OldVersion);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 namespace {
 
@@ -38,7 +40,7 @@ std::vector<Line> BreakLines(const FontAtlas& font, const std::vector<TextRun>& 
   // Where the current line may break: the index of its last space.
   std::ptrdiff_t lastSpace = -1;
   for (const TextRun& run : runs) {
-    for (char32_t codepoint : DecodeUtf8(run.text)) {
+    for (char32_t codepoint : Utf8::Decode(run.text)) {
       if (codepoint == U'\r') continue;
       if (codepoint == U'\n') {
         lines.emplace_back();
@@ -124,31 +126,6 @@ void TruncateLines(TextBlock& block, float height) {
   std::erase_if(block.glyphs, [kept](const PlacedGlyph& glyph) { return static_cast<std::size_t>(glyph.line) >= kept; });
   block.lineBottoms.resize(kept);
   block.height = kept == 0 ? 0.0f : -block.lineBottoms.back();
-}
-
-std::u32string DecodeUtf8(std::string_view text) {
-  std::u32string decoded;
-  decoded.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    auto lead = static_cast<unsigned char>(text[i]);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    char32_t codepoint = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-    bool valid = length > 0 && i + static_cast<std::size_t>(length) <= text.size();
-    for (int k = 1; valid && k < length; ++k) {
-      auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-      valid = (next >> 6) == 0x2;
-      codepoint = (codepoint << 6) | (next & 0x3F);
-    }
-    if (valid) {
-      decoded.push_back(codepoint);
-      i += static_cast<std::size_t>(length);
-    } else {
-      decoded.push_back(U'\uFFFD');
-      ++i;
-    }
-  }
-  return decoded;
 }
 
 }  // namespace engine

@@ -54,7 +54,5 @@ TextBlock LayOutText(const FontAtlas& font, const std::vector<TextRun>& runs, co
 // block to them.
 void TruncateLines(TextBlock& block, float height);
 
-// UTF-8 to code points; a malformed byte becomes U+FFFD.
-std::u32string DecodeUtf8(std::string_view text);
 
 }  // namespace engine

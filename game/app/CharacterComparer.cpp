@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/app/StringComparer.h"
-#include "game/app/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace brelmoss {
 
@@ -66,19 +66,19 @@ const std::shared_ptr<const CharacterComparer>& CharacterComparer::InvariantCult
 
 bool CharacterComparer::Equals(char32_t x, char32_t y) const {
   if (_charComparer) return _charComparer->Equals(x, y);
-  return _stringComparer->Equals(Utf8::Encode(x), Utf8::Encode(y));
+  return _stringComparer->Equals(engine::Utf8::Encode(x), engine::Utf8::Encode(y));
 }
 
 int CharacterComparer::GetHashCode(char32_t value) const {
   if (_charComparer) return _charComparer->GetHashCode(value);
-  return _stringComparer->GetHashCode(Utf8::Encode(value));
+  return _stringComparer->GetHashCode(engine::Utf8::Encode(value));
 }
 
 bool CharacterComparer::Equals(std::string_view x, std::string_view y) const {
   if (_stringComparer) return _stringComparer->Equals(x, y);
   if (x.data() == y.data() && x.size() == y.size()) return true;
-  std::u32string a = Utf8::Decode(x);
-  std::u32string b = Utf8::Decode(y);
+  std::u32string a = engine::Utf8::Decode(x);
+  std::u32string b = engine::Utf8::Decode(y);
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (!_charComparer->Equals(a[i], b[i])) return false;
@@ -88,7 +88,7 @@ bool CharacterComparer::Equals(std::string_view x, std::string_view y) const {
 
 int CharacterComparer::GetHashCode(std::string_view value) const {
   if (_stringComparer) return _stringComparer->GetHashCode(value);
-  std::u32string characters = Utf8::Decode(value);
+  std::u32string characters = engine::Utf8::Decode(value);
   if (characters.empty()) return _charComparer->GetHashCode(U'\0');
   auto hash = static_cast<std::uint32_t>(_charComparer->GetHashCode(characters[0]));
   for (std::size_t i = 1; i < characters.size(); ++i) {

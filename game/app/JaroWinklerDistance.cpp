@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "game/app/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace brelmoss::JaroWinklerDistance {
 
 double Proximity(std::string_view text1, std::string_view text2, const ICharComparer* comparer) {
-  const std::u32string a = Utf8::Decode(text1);
-  const std::u32string b = Utf8::Decode(text2);
+  const std::u32string a = engine::Utf8::Decode(text1);
+  const std::u32string b = engine::Utf8::Decode(text2);
   auto same = [comparer](char32_t x, char32_t y) { return comparer ? comparer->Equals(x, y) : x == y; };
   const int n = static_cast<int>(a.size());
   const int m = static_cast<int>(b.size());

@@ -4,7 +4,7 @@
 #include <locale>
 #include <string>
 
-#include "game/app/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace brelmoss {
 namespace {
@@ -33,7 +33,7 @@ const std::locale& CurrentLocale() {
 }
 
 std::wstring Wide(std::string_view text, const std::locale& caseRules, bool ignoreCase) {
-  std::u32string characters = Utf8::Decode(text);
+  std::u32string characters = engine::Utf8::Decode(text);
   std::wstring wide(characters.begin(), characters.end());
   if (ignoreCase) std::use_facet<std::ctype<wchar_t>>(caseRules).toupper(wide.data(), wide.data() + wide.size());
   return wide;

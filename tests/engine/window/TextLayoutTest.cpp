@@ -113,13 +113,6 @@ TEST_F(TextLayoutTest, RichTextGivesEachGlyphItsRunsColourSizeAndStyle) {
   EXPECT_EQ(block.glyphs[3].slant, 0.0f);
 }
 
-TEST_F(TextLayoutTest, Utf8DecodesToCodePointsAndMarksBrokenBytes) {
-  EXPECT_EQ(DecodeUtf8("a\xC3\xA9\xE2\x82\xAC"), std::u32string(U"aé€"));
-  EXPECT_EQ(DecodeUtf8("\xF0\x9F\x99\x82"), std::u32string(U"\U0001F642"));
-  EXPECT_EQ(DecodeUtf8("\xC3"), std::u32string(U"\uFFFD"));
-  EXPECT_EQ(DecodeUtf8("\xE2\x82x"), std::u32string(U"\uFFFD\uFFFDx"));
-}
-
 TEST_F(TextLayoutTest, AMissingFontLogsAnErrorAndDrawsNoText) {
   testing_support::CapturedLogs logs;
   FontAtlas missing("/nonexistent/font.ttf");

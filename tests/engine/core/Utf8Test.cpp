@@ -1,4 +1,4 @@
-#include "game/app/Utf8.h"
+#include "engine/core/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,8 @@ TEST(Utf8Test, DecodesCodePointsAndReplacesEachStrayByte) {
       {"", U""},
       {"a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", U"a\u00e9\u20ac\U0001F600"},
       {"\x80z", U"\ufffdz"},
+      {"\xF0\x9F\x99\x82", U"\U0001F642"},
+      {"\xE2\x82x", U"\ufffd\ufffdx"},
       // Overlong form of '/'.
       {"\xC0\xAF", U"\ufffd\ufffd"},
       // Cut short.
@@ -26,16 +28,16 @@ TEST(Utf8Test, DecodesCodePointsAndReplacesEachStrayByte) {
       {"\xF4\x90\x80\x80", U"\ufffd\ufffd\ufffd\ufffd"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(brelmoss::Utf8::Decode(c.bytes), c.characters) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(engine::Utf8::Decode(c.bytes), c.characters) << testing::PrintToString(c.bytes);
   }
 }
 
 TEST(Utf8Test, EncodesEveryScalarValueBackToItsBytes) {
   for (char32_t character : {U'\0', U'a', U'\u00e9', U'\u20ac', U'\U0001F600', U'\U0010FFFF'}) {
-    EXPECT_EQ(brelmoss::Utf8::Decode(brelmoss::Utf8::Encode(character)), std::u32string(1, character));
+    EXPECT_EQ(engine::Utf8::Decode(engine::Utf8::Encode(character)), std::u32string(1, character));
   }
-  EXPECT_EQ(brelmoss::Utf8::Encode(0xD800), "\xEF\xBF\xBD");
-  EXPECT_EQ(brelmoss::Utf8::Encode(0x110000), "\xEF\xBF\xBD");
+  EXPECT_EQ(engine::Utf8::Encode(0xD800), "\xEF\xBF\xBD");
+  EXPECT_EQ(engine::Utf8::Encode(0x110000), "\xEF\xBF\xBD");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "game/app/Utf8.h"
+#include "engine/core/Utf8.h"
 
-namespace brelmoss::Utf8 {
+namespace engine::Utf8 {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -74,4 +74,4 @@ std::string Encode(char32_t character) {
   return bytes;
 }
 
-}  // namespace brelmoss::Utf8
+}  // namespace engine::Utf8

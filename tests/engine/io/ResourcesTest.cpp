@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "engine/io/Files.h"
 #include "tests/support/CapturedLogs.h"
 #include "tests/support/TempContent.h"

@@ -1,0 +1,121 @@
+#include "game/match/BoardCell.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/ReferenceMap.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
+#include "game/app/ColorUtils.h"
+#include "game/app/GameReferences.h"
+#include "game/match/BoardManager.h"
+
+namespace brelmoss {
+
+namespace {
+
+constexpr float kBumpStepSeconds = 0.2f;
+const engine::Color kBuildableColor(125.0f / 255.0f, 1.0f, 125.0f / 255.0f, 1.0f);
+const engine::Color kNotBuildableColor(1.0f, 125.0f / 255.0f, 125.0f / 255.0f, 1.0f);
+
+bool IsShown(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
+
+// A score change for a participant that is not in the match is dropped with an error rather
+// than followed through a missing player.
+void AddScore(int id, int amount) {
+  if (Player* player = GameReferences::FindPlayer(id)) {
+    player->Score += amount;
+    return;
+  }
+  engine::Debug::LogError("Player not found for cell owner " + std::to_string(id));
+}
+
+}  // namespace
+
+void BoardCell::SetOwner(int id) {
+  AddScore(OwnerId, -1);
+  AddScore(id, 1);
+  OwnerId = id;
+}
+
+void BoardCell::SetColor(const engine::Color& color) {
+  if (!CanBeConverted) return;
+  Color = color;
+  if (references.cellRenderer) ColorUtils::SetPropertyBlockColor(*references.cellRenderer, color);
+  if (IsShown(references.sideRendererObject) && references.sideRenderer)
+    ColorUtils::SetPropertyBlockColor(*references.sideRenderer, color);
+}
+
+void BoardCell::SetMaterial(std::shared_ptr<engine::Material> material) {
+  if (!CanBeConverted) return;
+  if (references.cellRenderer) references.cellRenderer->SetSharedMaterial(material);
+  if (IsShown(references.sideRendererObject) && references.sideRenderer)
+    references.sideRenderer->SetSharedMaterial(material);
+}
+
+void BoardCell::BumpAndColor(const engine::Color& color, float magnitude, float delay) {
+  if (!CanBeConverted) return;
+  engine::GameObject* side = references.sideRendererObject.get();
+  const bool sideWasShown = side && side->activeSelf();
+  if (side) side->SetActive(true);
+
+  engine::Transform* cellTransform = transform();
+  engine::Tweens::Kill(cellTransform);
+  engine::Vector3 rest = cellTransform->localPosition();
+  rest.y = 0.0f;
+  cellTransform->SetLocalPosition(rest);
+
+  engine::Ref<BoardCell> self(this);
+  engine::DOLocalMoveY(cellTransform, magnitude * 0.5f, kBumpStepSeconds)
+      .SetEase(engine::Ease::Linear)
+      .SetDelay(delay)
+      .OnComplete([self, color, sideWasShown] {
+        BoardCell* cell = self.get();
+        if (!cell) return;
+        cell->Color = color;
+        if (cell->references.cellRenderer) ColorUtils::SetPropertyBlockColor(*cell->references.cellRenderer, color);
+        if (IsShown(cell->references.sideRendererObject) && cell->references.sideRenderer)
+          ColorUtils::SetPropertyBlockColor(*cell->references.sideRenderer, color);
+        engine::DOLocalMoveY(cell->transform(), 0.0f, kBumpStepSeconds)
+            .SetEase(engine::Ease::Linear)
+            .OnComplete([self, sideWasShown] {
+              BoardCell* landed = self.get();
+              if (landed && landed->references.sideRendererObject)
+                landed->references.sideRendererObject->SetActive(sideWasShown);
+            });
+      });
+}
+
+void BoardCell::Highlight(bool highlight, bool buildable) {
+  if (Type == BoardManager::BRIDGE_H_CELL || Type == BoardManager::BRIDGE_V_CELL) return;
+  const engine::Color shown = !highlight ? Color : buildable ? kBuildableColor : kNotBuildableColor;
+  engine::Renderer* renderer = references.cellRenderer.get();
+  if (Type == BoardManager::GRID_CELL && renderer) renderer->gameObject()->SetActive(highlight);
+  if (renderer) ColorUtils::SetPropertyBlockColor(*renderer, shown);
+}
+
+void BoardCell::SetBorderCell(bool state) {
+  IsBorderCell = state;
+  if (references.sideRendererObject) references.sideRendererObject->SetActive(state);
+  if (references.waterRendererObject) references.waterRendererObject->SetActive(state);
+}
+
+void BoardCell::SetEffect(brelmoss::CellEffect effect, const engine::Prefab* effectTemplate) {
+  if (CellEffect == effect) return;
+  CellEffect = effect;
+  if (_currentEffect) engine::Object::Destroy(_currentEffect.get());
+  _currentEffect = nullptr;
+  if (effectTemplate && *effectTemplate) {
+    _currentEffect = engine::Object::Instantiate(*effectTemplate, references.effectContainer.get());
+  }
+}
+
+void BoardCell::RemapReferences(engine::ReferenceMap& map) {
+  map.Remap(references.cellRenderer);
+  map.Remap(references.sideRendererObject);
+  map.Remap(references.sideRenderer);
+  map.Remap(references.waterRendererObject);
+  map.Remap(references.effectContainer);
+  map.Remap(_currentEffect);
+}
+
+}  // namespace brelmoss

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2Int.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+
+namespace brelmoss {
+
+enum class CellEffect { None = 0, Ice = 1 };
+
+// One square of the board: its owner, its colour and an optional effect. The object stands at
+// local (x, 0, y) under the board container. A cell that cannot be converted (a bridge read from a
+// map) ignores colouring and bumps.
+class BoardCell : public engine::MonoBehaviour {
+ public:
+  struct EditorReferences {
+    // The top face.
+    engine::Ref<engine::Renderer> cellRenderer;
+    // The cliff face under the cell's edge; a convertible cell template must have its object,
+    // since the bump switches it on and off.
+    engine::Ref<engine::GameObject> sideRendererObject;
+    engine::Ref<engine::Renderer> sideRenderer;
+    engine::Ref<engine::GameObject> waterRendererObject;
+    // Parent of the effect object.
+    engine::Ref<engine::Transform> effectContainer;
+  };
+
+  EditorReferences references;
+  // Id of the owning participant; -1 is the neutral player.
+  int OwnerId = -1;
+  // The colour last applied by SetColor or by a bump.
+  engine::Color Color = engine::Color(1, 1, 1, 1);
+  bool CanBeConverted = true;
+  // The cell shows its side and water edging.
+  bool IsBorderCell = false;
+  brelmoss::CellEffect CellEffect = brelmoss::CellEffect::None;
+  // Grid coordinates.
+  engine::Vector2Int Position;
+  // Board cell type code.
+  int Type = 0;
+
+  // Moves one point of score from the old owner to `id`, both looked up in
+  // GameReferences::PlayerById, then takes `id` as owner. It does not check that the owner
+  // changes: callers do.
+  void SetOwner(int id);
+  // Convertible cells only: Color, the top face and, when shown, the side face.
+  void SetColor(const engine::Color& color);
+  // Convertible cells only: the top face's material and, when shown, the side face's.
+  void SetMaterial(std::shared_ptr<engine::Material> material);
+  // The conversion animation: after `delay` seconds the cell rises to magnitude / 2 in 0.2 s,
+  // takes the colour at the top and comes back down in 0.2 s. A new bump cancels a running one,
+  // whose colour and side-face restore then never happen.
+  void BumpAndColor(const engine::Color& color, float magnitude, float delay);
+  // The builder's placement highlight, green where buildable and red where not; without
+  // `highlight` the cell shows its own Color again. Bridges never change; a grid marker is shown
+  // only while highlighted.
+  void Highlight(bool highlight, bool buildable);
+  // Shows or hides the side and water edging with the flag.
+  void SetBorderCell(bool state);
+  // Nothing when the cell has that effect already; otherwise the current effect object goes and,
+  // with a template, a copy of it is made under the effect container.
+  void SetEffect(brelmoss::CellEffect effect, const engine::Prefab* effectTemplate);
+
+  void RemapReferences(engine::ReferenceMap& map) override;
+
+ private:
+  engine::Ref<engine::GameObject> _currentEffect;
+};
+
+}  // namespace brelmoss

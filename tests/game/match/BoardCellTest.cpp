@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
+#include "game/app/GameReferences.h"
+#include "game/match/Player.h"
+#include "tests/game/match/BoardFixture.h"
+
+namespace {
+
+using brelmoss::BoardCell;
+using brelmoss::BoardManager;
+using brelmoss::GameReferences;
+using brelmoss::Player;
+using engine::Color;
+
+const Color kWhite(1, 1, 1, 1);
+const Color kRed(1, 0, 0, 1);
+const Color kBlue(0, 0, 1, 1);
+
+class BoardCellTest : public board_test::BoardTest {
+ protected:
+  static Color TopColor(const BoardCell& cell) { return cell.references.cellRenderer->ResolvedColor("_Color"); }
+  static Color SideColor(const BoardCell& cell) { return cell.references.sideRenderer->ResolvedColor("_Color"); }
+  static float Height(const BoardCell& cell) { return cell.transform()->localPosition().y; }
+
+  Player* AddPlayer(int id) {
+    auto* player = engine::GameObject::Create("Player")->AddComponent<Player>();
+    player->PlayerId = id;
+    GameReferences::PlayerById[id] = player;
+    return player;
+  }
+};
+
+TEST_F(BoardCellTest, AnOwnerChangeMovesOnePointOfScore) {
+  board->Generate(3, 3);
+  Player* neutral = AddPlayer(-1);
+  Player* bot = AddPlayer(2);
+  Cell(0, 0)->SetOwner(2);
+  EXPECT_EQ(neutral->Score, -1);
+  EXPECT_EQ(bot->Score, 1);
+  EXPECT_EQ(Cell(0, 0)->OwnerId, 2);
+
+  Cell(0, 0)->SetOwner(-1);
+  EXPECT_EQ(neutral->Score, 0);
+  EXPECT_EQ(bot->Score, 0);
+}
+
+TEST_F(BoardCellTest, AnOwnerMissingFromTheMatchIsReportedAndTheOtherScoreStillMoves) {
+  board->Generate(3, 3);
+  Player* neutral = AddPlayer(-1);
+  Cell(1, 1)->SetOwner(5);
+  EXPECT_EQ(neutral->Score, -1);
+  EXPECT_EQ(Cell(1, 1)->OwnerId, 5);
+  EXPECT_TRUE(logs.ContainsError("Player not found for cell owner 5"));
+}
+
+TEST_F(BoardCellTest, ColouringReachesTheTopAndAShownSideOnConvertibleCellsOnly) {
+  board->Generate(Draw({"#-#"}));
+  BoardCell* inner = Cell(10, 10);
+  inner->SetBorderCell(false);
+  inner->SetColor(kRed);
+  EXPECT_EQ(inner->Color, kRed);
+  EXPECT_EQ(TopColor(*inner), kRed);
+  EXPECT_FALSE(inner->references.sideRenderer->HasPropertyBlock()) << "a hidden side keeps its colour";
+
+  BoardCell* edge = Cell(12, 10);
+  edge->SetColor(kBlue);
+  EXPECT_EQ(SideColor(*edge), kBlue);
+
+  BoardCell* bridge = Cell(11, 10);
+  bridge->SetColor(kRed);
+  EXPECT_EQ(bridge->Color, kWhite);
+  EXPECT_FALSE(bridge->references.cellRenderer->HasPropertyBlock());
+}
+
+TEST_F(BoardCellTest, ABumpRisesTakesItsColourAtTheTopAndComesBack) {
+  board->Generate(3, 3);
+  BoardCell* cell = Cell(1, 1);
+  cell->SetBorderCell(false);
+  cell->BumpAndColor(kRed, 2, 0.1f);
+  EXPECT_TRUE(cell->references.sideRendererObject->activeSelf()) << "the side shows while the cell is raised";
+
+  Step(2);  // 0.2 s: past the delay, half-way up
+  EXPECT_NEAR(Height(*cell), 0.5f, 1e-4f);
+  EXPECT_EQ(cell->Color, kWhite);
+  Step(1);  // at the top
+  EXPECT_EQ(cell->Color, kRed);
+  EXPECT_EQ(TopColor(*cell), kRed);
+  EXPECT_EQ(SideColor(*cell), kRed);
+  Step(3);
+  EXPECT_FLOAT_EQ(Height(*cell), 0.0f);
+  EXPECT_FALSE(cell->references.sideRendererObject->activeSelf()) << "the side is hidden again";
+}
+
+TEST_F(BoardCellTest, ABridgeIsNeverBumped) {
+  board->Generate(Draw({"|"}));
+  BoardCell* bridge = Cell(10, 10);
+  bridge->BumpAndColor(kRed, 2, 0);
+  Step(5);
+  EXPECT_EQ(bridge->Color, kWhite);
+  EXPECT_FLOAT_EQ(Height(*bridge), 0.0f);
+}
+
+TEST_F(BoardCellTest, ASecondBumpCancelsTheFirstAndFindsTheSideAlreadyShown) {
+  board->Generate(3, 3);
+  BoardCell* cell = Cell(1, 1);
+  cell->SetBorderCell(false);
+  cell->BumpAndColor(kRed, 2, 0);
+  Step(1);
+  cell->BumpAndColor(kBlue, 2, 0);
+  EXPECT_FLOAT_EQ(Height(*cell), 0.0f) << "the cell restarts from the ground";
+  Step(1);
+  EXPECT_EQ(cell->Color, kWhite);
+  Step(6);
+  EXPECT_EQ(cell->Color, kBlue);
+  EXPECT_EQ(TopColor(*cell), kBlue);
+  EXPECT_TRUE(cell->references.sideRendererObject->activeSelf());
+}
+
+TEST_F(BoardCellTest, HighlightShowsBuildabilityAndThenTheCellsOwnColour) {
+  board->GenerateEmpty(5);
+  board->GenerateSquare(2, 2, 2, 2);
+  board->GenerateBridges(BoardManager::BRIDGE_H_CELL, {{3, 2}});
+  board->GenerateBoard();
+  BoardCell* ground = Cell(2, 2);
+  BoardCell* bridge = Cell(3, 2);
+  BoardCell* marker = Cell(2, 3);
+  ASSERT_EQ(marker->Type, BoardManager::GRID_CELL);
+  ground->SetColor(kBlue);
+  const Color green(125.0f / 255.0f, 1, 125.0f / 255.0f, 1);
+  const Color red(1, 125.0f / 255.0f, 125.0f / 255.0f, 1);
+
+  ground->Highlight(true, true);
+  EXPECT_EQ(TopColor(*ground), green);
+  ground->Highlight(true, false);
+  EXPECT_EQ(TopColor(*ground), red);
+  EXPECT_EQ(ground->Color, kBlue);
+  ground->Highlight(false, false);
+  EXPECT_EQ(TopColor(*ground), kBlue);
+
+  bridge->Highlight(true, true);
+  EXPECT_FALSE(bridge->references.cellRenderer->HasPropertyBlock());
+
+  engine::GameObject* markerFace = marker->references.cellRenderer->gameObject();
+  marker->Highlight(true, false);
+  EXPECT_TRUE(markerFace->activeSelf());
+  EXPECT_EQ(TopColor(*marker), red);
+  marker->Highlight(false, true);
+  EXPECT_FALSE(markerFace->activeSelf());
+}
+
+}  // namespace

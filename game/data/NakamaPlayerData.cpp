@@ -113,15 +113,21 @@ void NakamaPlayerData::MarkNewAccount() {
 
 template <class T>
 engine::Routine NakamaPlayerData::LoadRecord(SaveDataWrapper<T>& record, const platform::StorageHandler& storage,
-                                             bool keepChanges) {
+                                             bool reRead) {
   const bool wasUnreadable = record.IsUnreadable();
-  keepChanges ? record.LoadKeepingChanges() : record.Load();
+  reRead ? record.LoadKeepingChanges() : record.Load();
   for (;;) {
     while (!record.IsLoaded() && !record.ReadFailed()) co_await engine::WaitForSeconds(kLoadedPollSeconds);
     if (record.IsLoaded()) break;
+    // A re-read (the connection test) never holds the player up: its failure leaves the live record
+    // as it is, and nothing is written that the record has not seen stored.
+    if (reRead) {
+      engine::Debug::LogWarning("Reading " + ObjectName(storage.settings()) + " failed; going on with the live record");
+      break;
+    }
     engine::Debug::LogWarning("Reading " + ObjectName(storage.settings()) + " failed; trying again in 1 s");
     co_await engine::WaitForSeconds(kReadRetrySeconds);
-    keepChanges ? record.LoadKeepingChanges() : record.Load();
+    record.Load();
   }
   if (!wasUnreadable && record.IsUnreadable()) {
     engine::Debug::LogError("The stored " + ObjectName(storage.settings()) + " does not read (" + record.LoadError() +

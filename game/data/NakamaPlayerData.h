@@ -28,7 +28,7 @@ namespace brelmoss {
 //
 // Stored records are never overwritten by values that did not come from them: a record is written
 // only once a read has found its stored copy or found none (or the account is new, MarkNewAccount),
-// a failed read is tried again every second, and a stored copy that does not parse is never
+// a failed read of the load chain is tried again every second, and a stored copy that does not parse is never
 // replaced during the run. A write that fails for any reason but a version conflict is tried again
 // by the next save loop.
 class NakamaPlayerData : public PersistentManager<NakamaPlayerData> {
@@ -85,8 +85,8 @@ class NakamaPlayerData : public PersistentManager<NakamaPlayerData> {
   void LoadAll(std::function<void()> onComplete);
 
   // The connection test before a switch between home and match: reads the player record and calls
-  // onComplete once the read has come back, trying a failed read again every second. A stored copy
-  // that arrives while the record is dirty or being written is not taken. Returns at once.
+  // onComplete once the read has come back, found or missing or failed, so it never fails. A stored
+  // copy that arrives while the record is dirty or being written is not taken. Returns at once.
   void CheckConnection(std::function<void()> onComplete);
 
   // The account was created by this login: nothing is stored for it, so every record may be written
@@ -105,7 +105,7 @@ class NakamaPlayerData : public PersistentManager<NakamaPlayerData> {
 
  private:
   template <class T>
-  engine::Routine LoadRecord(SaveDataWrapper<T>& record, const platform::StorageHandler& storage, bool keepChanges);
+  engine::Routine LoadRecord(SaveDataWrapper<T>& record, const platform::StorageHandler& storage, bool reRead);
   engine::Routine LoadChain(std::function<void()> onComplete);
   engine::Routine ConnectionTest(std::function<void()> onComplete);
   engine::Routine SaveLoop();

@@ -263,14 +263,37 @@ TEST_F(NakamaPlayerDataTest, ConnectionTestTakesTheStoredPlayerRecordUnlessItCha
   }
   EXPECT_NE(StoredRecord(player).find("B_LIVE"), std::string::npos);
 
-  // A failed read is tried again until one comes back.
-  backend.failReads.insert(Object(player));
-  bool done = false;
-  hub.CheckConnection([&] { done = true; });
-  Step(25);
-  EXPECT_FALSE(done);
-  backend.failReads.clear();
-  EXPECT_TRUE(StepUntil([&] { return done; }));
+  // A missing or failed read counts as loaded: the test never holds the player up, and the live
+  // record stays as it is and is still saved.
+  struct Absent {
+    const char* name;
+    bool readFails;
+    const char* skin;
+  };
+  const Absent absent[] = {{"missing object", false, "B_KEPT"}, {"failed read", true, "B_KEPT_TOO"}};
+  for (const Absent& c : absent) {
+    if (c.readFails) {
+      backend.failReads.insert(Object(player));
+    } else {
+      backend.objects.erase(Object(player));
+    }
+    logs.Clear();
+    hub.PlayerSaveData.State.BallSkinId = c.skin;
+    const int readsBefore = Reads(player);
+    bool done = false;
+    hub.CheckConnection([&] { done = true; });
+    ASSERT_TRUE(StepUntil([&] { return done; })) << c.name;
+    Step(15);
+    EXPECT_EQ(Reads(player), readsBefore + 1) << c.name;
+    EXPECT_EQ(hub.PlayerSaveData.State.BallSkinId, c.skin) << c.name;
+    EXPECT_EQ(logs.ContainsWarning("Reading " + Object(player) + " failed; going on with the live record"),
+              c.readFails)
+        << c.name;
+    backend.failReads.clear();
+    hub.PlayerSaveData.SetDirty();
+    Step(3);
+    EXPECT_NE(StoredRecord(player).find(std::string("\"") + c.skin + "\""), std::string::npos) << c.name;
+  }
 }
 
 TEST_F(NakamaPlayerDataTest, NewAccountGetsItsDefaultsAndTheNextSaveLoopStoresAllNineRecords) {

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <vector>
 
-#include "engine/core/Application.h"
 #include "engine/io/AssetRef.h"
 #include "engine/io/Files.h"
 #include "tests/support/CapturedLogs.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempContent.h"
 
 namespace {
 
@@ -37,26 +35,15 @@ struct Tour {
 
 class AssetRefTest : public ::testing::Test {
  protected:
-  AssetRefTest() : _savedContent(engine::Application::contentPath()) {
-    engine::Application::SetContentPath(_content.Str());
-    Assets::ClearCache();
+  AssetRefTest() {
     Put("stages/S_1", R"({"Id":"S_1"})");
     Put("stages/S_2", R"({"Id":"S_2"})");
   }
-  ~AssetRefTest() override {
-    Assets::ClearCache();
-    engine::Application::SetContentPath(_savedContent);
-  }
 
-  void Put(const std::string& id, const std::string& text) {
-    std::string path = Files::Join(_content.Str(), "assets", id + ".json");
-    ASSERT_TRUE(Files::CreateFolders(std::filesystem::path(path).parent_path().string()));
-    ASSERT_TRUE(Files::WriteText(path, text));
-  }
+  void Put(const std::string& id, const std::string& text) { _content.PutAsset(id, text); }
 
  private:
-  testing_support::TempDir _content;
-  std::string _savedContent;
+  testing_support::TempContent _content;
 };
 
 TEST_F(AssetRefTest, ReferencesLoadTheNamedAssetsAndShareThem) {

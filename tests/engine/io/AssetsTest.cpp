@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "engine/core/Application.h"
 #include "engine/io/Files.h"
 #include "tests/support/CapturedLogs.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempContent.h"
 
 namespace {
 
@@ -65,27 +62,16 @@ struct Chest : Item {
 
 class AssetsTest : public ::testing::Test {
  protected:
-  AssetsTest() : _savedContent(engine::Application::contentPath()) {
-    engine::Application::SetContentPath(_content.Str());
-    Assets::ClearCache();
+  AssetsTest() {
     Assets::RegisterType<Effect, Burn>("Burn");
     Assets::RegisterType<Effect, Freeze>("Freeze");
     Assets::RegisterType<Item, Chest>("Chest");
   }
-  ~AssetsTest() override {
-    Assets::ClearCache();
-    engine::Application::SetContentPath(_savedContent);
-  }
 
-  void Put(const std::string& id, const std::string& text) {
-    std::string path = Files::Join(_content.Str(), "assets", id + ".json");
-    ASSERT_TRUE(Files::CreateFolders(std::filesystem::path(path).parent_path().string()));
-    ASSERT_TRUE(Files::WriteText(path, text));
-  }
+  void Put(const std::string& id, const std::string& text) { _content.PutAsset(id, text); }
 
  private:
-  testing_support::TempDir _content;
-  std::string _savedContent;
+  testing_support::TempContent _content;
 };
 
 TEST_F(AssetsTest, BuildsTheTypeNamedInTheDocument) {

@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "engine/core/Application.h"
 #include "engine/io/Files.h"
 #include "tests/support/CapturedLogs.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempContent.h"
 
 namespace {
 
@@ -29,20 +26,10 @@ struct AdminData {
 // Points the content folder at a fresh temporary folder for one test.
 class ResourcesTest : public ::testing::Test {
  protected:
-  ResourcesTest() : _savedContent(engine::Application::contentPath()) {
-    engine::Application::SetContentPath(_content.Str());
-  }
-  ~ResourcesTest() override { engine::Application::SetContentPath(_savedContent); }
-
-  void Put(const std::string& relative, const std::string& text) {
-    std::string path = Files::Join(_content.Str(), relative);
-    ASSERT_TRUE(Files::CreateFolders(std::filesystem::path(path).parent_path().string()));
-    ASSERT_TRUE(Files::WriteText(path, text));
-  }
+  void Put(const std::string& relative, const std::string& text) { _content.Put(relative, text); }
 
  private:
-  testing_support::TempDir _content;
-  std::string _savedContent;
+  testing_support::TempContent _content;
 };
 
 TEST_F(ResourcesTest, LoadsARecordByResourcePath) {

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Application.h"
 #include "engine/io/Files.h"
 #include "engine/render/TextureRef.h"
 #include "tests/support/CapturedLogs.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempContent.h"
 
 namespace {
 
@@ -22,19 +21,16 @@ struct Board {
 
 class TextureRefTest : public ::testing::Test {
  protected:
-  TextureRefTest() : _savedContent(engine::Application::contentPath()) {
-    engine::Application::SetContentPath(_content.Str());
+  TextureRefTest() {
     engine::Texture2D picture(2, 1);
     picture.SetPixel(0, 0, Color::red);
     picture.SetPixel(1, 0, Color::white);
     EXPECT_TRUE(Files::CreateFolders(Files::Join(_content.Str(), "assets", "maps")));
     EXPECT_TRUE(Files::WriteBytes(Files::Join(_content.Str(), "assets", "maps", "M.png"), picture.EncodeToPNG()));
   }
-  ~TextureRefTest() override { engine::Application::SetContentPath(_savedContent); }
 
  private:
-  testing_support::TempDir _content;
-  std::string _savedContent;
+  testing_support::TempContent _content;
 };
 
 TEST_F(TextureRefTest, APictureIdReadsThePngBesideTheAssets) {

@@ -1,6 +1,7 @@
 #include "game/home/ChipManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 

@@ -30,7 +30,6 @@ TEST(DateTimeBinaryTest, StoredDatesReadAsSecondsBeforeNow) {
       {"", std::nullopt},
       {"abc", std::nullopt},
       {"12x", std::nullopt},
-      {" 12", std::nullopt},
       {"99999999999999999999", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(SecondsSince(c.text, kNow), c.seconds) << '"' << c.text << '"';

@@ -9,7 +9,9 @@
 namespace engine {
 
 FrameRenderer::FrameRenderer(std::shared_ptr<OverlayPanels> panels)
-    : _scene(_meshes, _textures, _batch, _font), _painter(_batch, _textures, _font), _panels(std::move(panels)) {}
+    : _scene(_meshes, _textures, _batch, _font),
+      _canvases(_batch, _textures, _font),
+      _painter(_batch, _textures, _font), _panels(std::move(panels)) {}
 
 void FrameRenderer::DrawFrame() {
   int width = Screen::width();
@@ -22,6 +24,7 @@ void FrameRenderer::DrawFrame() {
     SceneContents contents = SceneContents::Gather();
     for (const Camera* camera : cameras) _scene.Render(*camera, contents);
   }
+  _canvases.Render();
 
   if (_panels) _panels->Update(Time::unscaledDeltaTime());
   PaintOverlays(_painter, _panels ? *_panels : OverlayPanels{}, platform::Ombrixkit::bannerVisible(), width, height);

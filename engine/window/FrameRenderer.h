@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/render/Camera.h"
+#include "engine/window/CanvasRenderer.h"
 #include "engine/window/FontAtlas.h"
 #include "engine/window/GpuMeshCache.h"
 #include "engine/window/GpuTextureCache.h"
@@ -27,6 +28,7 @@ class FrameRenderer {
   void DrawFrame();
   // What one camera sees, at Screen's size, alpha included.
   Texture2D RenderCamera(const Camera& camera);
+  const FontAtlas& font() const { return _font; }
 
  private:
   FontAtlas _font;
@@ -34,6 +36,7 @@ class FrameRenderer {
   GpuTextureCache _textures;
   VertexBatch _batch;
   SceneRenderer _scene;
+  CanvasRenderer _canvases;
   ScreenPainter _painter;
   std::shared_ptr<OverlayPanels> _panels;
 };

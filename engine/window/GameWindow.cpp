@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/TextMetrics.h"
+#include "engine/window/TextLayout.h"
 #include "engine/window/FrameCapture.h"
 #include "engine/window/LeakCheckPause.h"
 
@@ -27,6 +29,12 @@ GameWindow::GameWindow(std::unique_ptr<Window> window, std::shared_ptr<OverlayPa
         _renderer->DrawFrame();
       },
       DrawOrder);
+  // The UI measures its texts with the font they are drawn in.
+  TextMetrics::SetMeasurer([&font = _renderer->font()](const std::vector<TextRun>& runs, float wrapWidth,
+                                                       float lineSpacing) {
+    TextBlock block = LayOutText(font, runs, {wrapWidth, 0.0f, lineSpacing});
+    return Vector2(block.width, block.height);
+  });
   Camera::SetRenderHook([this](Camera& camera) {
     LeakCheckPause pause;
     return _renderer->RenderCamera(camera);
@@ -35,6 +43,7 @@ GameWindow::GameWindow(std::unique_ptr<Window> window, std::shared_ptr<OverlayPa
 
 GameWindow::~GameWindow() {
   Camera::SetRenderHook(nullptr);
+  TextMetrics::SetMeasurer(nullptr);
   Engine::RemoveHook(_drawHook);
   // GL objects go before the context that holds them.
   LeakCheckPause pause;

@@ -1,8 +1,8 @@
 #pragma once
 
 // The window as the executable (and the drawing tests) use it: opens the window, draws every
-// frame from the engine's Draw point, serves Camera::Render, feeds the input, and takes
-// screenshots. One at a time.
+// frame from the engine's Draw point, serves Camera::Render, measures the UI's texts with its
+// font, feeds the input, and takes screenshots. One at a time.
 //
 // Per frame: PollEvents, then Engine::Step (which draws), then Screenshot if wanted, then Present.
 

@@ -78,7 +78,8 @@ TextBlock LayOutText(const FontAtlas& font, const std::vector<TextRun>& runs, co
 
   std::vector<float> widths;
   for (const Line& line : lines) widths.push_back(LineWidth(line));
-  block.width = settings.wrapWidth > 0.0f ? settings.wrapWidth : *std::max_element(widths.begin(), widths.end());
+  block.width = *std::max_element(widths.begin(), widths.end());
+  float span = settings.wrapWidth > 0.0f ? settings.wrapWidth : block.width;
 
   float top = 0.0f;
   // An empty line is as tall as the line before it (the first run's size for the first line).
@@ -90,7 +91,7 @@ TextBlock LayOutText(const FontAtlas& font, const std::vector<TextRun>& runs, co
       for (const Letter& letter : line) size = std::max(size, static_cast<float>(letter.style->size));
     }
     float baseline = top - size * font.ascent();
-    float pen = (block.width - widths[i]) * settings.alignment;
+    float pen = (span - widths[i]) * settings.alignment;
     for (const Letter& letter : line) {
       const FontAtlas::Glyph& glyph = *font.Find(letter.codepoint);
       float scale = static_cast<float>(letter.style->size);
@@ -102,14 +103,27 @@ TextBlock LayOutText(const FontAtlas& font, const std::vector<TextRun>& runs, co
         placed.color = letter.style->color;
         placed.slant = letter.style->italic ? kItalicSlant * placed.box.height : 0.0f;
         placed.boldOffset = letter.style->bold ? kBoldOffset * scale : 0.0f;
+        placed.line = static_cast<int>(i);
         block.glyphs.push_back(placed);
       }
       pen += letter.advance;
     }
     top -= size * font.lineHeight() * settings.lineSpacing;
+    block.lineBottoms.push_back(top);
   }
   block.height = -top;
   return block;
+}
+
+void TruncateLines(TextBlock& block, float height) {
+  // A little slack, so a box sized to its text exactly keeps its last line.
+  constexpr float kSlack = 1e-3f;
+  std::size_t kept = 0;
+  while (kept < block.lineBottoms.size() && -block.lineBottoms[kept] <= height + kSlack) ++kept;
+  if (kept == block.lineBottoms.size()) return;
+  std::erase_if(block.glyphs, [kept](const PlacedGlyph& glyph) { return static_cast<std::size_t>(glyph.line) >= kept; });
+  block.lineBottoms.resize(kept);
+  block.height = kept == 0 ? 0.0f : -block.lineBottoms.back();
 }
 
 std::u32string DecodeUtf8(std::string_view text) {

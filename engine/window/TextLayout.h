@@ -19,8 +19,8 @@ struct TextLayoutSettings {
   // Lines longer than this break at their last space (a word longer than the whole width breaks
   // where it reaches it); 0 or less: lines break at '\n' only.
   float wrapWidth = 0.0f;
-  // Where each line sits across the block: 0 left, 0.5 centred, 1 right. The block is wrapWidth
-  // wide when wrapping, else as wide as its longest line.
+  // Where each line sits across the block: 0 left, 0.5 centred, 1 right. Lines are placed across
+  // wrapWidth when wrapping, else across the longest line.
   float alignment = 0.0f;
   // A multiple of the font's line height.
   float lineSpacing = 1.0f;
@@ -35,6 +35,8 @@ struct PlacedGlyph {
   float slant = 0.0f;
   // Bold glyphs are drawn twice, this far apart along x.
   float boldOffset = 0.0f;
+  // Its line, counting from 0 at the top.
+  int line = 0;
 };
 
 struct TextBlock {
@@ -42,9 +44,15 @@ struct TextBlock {
   // The block's size: its widest line and the sum of its line heights.
   float width = 0.0f;
   float height = 0.0f;
+  // Where each line ends below the top (negative), line by line.
+  std::vector<float> lineBottoms;
 };
 
 TextBlock LayOutText(const FontAtlas& font, const std::vector<TextRun>& runs, const TextLayoutSettings& settings);
+
+// Keeps the lines that fit whole in `height` (none when even the first does not) and shrinks the
+// block to them.
+void TruncateLines(TextBlock& block, float height);
 
 // UTF-8 to code points; a malformed byte becomes U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);

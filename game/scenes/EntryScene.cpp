@@ -6,7 +6,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CreatePrimitive.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/TextMesh.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace brelmoss {
 namespace {
@@ -40,15 +44,34 @@ void EntryScene::Build() {
   Shape(PrimitiveType::Cylinder, {0.0f, 1.0f, 1.5f}, {1.2f, 1.0f, 1.2f}, 0.0f, Color(0.3f, 0.5f, 0.95f, 1.0f));
   Shape(PrimitiveType::Sphere, {2.5f, 0.75f, 0.0f}, {1.5f, 1.5f, 1.5f}, 0.0f, Color(1.0f, 0.85f, 0.25f, 1.0f));
 
-  GameObject* title = GameObject::Create("Title");
-  title->transform()->SetPosition({0.0f, 5.0f, 0.0f});
-  title->transform()->SetRotation(cameraObject->transform()->rotation());
-  auto* text = title->AddComponent<engine::TextMesh>();
-  text->SetText("Brelmoss");
-  text->SetFontSize(40);
-  text->SetCharacterSize(0.12f);
-  text->SetAnchor(engine::TextAnchor::MiddleCenter);
-  text->SetAlignment(engine::TextAlignment::Center);
+  // A title band across the top of the screen, on a canvas that scales with it.
+  GameObject* canvasObject = GameObject::Create<engine::RectTransform>("Canvas");
+  canvasObject->AddComponent<engine::Canvas>();
+  auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
+  scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({1080.0f, 1920.0f});
+  scaler->SetMatchWidthOrHeight(0.5f);
+
+  GameObject* band = GameObject::Create<engine::RectTransform>("Band");
+  auto* bandRect = static_cast<engine::RectTransform*>(band->transform());
+  bandRect->SetParent(canvasObject->transform(), false);
+  bandRect->SetAnchorMin({0.0f, 1.0f});
+  bandRect->SetAnchorMax({1.0f, 1.0f});
+  bandRect->SetPivot({0.5f, 1.0f});
+  bandRect->SetSizeDelta({0.0f, 260.0f});
+  bandRect->SetAnchoredPosition({0.0f, -120.0f});
+  band->AddComponent<engine::Image>()->SetColor(Color(0.1f, 0.15f, 0.25f, 0.6f));
+
+  GameObject* title = GameObject::Create<engine::RectTransform>("Title");
+  auto* titleRect = static_cast<engine::RectTransform*>(title->transform());
+  titleRect->SetParent(bandRect, false);
+  titleRect->SetAnchorMin({0.0f, 0.0f});
+  titleRect->SetAnchorMax({1.0f, 1.0f});
+  titleRect->SetSizeDelta({0.0f, 0.0f});
+  auto* text = title->AddComponent<engine::Text>();
+  text->SetText("Brel<color=#FED000>moss</color>");
+  text->SetFontSize(120);
+  text->SetAlignment(engine::TextAnchor::MiddleCenter);
   text->SetColor(Color::white);
 
   GameObject* fountain = GameObject::Create("Fountain");

@@ -1,7 +1,7 @@
 #pragma once
 
 // The scene the game opens on until the login scenes take its place: a camera over a few lit
-// shapes, a title and a fountain of particles, enough to see that the window draws.
+// shapes, a fountain of particles and a title on a canvas, enough to see that the window draws.
 
 namespace brelmoss {
 

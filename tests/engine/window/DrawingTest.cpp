@@ -16,83 +16,18 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/window/GameWindow.h"
 #include "platform/sdk/Ombrixkit.h"
-#include "tests/support/EngineTest.h"
+#include "tests/engine/window/WindowFixture.h"
 
 namespace engine {
 namespace {
 
-const Color kBackground{0.2f, 0.2f, 0.2f, 1.0f};
+using testing_support::Hue;
+using testing_support::HueOf;
+using testing_support::kBackground;
+using testing_support::Near;
 
-// Which channel stands out in a pixel, if one clearly does.
-enum class Hue { Red, Green, Blue, Grey };
-
-Hue HueOf(const Color& c) {
-  if (c.r > 0.3f && c.g < 0.1f && c.b < 0.1f) return Hue::Red;
-  if (c.g > 0.3f && c.r < 0.1f && c.b < 0.1f) return Hue::Green;
-  if (c.b > 0.3f && c.r < 0.1f && c.g < 0.1f) return Hue::Blue;
-  return Hue::Grey;
-}
-
-bool Near(const Color& a, const Color& b) {
-  return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f &&
-         std::abs(a.a - b.a) < 0.01f;
-}
-
-class DrawingTest : public testing_support::EngineTest {
- protected:
-  DrawingTest() {
-    WindowSettings settings;
-    settings.headless = true;
-    window = GameWindow::Open(settings, panels);
-  }
-  ~DrawingTest() override {
-    platform::Ombrixkit::Reset();
-    Engine::Reset();
-    window.reset();
-  }
-  void SetUp() override { ASSERT_TRUE(window) << "the offscreen video driver gives a GL 3.3 context"; }
-
-  // A camera 10 units in front of the origin, looking at it along +z.
-  static Camera* MakeCamera(const Color& background = kBackground) {
-    GameObject* object = GameObject::Create("Camera");
-    object->SetTag("MainCamera");
-    object->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-    auto* camera = object->AddComponent<Camera>();
-    camera->SetClearFlags(CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor(background);
-    return camera;
-  }
-
-  static MeshRenderer* MakeCube(const Vector3& position, const Color& color) {
-    GameObject* cube = CreatePrimitive(PrimitiveType::Cube);
-    cube->transform()->SetPosition(position);
-    auto* renderer = cube->GetComponent<MeshRenderer>();
-    renderer->material()->SetColor(color);
-    return renderer;
-  }
-
-  static std::shared_ptr<Texture2D> SolidTexture(const Color& color) {
-    auto texture = std::make_shared<Texture2D>(4, 4);
-    texture->SetPixels(std::vector<Color>(16, color));
-    texture->Apply();
-    return texture;
-  }
-
-  // Draws a frame and reads it back.
-  Texture2D Frame() {
-    Step();
-    return window->Screenshot();
-  }
-
-  static Color At(const Texture2D& picture, const Vector3& screenPoint) {
-    return picture.GetPixel(static_cast<int>(screenPoint.x), static_cast<int>(screenPoint.y));
-  }
-
-  std::shared_ptr<OverlayPanels> panels = std::make_shared<OverlayPanels>();
-  std::unique_ptr<GameWindow> window;
-};
+using DrawingTest = testing_support::WindowFixture;
 
 TEST_F(DrawingTest, ACubeShowsItsColourWhereTheCameraSeesIt) {
   Camera* camera = MakeCamera();

@@ -81,8 +81,23 @@ TEST_F(TextLayoutTest, AlignmentPlacesEachLineInTheBlock) {
     EXPECT_NEAR(firstOfShortLine.xMin() - firstOfLongLine.xMin(), (wide - narrow) * alignment, 1e-3f);
   }
   TextBlock wrapped = LayOut("abc", 100.0f, 1.0f);
-  EXPECT_EQ(wrapped.width, 100.0f);
+  EXPECT_NEAR(wrapped.width, narrow, 1e-3f) << "the text's own width";
   EXPECT_NEAR(wrapped.glyphs.back().box.xMax(), 100.0f, 1.5f) << "right-aligned to the wrap width";
+}
+
+TEST_F(TextLayoutTest, TruncationKeepsTheLinesThatFitWhole) {
+  float line = Font().lineHeight() * 10.0f;
+  struct Case {
+    float height;
+    std::size_t glyphs;
+  };
+  for (const Case& c : {Case{line * 3.0f, 3}, Case{line * 2.5f, 2}, Case{line, 1}, Case{line * 0.9f, 0}}) {
+    SCOPED_TRACE(c.height / line);
+    TextBlock block = LayOut("a\nb\nc");
+    TruncateLines(block, c.height);
+    EXPECT_EQ(block.glyphs.size(), c.glyphs);
+    EXPECT_NEAR(block.height, line * static_cast<float>(c.glyphs), 1e-3f);
+  }
 }
 
 TEST_F(TextLayoutTest, RichTextGivesEachGlyphItsRunsColourSizeAndStyle) {

@@ -39,7 +39,8 @@ struct Quaternion {
   static Quaternion Euler(float x, float y, float z);
   static Quaternion Euler(const Vector3& angles) { return Euler(angles.x, angles.y, angles.z); }
   // A rotation of `degrees` about `axis` (any length; a zero axis gives the identity). Positive
-  // angles turn clockwise looking along the axis: AngleAxis(90, up) turns forward into right.
+  // angles turn clockwise seen from the axis's tip looking back at the origin: AngleAxis(90, up)
+  // turns forward into right.
   static Quaternion AngleAxis(float degrees, const Vector3& axis);
   // The rotation whose forward is `forward` and whose up lies as close to `up` as it can.
   // A zero forward gives the identity; an up parallel to forward falls back to the shortest turn

@@ -64,7 +64,7 @@ struct Vector3 {
   // Unsigned angle in degrees, in [0, 180]; 0 when either vector is zero.
   static float Angle(const Vector3& from, const Vector3& to);
   // Angle in degrees, positive when the turn from `from` to `to` is clockwise seen from the tip of
-  // `axis` looking down it (the left-handed sense).
+  // `axis` looking back at the origin, the sense in which AngleAxis turns.
   static float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis);
   static Vector3 Project(const Vector3& v, const Vector3& onNormal);
   static Vector3 ProjectOnPlane(const Vector3& v, const Vector3& planeNormal);

@@ -80,7 +80,7 @@ float PointBoxSqDistance(const Vector3& point, const WorldShape& box) {
 
 // Along the segment, the squared distance to the box is a sum of one quadratic per axis on which
 // the point lies outside the box's slab; it changes form only where the segment crosses a slab's
-// face. Between those crossings each piece is minimised exactly.
+// face. Between those crossings each span is minimised exactly.
 Vector3 ClosestOnSegmentToBox(const Vector3& a, const Vector3& b, const WorldShape& box) {
   if ((b - a).sqrMagnitude() <= kTiny) return a;
   float origin[3];
@@ -103,7 +103,7 @@ Vector3 ClosestOnSegmentToBox(const Vector3& a, const Vector3& b, const WorldSha
     float low = cuts[k];
     float high = cuts[k + 1];
     float middle = 0.5f * (low + high);
-    // The piece's quadratic: sum over the axes outside of (origin + along t - face)^2.
+    // The span's quadratic: sum over the axes outside of (origin + along t - face)^2.
     float curvature = 0.0f;
     float slope = 0.0f;
     for (int i = 0; i < 3; ++i) {

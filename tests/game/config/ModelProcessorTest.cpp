@@ -3,10 +3,12 @@
 #include "game/config/ModelProcessor.h"
 #include "game/config/RCM_IslandXP.h"
 #include "game/config/RCM_Shop.h"
+#include "tests/game/config/SheetIds.h"
 #include "tests/game/config/TestRowTypes.h"
 
 namespace {
 
+using config_test::Ids;
 using brelmoss::ModelProcessor;
 using brelmoss::RCM_IslandXP;
 using brelmoss::RCM_Shop;
@@ -18,15 +20,6 @@ std::string Sheet(const std::string& name, const std::string& items) {
 }
 
 std::string File(const std::string& sheets) { return "[" + sheets + "]"; }
-
-template <class T>
-std::vector<std::string> Ids() {
-  std::vector<std::string> ids;
-  if (auto table = ModelProcessor::GetConfigModel<T>()) {
-    for (const T& row : *table) ids.push_back(row.Id());
-  }
-  return ids;
-}
 
 class ModelProcessorTest : public testing::Test {
  protected:

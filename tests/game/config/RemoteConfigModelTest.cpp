@@ -15,12 +15,15 @@
 #include "game/config/RCM_Shop.h"
 #include "game/config/RemoteConfigModel.h"
 #include "tests/game/config/ContentServer.h"
+#include "tests/game/config/SheetIds.h"
 #include "tests/support/CapturedLogs.h"
+#include "tests/support/TempContent.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/RunFramesUntil.h"
 
 namespace {
 
+using config_test::Ids;
 using testing_support::RunFramesUntil;
 
 using namespace brelmoss;
@@ -34,15 +37,6 @@ std::string IslandSheet(const std::string& id) {
   return R"([{"name":"IslandXP","structure":{},"items":[{"id":")" + id + R"(","xp":10}]}])";
 }
 
-template <class T>
-std::vector<std::string> Ids() {
-  std::vector<std::string> ids;
-  if (auto table = ModelProcessor::GetConfigModel<T>()) {
-    for (const T& row : *table) ids.push_back(row.Id());
-  }
-  return ids;
-}
-
 // A content folder of the test's own (admin asset and packaged sheets), a fresh data folder and a
 // content server. The admin asset asks for the "prod" folder so that every build kind fetches the
 // same paths.
@@ -50,8 +44,6 @@ class RemoteConfigModelTest : public testing::Test {
  protected:
   void SetUp() override {
     engine::Application::SetPersistentDataPath(_data.Str());
-    _previousContent = engine::Application::contentPath();
-    engine::Application::SetContentPath(_content.Str());
     Files::CreateFolders(Files::Join(_content.Str(), "Resources/RemoteConfigModel"));
     Files::CreateFolders(PackagedFolder());
     admin.Sheets = {{"Shop", "", true}, {"Unused", "", false}, {"IslandXP", "", true}};
@@ -64,7 +56,6 @@ class RemoteConfigModelTest : public testing::Test {
 
   void TearDown() override {
     engine::Application::SetIsDebugBuild(_wasDebugBuild);
-    engine::Application::SetContentPath(_previousContent);
     ConfigAdminData::SetContentServer("");
     ModelProcessor::InitConfigModelData();
   }
@@ -89,8 +80,7 @@ class RemoteConfigModelTest : public testing::Test {
   }
 
   testing_support::TempDir _data;
-  testing_support::TempDir _content;
-  std::string _previousContent;
+  testing_support::TempContent _content;
   bool _wasDebugBuild = engine::Application::isDebugBuild();
   config_test::ContentServer server;
   ConfigAdminData admin;

@@ -15,7 +15,7 @@ constexpr bool kDebugBuild = true;
 
 struct AppPaths {
   std::string persistent;
-  std::string content = BRELMOSS_CONTENT_DIR;
+  std::string content = Application::PackagedContentPath();
 };
 
 struct AppState {
@@ -53,6 +53,11 @@ const std::string& Application::persistentDataPath() { return Paths().persistent
 void Application::SetPersistentDataPath(std::string path) { Paths().persistent = std::move(path); }
 
 std::string Application::streamingAssetsPath() { return Paths().content + "/StreamingAssets"; }
+const std::string& Application::PackagedContentPath() {
+  static const std::string path = BRELMOSS_CONTENT_DIR;
+  return path;
+}
+
 const std::string& Application::contentPath() { return Paths().content; }
 void Application::SetContentPath(std::string path) { Paths().content = std::move(path); }
 

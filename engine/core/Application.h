@@ -18,6 +18,8 @@ class Application {
   // The root of the packaged content (content/); defaults to the source tree's copy.
   static const std::string& contentPath();
   static void SetContentPath(std::string path);
+  // The source tree's content folder, whatever contentPath() was set to.
+  static const std::string& PackagedContentPath();
 
   // Frames per second the game asks for; 30 until set. The executable's frame loop honours it.
   static int targetFrameRate();

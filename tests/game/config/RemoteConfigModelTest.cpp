@@ -94,7 +94,7 @@ TEST_F(RemoteConfigModelTest, FirstStartWithoutNetworkLoadsThePackagedSheets) {
   for (const char* sheet : {"BuildingsData", "Chests", "Constants", "IslandXP", "Rewards", "Shop"}) {
     Package(
         std::string(sheet) + ".json",
-        *Files::ReadText(Files::Join(BRELMOSS_CONTENT_DIR, "StreamingAssets/RemoteConfigModel/Data", sheet) + ".json"));
+        *Files::ReadText(Files::Join(engine::Application::PackagedContentPath(), "StreamingAssets/RemoteConfigModel/Data", sheet) + ".json"));
     admin.Sheets.push_back({sheet, "", true});
   }
   admin.S3Path = "http://127.0.0.1:1";

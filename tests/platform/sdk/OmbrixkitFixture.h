@@ -24,7 +24,7 @@ class OmbrixkitTest : public ::testing::Test {
     engine::Dispatcher::Reset();
     engine::PlayerPrefs::Unload();
     engine::Application::SetPersistentDataPath("");
-    engine::Application::SetContentPath(BRELMOSS_CONTENT_DIR);
+    engine::Application::SetContentPath(engine::Application::PackagedContentPath());
   }
 
   static void RunFrames(int count) {

@@ -79,7 +79,7 @@ TEST_F(OmbrixkitStoreTest, RegisteringStartsTheStoreAndTellsTheDelegateHowItWent
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StartWith(c.outcome);
-    engine::Application::SetContentPath(c.catalogue ? _content.Str() : BRELMOSS_CONTENT_DIR);
+    engine::Application::SetContentPath(c.catalogue ? _content.Str() : engine::Application::PackagedContentPath());
     std::filesystem::remove_all(_content.Path() / "store");
     if (c.catalogue && *c.catalogue) UseCatalogueText(c.catalogue);
     RecordingDelegate delegate;
@@ -196,7 +196,7 @@ TEST_F(OmbrixkitStoreTest, PricesComeFromTheCatalogue) {
 
 TEST_F(OmbrixkitStoreTest, TheShippedCatalogueSellsTheShopsProducts) {
   std::optional<platform::StoreCatalogue> catalogue =
-      platform::StoreCatalogue::Load(std::string(BRELMOSS_CONTENT_DIR) + "/" + Ombrixkit::CatalogueFile);
+      platform::StoreCatalogue::Load(engine::Application::PackagedContentPath() + "/" + Ombrixkit::CatalogueFile);
   ASSERT_TRUE(catalogue);
   std::set<std::string> ids;
   for (const platform::StoreProduct& product : catalogue->Products) {
@@ -210,7 +210,7 @@ TEST_F(OmbrixkitStoreTest, TheShippedCatalogueSellsTheShopsProducts) {
   EXPECT_TRUE(ids.count(GemPack));
 
   // Every gem pack the server configuration prices must be on sale.
-  std::ifstream config(std::string(BRELMOSS_CONTENT_DIR) + "/server/system/config_v1.1.3.json");
+  std::ifstream config(engine::Application::PackagedContentPath() + "/server/system/config_v1.1.3.json");
   engine::json::Json bundles = engine::json::Json::parse(config)["IAP"]["CurrencyBundles"];
   ASSERT_FALSE(bundles.empty());
   for (const auto& bundle : bundles) EXPECT_TRUE(ids.count(bundle["bundleId"].get<std::string>())) << bundle;

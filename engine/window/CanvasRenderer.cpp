@@ -122,6 +122,15 @@ void CanvasRenderer::AddImage(const Image& image) {
   GLuint name = _textures.Get(texture);
   Color color = image.colorForDrawing();
   Matrix4x4 toWorld = image.rectTransform()->localToWorldMatrix();
+  if (std::vector<ImageQuad> quads = image.GetQuads(); !quads.empty()) {
+    for (const ImageQuad& quad : quads) {
+      auto corner = [&](const Vector2& p) {
+        return BatchVertex{ToWorld(toWorld, InRect(quad.position, p)), InRect(uv, InRect(quad.uv, p)), color};
+      };
+      _batch.AddQuad(name, corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0}));
+    }
+    return;
+  }
   auto corner = [&](const Vector2& p) { return BatchVertex{ToWorld(toWorld, InRect(drawn, p)), InRect(uv, p), color}; };
   for (const FillTriangle& triangle : image.GetFillTriangles()) {
     _batch.AddTriangle(name, corner(triangle.a), corner(triangle.b), corner(triangle.c));

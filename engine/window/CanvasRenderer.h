@@ -1,10 +1,10 @@
 #pragma once
 
 // Draws the canvases over the cameras' pictures, each canvas's graphics in its drawing order:
-// images with their sprite, colour and fill, raw images, and texts with their rich-text runs, in
-// the colour Graphic::colorForDrawing gives (canvas-group alpha included). Masks clip as scissor
-// rectangles. Canvases that map through a camera come first, then the overlays; within each, by
-// sorting order (equal orders in the order they were enabled).
+// images with their sprite, colour, fill, slices and tiles, raw images, and texts with their
+// rich-text runs, in the colour Graphic::colorForDrawing gives (canvas-group alpha included). Masks
+// clip as scissor rectangles. Canvases that map through a camera come first, then the overlays;
+// within each, by sorting order (equal orders in the order they were enabled).
 
 #include "engine/ui/Canvas.h"
 #include "engine/window/FontAtlas.h"

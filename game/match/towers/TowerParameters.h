@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "game/app/AbilityParameters.h"
 #include "game/home/ColorData.h"
+#include "game/home/SkinParameters.h"
 
 namespace brelmoss {
 
@@ -24,10 +27,23 @@ class TowerParameters : public AbilityParameters {
     v("TowerColor", TowerColor);
   }
 
+  // The participant's character in the new variant, as a character skin whose Id is this
+  // power's Id; built on first use and kept.
+  const std::shared_ptr<CharacterSkinParameters>& CharacterParams() const {
+    if (!_charaParams) {
+      _charaParams = std::make_shared<CharacterSkinParameters>();
+      _charaParams->Id = Id;
+    }
+    return _charaParams;
+  }
+
  protected:
   // The match puts the tower ability into play at the buyer's main tower; a power bought outside a
   // match does nothing.
   void OnActivateAbility(Player& /*p*/) override {}
+
+ private:
+  mutable std::shared_ptr<CharacterSkinParameters> _charaParams;
 };
 
 }  // namespace brelmoss

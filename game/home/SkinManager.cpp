@@ -134,7 +134,10 @@ std::shared_ptr<BallSkinParameters> SkinManager::GetLocalPlayerBallSkin() const 
 std::shared_ptr<BallSkinParameters> SkinManager::GetBallSkinParamByTower(const TowerParameters& tower) const {
   auto skin = std::make_shared<BallSkinParameters>();
   skin->Color = tower.TowerColor;
-  if (const auto& fallback = App::Parameters().DefaultBallSkinParameters) skin->Id = fallback->Id;
+  if (const auto& fallback = App::Parameters().DefaultBallSkinParameters) {
+    skin->Id = fallback->Id;
+    skin->Prefab = fallback->Prefab;
+  }
   return skin;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/io/AssetRef.h"
+#include "engine/io/PrefabRef.h"
 #include "game/home/Achievement.h"
 #include "game/home/ColorData.h"
 
@@ -17,11 +18,14 @@ class SkinParameters {
   virtual ~SkinParameters() = default;
 
   std::string Id;
+  // The model put into a ball, or the character figure (its root holds a CharacterSkin).
+  engine::PrefabRef Prefab;
   engine::AssetRef<Achievement> unlockAchievement;
 
   template <class V>
   void Visit(V& v) {
     v("Id", Id);
+    v("Prefab", Prefab);
     v("unlockAchievement", unlockAchievement);
   }
 

@@ -18,6 +18,8 @@ class TowerParameters : public AbilityParameters {
   float Duration = 10.0f;
   // The participant's colour in the new variant, for every tower power but the default one.
   ColorData TowerColor;
+  // The participant's character figure in the new variant.
+  engine::PrefabRef CharacterPrefab;
 
   template <class V>
   void Visit(V& v) {
@@ -25,14 +27,16 @@ class TowerParameters : public AbilityParameters {
     v("Cooldown", Cooldown);
     v("Duration", Duration);
     v("TowerColor", TowerColor);
+    v("CharacterPrefab", CharacterPrefab);
   }
 
   // The participant's character in the new variant, as a character skin whose Id is this
-  // power's Id; built on first use and kept.
+  // power's Id and whose Prefab is CharacterPrefab; built on first use and kept.
   const std::shared_ptr<CharacterSkinParameters>& CharacterParams() const {
     if (!_charaParams) {
       _charaParams = std::make_shared<CharacterSkinParameters>();
       _charaParams->Id = Id;
+      _charaParams->Prefab = CharacterPrefab;
     }
     return _charaParams;
   }

@@ -33,6 +33,7 @@ MetaFixture::MetaFixture() {
 
   auto yellow = BallSkin("B_DEFAULT_YELLOW", {1.0f, 0.8f, 0.1f, 1.0f}, {0.7f, 0.55f, 0.05f, 1.0f});
   auto dice = BallSkin("B_DICE", {0.9f, 0.9f, 0.9f, 1.0f}, {0.5f, 0.5f, 0.5f, 1.0f});
+  yellow->Prefab = engine::PrefabRef("Plain Ball");
   dice->unlockAchievement = unlock;
   parameters->DefaultBallSkinParameters = yellow;
   parameters->BallSkinParameters = {yellow, BallSkin("B_DEFAULT_RED", {0.9f, 0.2f, 0.2f, 1.0f}, {0.6f, 0.1f, 0.1f, 1.0f}),
@@ -44,7 +45,9 @@ MetaFixture::MetaFixture() {
   parameters->CharacterSkinParameters = {parameters->DefaultCharacterSkinParameters, knight};
 
   for (const auto& tower : parameters->TowerParameters) {
-    if (tower->Id == "T_SPEED") tower->TowerColor = {{0.2f, 0.5f, 1.0f, 1.0f}, {0.1f, 0.3f, 0.7f, 1.0f}, {}, {}};
+    if (tower->Id != "T_SPEED") continue;
+    tower->TowerColor = {{0.2f, 0.5f, 1.0f, 1.0f}, {0.1f, 0.3f, 0.7f, 1.0f}, {}, {}};
+    tower->CharacterPrefab = engine::PrefabRef("Speed Character");
   }
 }
 

@@ -16,8 +16,8 @@ namespace meta_test {
 
 // The skins of the fixture's catalogue: the default ball skins B_DEFAULT_YELLOW and B_DEFAULT_RED,
 // the ball skin B_DICE and the character C_KNIGHT, both unlocked by the achievement A_WIN_3
-// ("Win 3 games", WonGame reaching 3), and the default character C_DEFAULT. The tower T_SPEED has
-// a colour of its own.
+// ("Win 3 games", WonGame reaching 3), and the default character C_DEFAULT. The default ball skin's
+// model is "Plain Ball"; the tower T_SPEED has a colour of its own and the figure "Speed Character".
 class MetaFixture : public testing_support::PlayerDataFixture {
  protected:
   MetaFixture();

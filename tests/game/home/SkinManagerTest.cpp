@@ -61,6 +61,7 @@ TEST_F(SkinManagerTest, NewVariantCharacterIsTheTowersAndFallsBackToTheDefaultTo
   const auto speed = skins->GetCharacterSkinWithId("T_SPEED");
   EXPECT_EQ(speed->Id, "T_SPEED");
   EXPECT_EQ(speed, skins->GetTowerWithId("T_SPEED")->CharacterParams());
+  EXPECT_EQ(speed->Prefab.name(), "Speed Character");
   EXPECT_EQ(skins->GetCharacterSkinWithId("C_KNIGHT")->Id, "T_CLASSIC");
   EXPECT_EQ(Errors("Unknown character skin C_KNIGHT: T_CLASSIC used"), 1);
 }
@@ -84,6 +85,7 @@ TEST_F(SkinManagerTest, NewVariantBallSkinTakesTheColourOfTheEquippedTower) {
   const auto second = skins->GetLocalPlayerBallSkin();
   EXPECT_NE(first, second);
   EXPECT_EQ(first->Id, "B_DEFAULT_YELLOW");
+  EXPECT_EQ(first->Prefab.name(), "Plain Ball");
   const TowerParameters& speed = *skins->GetTowerWithId("T_SPEED");
   EXPECT_EQ(first->Color.mainColor, speed.TowerColor.mainColor);
   EXPECT_EQ(first->Color.shadowColor, speed.TowerColor.shadowColor);

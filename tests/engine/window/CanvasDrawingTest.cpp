@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMetrics.h"
 #include "engine/window/FontAtlas.h"
@@ -153,6 +154,32 @@ TEST_F(CanvasDrawingTest, AStretchedNineSliceKeepsItsCorners) {
     EXPECT_EQ(HueOf(Pixel(picture, probe.fromCentre)), probe.hue) << probe.fromCentre;
   }
   EXPECT_TRUE(Near(Pixel(picture, {-205.0f, 0.0f}), kBackground)) << "just outside it";
+}
+
+// A shadow draws the image again, offset and in its colour, behind it; an outline draws it four
+// times, one toward each diagonal.
+TEST_F(CanvasDrawingTest, ShadowsAndOutlinesDrawCopiesBehindTheGraphic) {
+  MakeCamera();
+  Canvas* canvas = MakeCanvas();
+  Image* shadowed = MakeImage(canvas->transform(), {-100.0f, 0.0f}, {100.0f, 100.0f}, Color::red);
+  auto* shadow = shadowed->gameObject()->AddComponent<Shadow>();
+  shadow->SetEffectColor(Color::blue);
+  shadow->SetEffectDistance({20.0f, -20.0f});
+  Image* outlined = MakeImage(canvas->transform(), {100.0f, 0.0f}, {100.0f, 100.0f}, Color::red);
+  auto* outline = outlined->gameObject()->AddComponent<Outline>();
+  outline->SetEffectColor(Color::green);
+  outline->SetEffectDistance({10.0f, 10.0f});
+
+  Texture2D picture = Frame();
+  EXPECT_EQ(HueOf(Pixel(picture, {-100.0f, 0.0f})), Hue::Red) << "the image is drawn over its shadow";
+  EXPECT_EQ(HueOf(Pixel(picture, {-100.0f + 60.0f, -60.0f})), Hue::Blue) << "below and right of it";
+  EXPECT_TRUE(Near(Pixel(picture, {-100.0f - 60.0f, 60.0f}), kBackground)) << "not above and left";
+  for (const Vector2 side :
+       {Vector2(55.0f, 55.0f), Vector2(-55.0f, 55.0f), Vector2(55.0f, -55.0f), Vector2(-55.0f, -55.0f)}) {
+    EXPECT_EQ(HueOf(Pixel(picture, Vector2(100.0f, 0.0f) + side)), Hue::Green) << side;
+  }
+  shadow->SetEnabled(false);
+  EXPECT_TRUE(Near(Pixel(Frame(), {-100.0f + 60.0f, -60.0f}), kBackground)) << "a disabled shadow draws nothing";
 }
 
 TEST_F(CanvasDrawingTest, TextShowsItsRichTextColours) {

@@ -4,6 +4,7 @@
 #include "game/scenes/prefabs/BoardPrefabs.h"
 #include "game/scenes/prefabs/CharacterPrefabs.h"
 #include "game/scenes/prefabs/EffectPrefabs.h"
+#include "game/scenes/prefabs/HomePrefabs.h"
 #include "game/scenes/prefabs/LoginPrefabs.h"
 
 namespace brelmoss {
@@ -13,6 +14,7 @@ void RegisterPrefabs() {
   BoardPrefabs::Register();
   CharacterPrefabs::Register();
   EffectPrefabs::Register();
+  HomePrefabs::Register();
   LoginPrefabs::Register();
 }
 

@@ -31,6 +31,8 @@ class MemoryBackend final : public platform::Backend {
   int authentications = 0;
 
   platform::Account account{"user-1", ""};
+  // The wall clock, in Unix seconds; tests move it.
+  std::int64_t unixNow = 1700000000;
   bool accountReadFails = false;
   bool displayNameUpdateFails = false;
   std::vector<std::string> displayNameUpdates;

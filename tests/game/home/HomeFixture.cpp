@@ -1,0 +1,42 @@
+#include "tests/game/home/HomeFixture.h"
+
+#include "engine/core/SceneManager.h"
+#include "game/app/GameParameters.h"
+#include "game/scenes/home/HomeScene.h"
+#include "game/scenes/prefabs/GamePrefabs.h"
+
+namespace home_test {
+
+HomeFixture::HomeFixture() {
+  brelmoss::GameParameters::RegisterAssetTypes();
+  parameters = brelmoss::GameParameters::LoadPackaged();
+  brelmoss::RegisterPrefabs();
+  engine::SceneManager::RegisterScene("Home", 3, [] { brelmoss::HomeScene::Build(true, false); });
+  engine::SceneManager::RegisterScene("HomeNew", 4, [] { brelmoss::HomeScene::Build(false, false); });
+  engine::SceneManager::RegisterScene("Game", 7, [] {});
+  engine::SceneManager::RegisterScene("GameNew", 8, [] {});
+}
+
+void HomeFixture::CreatePlayer(bool old) {
+  oldVersion = old;
+  CreateApp(old);
+  backend.Connect();
+  brelmoss::NakamaPlayerData& hub = CreateHub();
+  hub.MarkNewAccount();
+  hub.Initialize();
+  ASSERT_TRUE(StepUntil([&] { return !hub.UserId.empty(); }));
+}
+
+void HomeFixture::OpenHome() {
+  engine::SceneManager::LoadScene(oldVersion ? "Home" : "HomeNew");
+  Step(2);
+  ASSERT_NE(brelmoss::HomeManager::Instance(), nullptr);
+}
+
+void HomeFixture::Played(const std::string& levelId, int clears) {
+  brelmoss::ProgressionSaveData::Data& entry = Progression().GetOrAddLevel(levelId);
+  entry.ClearTimes = clears;
+  entry.TryTimes = clears + 1;
+}
+
+}  // namespace home_test

@@ -3,6 +3,7 @@
 #include "engine/io/Assets.h"
 #include "game/app/SingletonMB.h"
 #include "game/config/ABTestManager.h"
+#include "game/rewards/ItemTypes.h"
 
 namespace brelmoss {
 namespace {
@@ -20,6 +21,10 @@ std::shared_ptr<T> FindById(const std::vector<engine::AssetRef<T>>& list, const 
 void GameParameters::RegisterAssetTypes() {
   engine::Assets::RegisterType<brelmoss::BallParameters, brelmoss::BallParameters>("BallParameters");
   engine::Assets::RegisterType<brelmoss::TowerParameters, brelmoss::TowerParameters>("TowerParameters");
+  // Fragment items name their power through the common base.
+  engine::Assets::RegisterType<AbilityParameters, brelmoss::BallParameters>("BallParameters");
+  engine::Assets::RegisterType<AbilityParameters, brelmoss::TowerParameters>("TowerParameters");
+  RegisterItemTypes();
 }
 
 std::shared_ptr<GameParameters> GameParameters::LoadPackaged() {

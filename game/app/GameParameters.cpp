@@ -3,6 +3,7 @@
 #include "engine/io/Assets.h"
 #include "game/app/SingletonMB.h"
 #include "game/config/ABTestManager.h"
+#include "game/home/Achievement.h"
 #include "game/rewards/ItemTypes.h"
 
 namespace brelmoss {
@@ -24,6 +25,8 @@ void GameParameters::RegisterAssetTypes() {
   // Fragment items name their power through the common base.
   engine::Assets::RegisterType<AbilityParameters, brelmoss::BallParameters>("BallParameters");
   engine::Assets::RegisterType<AbilityParameters, brelmoss::TowerParameters>("TowerParameters");
+  engine::Assets::RegisterType<Achievement, Achievement>("Achievement");
+  engine::Assets::RegisterType<Achievement, AchievementPixel>("AchievementPixel");
   RegisterItemTypes();
 }
 

@@ -1,10 +1,8 @@
 #include "game/scenes/home/HomeScene.h"
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/TouchCamera.h"
-#include "engine/io/Assets.h"
 #include "engine/io/PrefabRef.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CreatePrimitive.h"
@@ -15,19 +13,15 @@
 #include "game/app/App.h"
 #include "game/app/UIMenu.h"
 #include "game/data/LoginChecker.h"
-#include "game/home/AchievementManager.h"
-#include "game/home/AchievementNakamaStorage.h"
 #include "game/home/ChipManager.h"
-#include "game/home/ColorManager.h"
-#include "game/home/ColorManager2.h"
 #include "game/home/HomeCamera.h"
 #include "game/home/HomeManager.h"
 #include "game/home/HomeWorldMap.h"
 #include "game/home/LoadingManager.h"
 #include "game/home/MapPoolManager.h"
 #include "game/home/OfflineManager.h"
-#include "game/home/SkinManager.h"
 #include "game/home/WorldManager.h"
+#include "game/scenes/MetaManagers.h"
 #include "game/scenes/home/HomeMapMeshes.h"
 #include "game/scenes/home/HomeScreens.h"
 #include "game/scenes/prefabs/HomePrefabs.h"
@@ -49,25 +43,14 @@ constexpr float CameraTilt = 38.0f;
 // The managers that survive scene loads are made once, by the first home scene.
 void PersistentManagers() {
   if (!ChipManager::Instance()) GameObject::Create("ChipManager")->AddComponent<ChipManager>();
-  if (!ColorManager2::Instance()) {
-    auto* colors = GameObject::Create("ColorManager2")->AddComponent<ColorManager2>();
-    if (auto table = engine::Assets::Load<ColorManager2::EditorReferences>(ColorManager2::AssetId))
-      colors->references = *table;
-    else
-      engine::Debug::LogError("HomeScene: no player colour table \"" + std::string(ColorManager2::AssetId) + "\"");
-  }
   if (!MapPoolManager::Instance())
     GameObject::Create("MapPoolManager")->AddComponent<MapPoolManager>()->references.MapMeshes = HomeMapMeshes::BuildAll();
   if (!OfflineManager::Instance()) GameObject::Create("OfflineManager")->AddComponent<OfflineManager>();
 }
 
 void SceneManagers() {
+  MetaManagers::Add();
   GameObject::Create("WorldManager")->AddComponent<WorldManager>();
-  GameObject::Create("ColorManager")->AddComponent<ColorManager>();
-  GameObject* achievements = GameObject::Create("AchievementManager");
-  auto* storage = achievements->AddComponent<AchievementNakamaStorage>();
-  achievements->AddComponent<AchievementManager>()->SaveStorage = storage;
-  GameObject::Create("SkinManager")->AddComponent<SkinManager>();
   GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 }
 

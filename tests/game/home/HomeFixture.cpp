@@ -2,12 +2,16 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/app/GameParameters.h"
+#include "game/app/GameReferences.h"
 #include "game/scenes/home/HomeScene.h"
 #include "game/scenes/prefabs/GamePrefabs.h"
 
 namespace home_test {
 
 HomeFixture::HomeFixture() {
+  // The hand-over outlives scenes; each test starts without an earlier test's opponents.
+  brelmoss::GameReferences::BotListDatas.clear();
+  brelmoss::GameReferences::enemyPowers.clear();
   brelmoss::GameParameters::RegisterAssetTypes();
   parameters = brelmoss::GameParameters::LoadPackaged();
   brelmoss::RegisterPrefabs();

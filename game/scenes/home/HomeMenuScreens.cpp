@@ -110,6 +110,8 @@ void ProgressionBar(HomeManager& home, RectTransform* canvas) {
   row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
   row->SetChildForceExpandWidth(false);
   row->SetChildForceExpandHeight(false);
+  row->SetChildControlWidth(false);
+  row->SetChildControlHeight(false);
   progression->references.ProgressionContainer = dots;
 
   // The dot template, kept switched off beside the dots.

@@ -76,6 +76,8 @@ UIPowerSelectionList* ChoiceList(RectTransform* body, RectTransform* towerAnchor
   row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
   row->SetChildForceExpandWidth(false);
   row->SetChildForceExpandHeight(false);
+  row->SetChildControlWidth(false);
+  row->SetChildControlHeight(false);
 
   // The entry template, switched off beside the entries.
   RectTransform* entry = UIKit::Centered("Slot", container, {}, {200.0f, 200.0f});

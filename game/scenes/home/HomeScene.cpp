@@ -13,6 +13,7 @@
 #include "game/app/App.h"
 #include "game/app/UIMenu.h"
 #include "game/data/LoginChecker.h"
+#include "game/data/NakamaLogin.h"
 #include "game/home/ChipManager.h"
 #include "game/home/HomeCamera.h"
 #include "game/home/HomeManager.h"
@@ -133,7 +134,11 @@ void SceneBar(HomeManager& home, engine::RectTransform* canvas) {
 }  // namespace
 
 void HomeScene::Build(bool oldVersion, bool loginCheck) {
-  if (loginCheck) GameObject::Create("LoginChecker")->AddComponent<LoginChecker>();
+  if (loginCheck) {
+    GameObject::Create("LoginChecker")->AddComponent<LoginChecker>();
+    // A cold start leaves for the login at once: the contents need the player data it brings.
+    if (!SingletonMB<NakamaLogin>::Instance()) return;
+  }
   PersistentManagers();
   SceneManagers();
 

@@ -3,6 +3,8 @@
 #include "engine/core/SceneManager.h"
 #include "game/app/GameParameters.h"
 #include "game/app/GameReferences.h"
+#include "game/config/DataManager.h"
+#include "game/config/ModelProcessor.h"
 #include "game/scenes/home/HomeScene.h"
 #include "game/scenes/prefabs/GamePrefabs.h"
 
@@ -19,6 +21,14 @@ HomeFixture::HomeFixture() {
   engine::SceneManager::RegisterScene("HomeNew", 4, [] { brelmoss::HomeScene::Build(false, false); });
   engine::SceneManager::RegisterScene("Game", 7, [] {});
   engine::SceneManager::RegisterScene("GameNew", 8, [] {});
+}
+
+HomeFixture::~HomeFixture() { brelmoss::ModelProcessor::InitConfigModelData(); }
+
+void HomeFixture::LoadSheets() {
+  engine::GameObject::Create("DataManager")->AddComponent<brelmoss::DataManager>();
+  Step();
+  ASSERT_NE(brelmoss::DataManager::RewardInfos(), nullptr);
 }
 
 void HomeFixture::CreatePlayer(bool old) {

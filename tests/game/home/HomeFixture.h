@@ -17,6 +17,10 @@ namespace home_test {
 class HomeFixture : public testing_support::PlayerDataFixture {
  protected:
   HomeFixture();
+  ~HomeFixture() override;
+
+  // The packaged sheets and the reward tables, loaded by a DataManager (needs the App).
+  void LoadSheets();
 
   // The player's account, ready before the home scene loads.
   void CreatePlayer(bool oldVersion);

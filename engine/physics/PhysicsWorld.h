@@ -43,6 +43,10 @@ class PhysicsWorld {
   bool queriesHitTriggers() const { return _queriesHitTriggers; }
   void SetQueriesHitTriggers(bool hit) { _queriesHitTriggers = hit; }
 
+  // Checks that every collider and body in the lists knows its place there, logging each fault;
+  // see Engine::Validate.
+  bool Validate() const;
+
  private:
   PhysicsWorld();
   void Reset();

@@ -3,6 +3,7 @@
 #include "engine/io/Assets.h"
 #include "game/app/SingletonMB.h"
 #include "game/config/ABTestManager.h"
+#include "game/home/Achievement.h"
 
 namespace brelmoss {
 namespace {
@@ -20,6 +21,8 @@ std::shared_ptr<T> FindById(const std::vector<engine::AssetRef<T>>& list, const 
 void GameParameters::RegisterAssetTypes() {
   engine::Assets::RegisterType<brelmoss::BallParameters, brelmoss::BallParameters>("BallParameters");
   engine::Assets::RegisterType<brelmoss::TowerParameters, brelmoss::TowerParameters>("TowerParameters");
+  engine::Assets::RegisterType<Achievement, Achievement>("Achievement");
+  engine::Assets::RegisterType<Achievement, AchievementPixel>("AchievementPixel");
 }
 
 std::shared_ptr<GameParameters> GameParameters::LoadPackaged() {

@@ -88,11 +88,13 @@ void World::RemoveComponent(Component& component) {
   _updateHoles += Hole(_updates, component._updateIndex);
   _updateHoles += Hole(_lateUpdates, component._lateUpdateIndex);
   ObjectRegistry::Unregister(component.handle());
+  Lifecycle::TellRoutines(*component.gameObject());
 }
 
 void World::FreeObject(GameObject& object) {
   for (auto& component : object._components) RemoveComponent(*component);
   ObjectRegistry::Unregister(object.handle());
+  Lifecycle::TellRoutines(object);
   std::int32_t index = object._storeIndex;
   if (index < 0) return;
   ++_holes;

@@ -90,8 +90,8 @@ void PhysicsWorld::Simulate(float dt) {
   CloseGaps();
   // Moving bodies calls no game code, so the list holds still meanwhile.
   for (Rigidbody* body : _bodies) body->Integrate(dt, _gravity);
-  if (!_bodies.empty()) _bodyContacts.Resolve(_colliders);
-  _contacts.Step(_colliders);
+  if (!_bodies.empty()) _bodyContacts.Resolve(_colliders, _layerCollisions);
+  _contacts.Step(_colliders, _layerCollisions);
   _simulating = false;
 }
 
@@ -140,6 +140,7 @@ void PhysicsWorld::Reset() {
   _nextSerial = 1;
   _gravity = kDefaultGravity;
   _queriesHitTriggers = true;
+  _layerCollisions.Reset();
 }
 
 }  // namespace engine

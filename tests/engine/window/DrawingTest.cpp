@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -16,8 +18,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
-#include "platform/sdk/Ombrixkit.h"
 #include "tests/engine/window/WindowFixture.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's runtime has it; GCC ships no header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace engine {
 namespace {
@@ -232,22 +238,53 @@ TEST_F(DrawingTest, ChangedMeshesAndTexturesAreUploadedAgain) {
   EXPECT_TRUE(Near(cutAway, kBackground)) << "the second triangle is gone";
 }
 
-TEST_F(DrawingTest, TheSdkPanelsAndBannerDrawOverTheGame) {
+// The heap memory in use now, in kilobytes. Under the address sanitizer, freed memory waits in its
+// quarantine for a while; its own count leaves that out.
+long HeapInUseKb() {
+#if defined(__SANITIZE_ADDRESS__)
+  return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+  return static_cast<long>(mallinfo2().uordblks / 1024);
+#endif
+}
+
+TEST_F(DrawingTest, ShownFramesDoNotPileUpInMemory) {
+  MakeCamera();
+  for (int i = 0; i < 20; ++i) {
+    MakeCube({static_cast<float>(i % 5) - 2.0f, static_cast<float>(i / 5) - 2.0f, 0.0f}, Color::red);
+  }
+  auto show = [this](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      Step();
+      window->Present();
+    }
+  };
+  show(30);
+  long before = HeapInUseKb();
+  show(300);
+  EXPECT_LT(HeapInUseKb() - before, 4096) << "each frame is done before the next";
+}
+
+TEST_F(DrawingTest, TheOverlayDrawsOverTheGame) {
   MakeCamera(Color::red);
-  platform::Ombrixkit::ShowBanner();
+  overlay->view.banner = OverlayView::Banner{Rect(0.0f, 0.0f, 540.0f, 80.0f), "Advert"};
   Color banner = Frame().GetPixel(10, 10);
   EXPECT_GT(banner.r, 0.9f);
   EXPECT_GT(banner.g, 0.7f) << "the banner's yellow";
-  platform::Ombrixkit::HideBanner();
+  overlay->view.banner.reset();
   EXPECT_EQ(HueOf(Frame().GetPixel(10, 10)), Hue::Red);
 
-  panels->ShowPurchase({"gems", "Gems", "$1"}, [](platform::PurchaseAnswer) {});
+  OverlayView::Panel panel;
+  panel.rect = Rect(40.0f, 300.0f, 460.0f, 300.0f);
+  panel.labels.push_back({Rect(40.0f, 540.0f, 460.0f, 50.0f), "Gems", 34.0f});
+  panel.controls.push_back({Rect(64.0f, 324.0f, 200.0f, 60.0f), "Buy $1", OverlayView::ControlLook::Button});
+  overlay->view.panel = panel;
   Texture2D picture = Frame();
   Color dimmed = picture.GetPixel(10, 900);
   EXPECT_EQ(HueOf(dimmed), Hue::Red);
   EXPECT_LT(dimmed.r, 0.5f) << "the game is dimmed behind the panel";
-  Rect panel = panels->CurrentView({540.0f, 960.0f})->panel;
-  EXPECT_EQ(HueOf(picture.GetPixel(static_cast<int>(panel.x) + 4, static_cast<int>(panel.y) + 4)), Hue::Grey);
+  EXPECT_EQ(HueOf(picture.GetPixel(44, 304)), Hue::Grey);
+  EXPECT_GT(picture.GetPixel(68, 328).b, 0.8f) << "the button's blue";
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 #include "game/scenes/prefabs/GamePrefabs.h"
 
+#include "game/scenes/prefabs/BallSkinPrefabs.h"
 #include "game/scenes/prefabs/BoardPrefabs.h"
+#include "game/scenes/prefabs/CharacterPrefabs.h"
 #include "game/scenes/prefabs/EffectPrefabs.h"
 #include "game/scenes/prefabs/LoginPrefabs.h"
 
 namespace brelmoss {
 
 void RegisterPrefabs() {
+  BallSkinPrefabs::Register();
   BoardPrefabs::Register();
+  CharacterPrefabs::Register();
   EffectPrefabs::Register();
   LoginPrefabs::Register();
 }

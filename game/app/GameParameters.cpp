@@ -4,6 +4,7 @@
 #include "game/app/SingletonMB.h"
 #include "game/config/ABTestManager.h"
 #include "game/home/Achievement.h"
+#include "game/rewards/ItemTypes.h"
 
 namespace brelmoss {
 namespace {
@@ -21,8 +22,12 @@ std::shared_ptr<T> FindById(const std::vector<engine::AssetRef<T>>& list, const 
 void GameParameters::RegisterAssetTypes() {
   engine::Assets::RegisterType<brelmoss::BallParameters, brelmoss::BallParameters>("BallParameters");
   engine::Assets::RegisterType<brelmoss::TowerParameters, brelmoss::TowerParameters>("TowerParameters");
+  // Fragment items name their power through the common base.
+  engine::Assets::RegisterType<AbilityParameters, brelmoss::BallParameters>("BallParameters");
+  engine::Assets::RegisterType<AbilityParameters, brelmoss::TowerParameters>("TowerParameters");
   engine::Assets::RegisterType<Achievement, Achievement>("Achievement");
   engine::Assets::RegisterType<Achievement, AchievementPixel>("AchievementPixel");
+  RegisterItemTypes();
 }
 
 std::shared_ptr<GameParameters> GameParameters::LoadPackaged() {

@@ -39,10 +39,9 @@ bool OldVersion() {
   return ab && ab->OldVersion();
 }
 
-void ShowBadge(engine::Text* badge, int count) {
-  if (!badge) return;
-  badge->gameObject()->SetActive(count > 0);
-  badge->SetText(std::to_string(count));
+void ShowBadge(engine::GameObject* badge, engine::Text* text, int count) {
+  if (badge) badge->SetActive(count > 0);
+  if (text) text->SetText(std::to_string(count));
 }
 
 }  // namespace
@@ -81,9 +80,9 @@ void HomeUIMain::OnCloseSubMenu() {
 }
 
 void HomeUIMain::ShowNotifications(const HomeManager::SkinNotifications& counts) {
-  ShowBadge(references.heroesBadge.get(), counts.CharacterSkins);
-  ShowBadge(references.skinsBadge.get(), counts.BallSkins);
-  ShowBadge(references.powersBadge.get(), counts.Powers);
+  ShowBadge(references.heroesBadge.get(), references.heroesBadgeCount.get(), counts.CharacterSkins);
+  ShowBadge(references.skinsBadge.get(), references.skinsBadgeCount.get(), counts.BallSkins);
+  ShowBadge(references.powersBadge.get(), references.powersBadgeCount.get(), counts.Powers);
 }
 
 void HomeUIMain::CALLBACK_BUTTON_OnOpenSettings() {
@@ -134,8 +133,11 @@ void HomeUIMain::RemapReferences(engine::ReferenceMap& map) {
   map.Remap(references.nicknameField);
   for (const Column& column : Columns) map.Remap(references.*column.container);
   map.Remap(references.heroesBadge);
+  map.Remap(references.heroesBadgeCount);
   map.Remap(references.skinsBadge);
+  map.Remap(references.skinsBadgeCount);
   map.Remap(references.powersBadge);
+  map.Remap(references.powersBadgeCount);
 }
 
 }  // namespace brelmoss

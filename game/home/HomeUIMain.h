@@ -26,10 +26,13 @@ class HomeUIMain : public engine::MonoBehaviour {
     engine::Ref<engine::RectTransform> buttonNicknameContainer;
     engine::Ref<engine::RectTransform> buttonPlayerContainer;
     engine::Ref<engine::RectTransform> buttonShopContainer;
-    // The badges of the heroes, skins and powers buttons: a marker with its count.
-    engine::Ref<engine::Text> heroesBadge;
-    engine::Ref<engine::Text> skinsBadge;
-    engine::Ref<engine::Text> powersBadge;
+    // The badges of the heroes, skins and powers buttons: a marker, shown with its count above 0.
+    engine::Ref<engine::GameObject> heroesBadge;
+    engine::Ref<engine::Text> heroesBadgeCount;
+    engine::Ref<engine::GameObject> skinsBadge;
+    engine::Ref<engine::Text> skinsBadgeCount;
+    engine::Ref<engine::GameObject> powersBadge;
+    engine::Ref<engine::Text> powersBadgeCount;
   };
 
   EditorReferences references;

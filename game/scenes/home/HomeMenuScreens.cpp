@@ -47,8 +47,8 @@ engine::Button* ColumnButton(RectTransform* column, UIKit::Role role, const std:
   return button;
 }
 
-// A count in a red disc at the top right of `parent`, hidden at 0.
-engine::Text* Badge(RectTransform* parent, float scale) {
+// A count in a red disc at the top right of `parent`, switched off until there is something to count.
+void Badge(RectTransform* parent, float scale, engine::Ref<engine::GameObject>& marker, engine::Ref<engine::Text>& text) {
   RectTransform* disc = UIKit::Element("Badge", parent, {1.0f, 1.0f}, {1.0f, 1.0f}, {-6.0f / scale, -6.0f / scale},
                                        {56.0f / scale, 56.0f / scale});
   auto* image = disc->gameObject()->AddComponent<engine::Image>();
@@ -56,7 +56,8 @@ engine::Text* Badge(RectTransform* parent, float scale) {
   image->SetColor(UIKit::RoleColor(UIKit::Role::Close));
   engine::Text* count = UIKit::WhiteLabel(UIKit::Stretched("Count", disc), "0", static_cast<int>(40.0f / scale));
   disc->gameObject()->SetActive(false);
-  return count;
+  marker = disc->gameObject();
+  text = count;
 }
 
 void Currencies(HomeManager& home, RectTransform* canvas) {
@@ -146,15 +147,15 @@ void MenuColumns(HomeManager& home, HomeUIMain& menu, RectTransform* canvas, boo
   RectTransform* heroes = Column("Heroes", canvas, {0.0f, 1.0f}, {155.0f, -520.0f}, true, -108.0f, button);
   unbuilt(heroes, "Heroes");
   menu.references.buttonHeroesContainer = heroes;
-  menu.references.heroesBadge = Badge(heroes, DockScale);
+  Badge(heroes, DockScale, menu.references.heroesBadge, menu.references.heroesBadgeCount);
   RectTransform* skins = Column("Skins", canvas, {0.0f, 1.0f}, {155.0f, -670.0f}, true, -108.0f, button);
   unbuilt(skins, "Balls");
   menu.references.buttonSkinsContainer = skins;
-  menu.references.skinsBadge = Badge(skins, DockScale);
+  Badge(skins, DockScale, menu.references.skinsBadge, menu.references.skinsBadgeCount);
   RectTransform* powers = Column("Powers", canvas, {0.0f, 1.0f}, {155.0f, -820.0f}, true, -108.0f, button);
   unbuilt(powers, "Powers");
   menu.references.buttonPowerContainer = powers;
-  menu.references.powersBadge = Badge(powers, DockScale);
+  Badge(powers, DockScale, menu.references.powersBadge, menu.references.powersBadgeCount);
 
   RectTransform* settings = Column("Settings", canvas, {1.0f, 1.0f}, {-155.0f, -520.0f}, true, 97.0f, button);
   ColumnButton(settings, UIKit::Role::Neutral, "Settings")

@@ -78,14 +78,15 @@ TEST_F(LoadoutTest, APickFromTheListIsRecordedAndTheOpponentsAreDrawnAgain) {
   Hub().AbilitySaveState.SetDirty();
   Step(2);
   ASSERT_FALSE(Hub().AbilitySaveState.IsDirty());
-  const std::size_t drawnBefore = Lines("Add power for bots : P_CONVERT");
+  const auto drawnBefore = brelmoss::GameReferences::enemyCharacters;
 
   fire.ON_CLICK();
   EXPECT_EQ(Hub().AbilitySaveState.State.SecondAbility, "P_FIRE");
   EXPECT_TRUE(Hub().AbilitySaveState.IsDirty());
   EXPECT_FALSE(list.IsOpen());
   EXPECT_EQ(Popup().references.Bonus2Label->text(), fire.references.Label->text());
-  EXPECT_EQ(static_cast<std::size_t>(Lines("Add power for bots : P_CONVERT")), drawnBefore + 1);
+  // Twenty characters drawn again never come out in the same order.
+  EXPECT_NE(brelmoss::GameReferences::enemyCharacters, drawnBefore);
   Step(2);
   EXPECT_NE(StoredRecord(Storage().AbilityStorage).find("\"SecondAbility\":\"P_FIRE\""), std::string::npos);
 }

@@ -3,6 +3,10 @@
 #include "engine/io/Assets.h"
 #include "game/app/SingletonMB.h"
 #include "game/config/ABTestManager.h"
+#include "game/match/balls/LimitedBallParameters.h"
+#include "game/match/balls/SkinnedBallParameters.h"
+#include "game/match/balls/TowerLimitedBallParameters.h"
+#include "game/match/towers/HeroSpeedParameters.h"
 
 namespace brelmoss {
 namespace {
@@ -19,7 +23,11 @@ std::shared_ptr<T> FindById(const std::vector<engine::AssetRef<T>>& list, const 
 
 void GameParameters::RegisterAssetTypes() {
   engine::Assets::RegisterType<brelmoss::BallParameters, brelmoss::BallParameters>("BallParameters");
+  engine::Assets::RegisterType<brelmoss::BallParameters, SkinnedBallParameters>("SkinnedBallParameters");
+  engine::Assets::RegisterType<brelmoss::BallParameters, LimitedBallParameters>("LimitedBallParameters");
+  engine::Assets::RegisterType<brelmoss::BallParameters, TowerLimitedBallParameters>("TowerLimitedBallParameters");
   engine::Assets::RegisterType<brelmoss::TowerParameters, brelmoss::TowerParameters>("TowerParameters");
+  engine::Assets::RegisterType<brelmoss::TowerParameters, HeroSpeedParameters>("HeroSpeedParameters");
 }
 
 std::shared_ptr<GameParameters> GameParameters::LoadPackaged() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Prefab.h"
 #include "game/home/ColorData.h"
 
 namespace brelmoss {
@@ -13,6 +14,8 @@ class SkinParameters {
   virtual ~SkinParameters() = default;
 
   std::string Id;
+  // The model put into a ball, or the character figure.
+  engine::Prefab Prefab;
 
   template <class V>
   void Visit(V& v) {

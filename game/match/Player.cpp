@@ -1,0 +1,252 @@
+#include "game/match/Player.h"
+
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/ReferenceMap.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "game/app/App.h"
+#include "game/app/ColorUtils.h"
+#include "game/app/SingletonMB.h"
+#include "game/config/ABTestManager.h"
+#include "game/match/BoardCell.h"
+#include "game/match/BoardManager.h"
+#include "game/match/MatchAchievements.h"
+#include "game/match/MatchDriver.h"
+#include "game/match/balls/Ball.h"
+#include "game/match/balls/BallManager.h"
+#include "game/match/balls/BallParameters.h"
+#include "game/match/balls/ClassicBall.h"
+#include "game/match/towers/Tower.h"
+#include "game/match/towers/TowerParameters.h"
+
+namespace brelmoss {
+
+namespace {
+
+bool OldVersion() {
+  ABTestManager* abTests = SingletonMB<ABTestManager>::Instance();
+  return abTests && abTests->OldVersion();
+}
+
+}  // namespace
+
+Player::Player() { RegisterMethod("DeactivateSpeedBoost", &Player::DeactivateSpeedBoost); }
+
+void Player::Start() {
+  AddTower(transform()->position());
+  if (!_currentTowers.empty()) SetMainTower(_currentTowers.front());
+
+  BoardManager* board = BoardManager::Instance();
+  if (!board) return;
+  const engine::Color color = _playerColor ? _playerColor->mainColor : MainColor();
+  for (int dx = -1; dx <= 1; ++dx) {
+    for (int dz = -1; dz <= 1; ++dz) {
+      BoardCell* cell = board->GetCell(transform()->position() + engine::Vector3(dx, 0.0f, dz), false);
+      if (!cell) continue;
+      cell->SetOwner(PlayerId);
+      cell->SetColor(color);
+    }
+  }
+}
+
+Tower* Player::AddTower(const engine::Vector3& position) {
+  if (!TowerParameters || !TowerParameters->TowerPrefab) {
+    engine::Debug::LogError("Player " + Nickname + " has no tower template: no tower is placed");
+    return nullptr;
+  }
+  engine::GameObject* copy = engine::Object::Instantiate(TowerParameters->TowerPrefab, position, engine::Quaternion::identity);
+  Tower* tower = copy ? copy->GetComponent<Tower>() : nullptr;
+  if (!tower) {
+    engine::Debug::LogError("Tower power " + TowerParameters->Id + " makes no tower");
+    if (copy) engine::Object::Destroy(copy);
+    return nullptr;
+  }
+  tower->OwnerId = PlayerId;
+  InitColor();
+  tower->SetColor(_playerColor ? _playerColor->shadowColor : engine::Color::white, TowerParameters.get());
+  tower->SetNickname(Nickname);
+  _currentTowers.emplace_back(tower);
+  MatchDriver* driver = MatchDriver::Current();
+  if (driver && driver->IsSuddenDeathMode()) tower->ActivateSuddenDeath();
+  return tower;
+}
+
+void Player::SetMainTower(Tower* tower) {
+  if (!tower) return;
+  bool listed = false;
+  for (const auto& owned : _currentTowers) listed = listed || owned.get() == tower;
+  if (!listed) return;
+  _mainTower = tower;
+}
+
+void Player::SetAbilityLevels(int towerLevel, int firstBallLevel, int secondBallLevel) {
+  _abilityLevels.clear();
+  if (mainBallParameters) _abilityLevels[mainBallParameters->Id] = 1;
+  if (TowerParameters) _abilityLevels[TowerParameters->Id] = towerLevel;
+  if (firstBallParameters) _abilityLevels[firstBallParameters->Id] = firstBallLevel;
+  if (secondBallParameters) _abilityLevels[secondBallParameters->Id] = secondBallLevel;
+}
+
+int Player::AbilityLevel(const std::string& id) const {
+  auto found = _abilityLevels.find(id);
+  return found == _abilityLevels.end() ? 1 : found->second;
+}
+
+void Player::OnGameStart() {
+  if (mainBallParameters)
+    mainBallParameters->ForceBuyAbility(*this);
+  else
+    engine::Debug::LogError("Player " + Nickname + " has no main ball");
+}
+
+void Player::InitColor() {
+  if (_playerColor) return;
+  const bool defaultTower = TowerParameters.get() == App::Parameters().DefaultTowerParameters.get();
+  if (OldVersion() || defaultTower || !TowerParameters) {
+    if (BallSkinParameters) _playerColor = BallSkinParameters->Color;
+  } else {
+    _playerColor = TowerParameters->TowerColor;
+  }
+}
+
+engine::Color Player::MainColor() const {
+  return BallSkinParameters ? BallSkinParameters->Color.mainColor : engine::Color::white;
+}
+
+void Player::DestroyTower(Tower& tower, int killerId) {
+  if (_mainTower.get() == &tower) _mainTower = nullptr;
+  std::erase_if(_currentTowers, [&tower](const engine::Ref<Tower>& owned) { return owned.get() == &tower; });
+  engine::Object::Destroy(tower.gameObject());
+  if (_currentTowers.empty()) {
+    if (MatchDriver* driver = MatchDriver::Current()) driver->OnPlayerDie(PlayerId, killerId);
+    if (killerId == 0) MatchAchievements::IncrementPersistentData("PlayerKill", 1);
+  } else if (!_mainTower) {
+    SetMainTower(_currentTowers.front());
+  }
+}
+
+void Player::AddSkinToBall(Ball& ball) {
+  if (ball.CurrentContent) engine::Object::Destroy(ball.CurrentContent.get());
+  ball.CurrentContent = nullptr;
+  if (!BallSkinParameters || !BallSkinParameters->Prefab || !ball.references.rendererContainer) return;
+  engine::GameObject* content = engine::Object::Instantiate(BallSkinParameters->Prefab, ball.references.rendererContainer.get());
+  if (!content) return;
+  ball.CurrentContent = content;
+  const std::shared_ptr<brelmoss::BallParameters>& mainBall = App::Parameters().MainBallParameters.shared();
+  if (OldVersion() || ball.Parameters != mainBall) return;
+  if (auto* renderer = content->GetComponentInChildren<engine::Renderer>())
+    ColorUtils::SetPropertyBlockColor(*renderer, ball.BallColor());
+}
+
+void Player::OnInstantiateBall(Ball& b) {
+  b.SetLevel(b.Parameters ? AbilityLevel(b.Parameters->Id) : 1);
+  Tower* mainTower = _mainTower.get();
+  if (mainTower) {
+    b.transform()->SetPosition(mainTower->transform()->position());
+    mainTower->Bump();
+  } else {
+    b.transform()->SetPosition(transform()->position());
+  }
+  b.SetLaunch(*this, mainTower);
+  if (auto* trail = b.GetComponentInChildren<engine::TrailRenderer>(true)) trail->Clear();
+  _currentBalls.emplace_back(&b);
+  ++BallCreateCount;
+  if (PlayerId == 0 && dynamic_cast<ClassicBall*>(&b)) MatchAchievements::IncrementPersistentData("GeneratedBall", 1);
+}
+
+bool Player::RemoveBall(const Ball& b) {
+  return std::erase_if(_currentBalls, [&b](const engine::Ref<Ball>& listed) { return listed.get() == &b; }) > 0;
+}
+
+void Player::DestroyBall(Ball& b) {
+  if (b.IsDying()) return;
+  // The ball leaves the list that holds it, whoever owns it now.
+  Player* holder = b.Holder() ? b.Holder() : this;
+  holder->RemoveBall(b);
+  if (BallManager* balls = BallManager::Instance())
+    balls->DestroyBall(b);
+  else
+    engine::Object::Destroy(b.gameObject());
+  holder->CheckOutOfBalls();
+}
+
+void Player::CheckOutOfBalls() {
+  if (PlayerId != 0 || _isDead || !_currentBalls.empty()) return;
+  if (MatchDriver* driver = MatchDriver::Current()) driver->OnPlayerOutOfBalls(0);
+}
+
+void Player::DestroyAllBalls() {
+  const std::size_t count = _currentBalls.size();
+  for (std::size_t i = 0; i < count && !_currentBalls.empty(); ++i) {
+    engine::Debug::Log("Destroying all balls " + std::to_string(_currentBalls.size()));
+    Ball* ball = _currentBalls.front().get();
+    if (!ball || ball->IsDying()) {
+      _currentBalls.erase(_currentBalls.begin());
+      continue;
+    }
+    DestroyBall(*ball);
+  }
+  // Balls this participant was given by a blast sit in another participant's list.
+  BallManager* balls = BallManager::Instance();
+  if (!balls) return;
+  const std::vector<engine::Ref<Ball>> registered = balls->AllBalls();
+  for (const engine::Ref<Ball>& entry : registered) {
+    Ball* ball = entry.get();
+    if (ball && ball->OwnerId() == PlayerId && !ball->IsDying()) DestroyBall(*ball);
+  }
+}
+
+void Player::Die() {
+  _isDead = true;
+  DestroyAllBalls();
+}
+
+void Player::AddCoins(int coins) {
+  Coins += coins;
+  if (PlayerId == 0) MatchAchievements::SetTemporaryData("MoneyReached", Coins);
+}
+
+void Player::ActivateSpeedBoost(float multiplier, float duration) {
+  ++SpeedBoostActivated;
+  IsSpeedBoostActivated = true;
+  SpeedMultiplier = multiplier;
+  Invoke("DeactivateSpeedBoost", duration);
+}
+
+void Player::DeactivateSpeedBoost() {
+  SpeedMultiplier = 1.0f;
+  IsSpeedBoostActivated = false;
+}
+
+Tower* Player::LowestAndClosestTower(const engine::Vector3& towerPosition) const {
+  Tower* kept = nullptr;
+  for (const auto& owned : _currentTowers) {
+    Tower* tower = owned.get();
+    if (!tower || tower->gameObject()->isDestroyPending()) continue;
+    if (!kept || tower->TotalLife() < kept->TotalLife()) {
+      kept = tower;
+      continue;
+    }
+    if (tower->TotalLife() == kept->TotalLife() &&
+        engine::Vector3::Distance(tower->transform()->position(), towerPosition) <
+            engine::Vector3::Distance(kept->transform()->position(), towerPosition))
+      kept = tower;
+  }
+  Tower* mainTower = _mainTower.get();
+  if (mainTower && (!kept || mainTower->TotalLife() < kept->TotalLife())) return mainTower;
+  return kept;
+}
+
+void Player::RemapReferences(engine::ReferenceMap& map) {
+  map.Remap(_mainTower);
+  map.Remap(_currentTowers);
+  map.Remap(_currentBalls);
+}
+
+}  // namespace brelmoss

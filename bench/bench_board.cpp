@@ -6,7 +6,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefabs.h"
 #include "engine/core/Random.h"
+#include "engine/io/PrefabRef.h"
 #include "game/match/BoardCell.h"
 #include "game/match/BoardManager.h"
 
@@ -15,11 +17,13 @@ namespace {
 brelmoss::BoardManager* MakeBoard() {
   auto* board = engine::GameObject::Create("BoardManager")->AddComponent<brelmoss::BoardManager>();
   board->references.boardContainer = engine::GameObject::Create("Board")->transform();
-  board->references.cellPrefab = [] {
+  // A bare cell, so the figures are the board's own and not the cell model's.
+  engine::Prefabs::Register("Bare Cell", [] {
     engine::GameObject* cell = engine::GameObject::Create("Cell");
     cell->AddComponent<brelmoss::BoardCell>();
     return cell;
-  };
+  });
+  board->references.cellPrefab = engine::PrefabRef("Bare Cell");
   return board;
 }
 

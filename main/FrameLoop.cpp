@@ -31,19 +31,23 @@ bool WriteScreenshot(const engine::Texture2D& picture, const std::string& path) 
 
 }  // namespace
 
-int RunFrameLoop(engine::GameWindow& window, const FrameLoopSettings& settings) {
+int RunFrameLoop(engine::GameWindow* window, const FrameLoopSettings& settings) {
   int status = 0;
   int frame = 0;
   Clock::time_point frameStart = Clock::now();
   // The first frame of a windowed run counts as one period long.
   float delta = 1.0f / static_cast<float>(FrameRate(settings));
+  if (window && settings.headless) window->SetDrawing(false);
   while (true) {
-    window.PollEvents();
+    if (window) window->PollEvents();
     engine::Engine::Step(delta);
     ++frame;
     bool last = engine::Application::quitRequested() || (settings.frames && frame >= *settings.frames);
-    if (last && !settings.screenshot.empty() && !WriteScreenshot(window.Screenshot(), settings.screenshot)) status = 1;
-    window.Present();
+    if (last && window && !settings.screenshot.empty()) {
+      if (settings.headless) window->DrawFrame();
+      if (!WriteScreenshot(window->Screenshot(), settings.screenshot)) status = 1;
+    }
+    if (window && !settings.headless) window->Present();
     if (last) break;
 
     auto period = std::chrono::duration<float>(1.0f / static_cast<float>(FrameRate(settings)));

@@ -4,7 +4,8 @@
 // frame rate asked for. A windowed run keeps to real time, each frame's delta being the time since
 // the last one (at most a third of a second, so a stall does not jump the game ahead); a headless
 // run steps exactly one frame period each time and never waits, so it is as fast as the machine
-// and the same on every run.
+// and the same on every run. A headless run draws nothing but the frame its screenshot captures,
+// and without a screenshot it has no window at all: the simulation alone.
 
 #include <optional>
 #include <string>
@@ -23,8 +24,8 @@ struct FrameLoopSettings {
 };
 
 // Runs until the application quits (the window closed, Application::Quit) or the frames are done,
-// then raises the quit notification. Returns the exit status: 1 when the screenshot could not be
-// written, else 0.
-int RunFrameLoop(engine::GameWindow& window, const FrameLoopSettings& settings);
+// then raises the quit notification. `window` is null for a headless run without a screenshot.
+// Returns the exit status: 1 when the screenshot could not be written, else 0.
+int RunFrameLoop(engine::GameWindow* window, const FrameLoopSettings& settings);
 
 }  // namespace brelmoss

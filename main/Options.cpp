@@ -27,7 +27,8 @@ const char* Usage() {
          "  --content-server URL    fetch the remote sheets from this server\n"
          "  --seed N                seed of the random source (default: a new one each run)\n"
          "  --fps N                 frames per second (default: the game's target frame rate, 30)\n"
-         "  --headless              no display needed: offscreen video with software GL\n"
+         "  --headless              no display needed: draws nothing, or with --screenshot the last\n"
+         "                          frame only (offscreen video with software GL)\n"
          "  --frames N              stop after N frames\n"
          "  --screenshot FILE       write the last frame to FILE as a PNG\n"
          "  --help                  show this text\n";

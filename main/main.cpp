@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/window/FontAtlas.h"
+#include "engine/window/FontMeasurer.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/OverlayPolicy.h"
 #include "main/Boot.h"
@@ -26,20 +28,31 @@ int main(int argc, char** argv) {
 
   // Headless, the SDK's scripted policy answers; in a window the player does, through panels.
   std::shared_ptr<engine::OverlayPanels> panels = options.headless ? nullptr : std::make_shared<engine::OverlayPanels>();
-  engine::WindowSettings windowSettings;
-  windowSettings.headless = options.headless;
-  std::unique_ptr<engine::GameWindow> window = engine::GameWindow::Open(windowSettings, panels);
-  if (!window) return 1;
+  // A headless run without a screenshot is the simulation alone: no window, no GL, only the font
+  // the texts are measured with.
+  std::unique_ptr<engine::GameWindow> window;
+  std::unique_ptr<engine::FontAtlas> font;
+  std::unique_ptr<engine::FontMeasurer> measurer;
+  if (options.headless && options.screenshot.empty()) {
+    font = std::make_unique<engine::FontAtlas>();
+    measurer = std::make_unique<engine::FontMeasurer>(*font);
+  } else {
+    engine::WindowSettings windowSettings;
+    windowSettings.headless = options.headless;
+    window = engine::GameWindow::Open(windowSettings, panels);
+    if (!window) return 1;
+  }
 
   std::optional<Session> session =
       Boot(options, panels ? std::make_unique<engine::OverlayPolicy>(panels) : nullptr);
   if (!session) return 1;
-  int status = RunFrameLoop(*window, {options.fps, options.headless, options.frames, options.screenshot});
+  int status = RunFrameLoop(window.get(), {options.fps, options.headless, options.frames, options.screenshot});
 
   // The objects go first, while the services they may use still stand.
   engine::Engine::Reset();
   platform::Ombrixkit::Reset();
   session.reset();
   window.reset();
+  measurer.reset();
   return status;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Dispatcher.h"
+#include "engine/core/Prefabs.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -75,6 +76,7 @@ void Engine::Reset() {
   DelayedCalls::Clear();
   World::Get().Clear();
   SceneManager::Reset();
+  Prefabs::Reset();
   Time::Reset();
   Random::InitState(0);
   Application::ResetState();

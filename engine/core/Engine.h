@@ -27,8 +27,9 @@ class Engine {
   static void Step(float deltaTime);
 
   // A fresh engine: every object freed without callbacks, routines, delayed calls, scenes and
-  // their listeners dropped, time back to 0, Random seeded with 0, Application state and the
-  // Dispatcher reset. Hooks and Application listeners stay: they belong to engine services.
+  // their listeners and the named templates dropped, time back to 0, Random seeded with 0,
+  // Application state and the Dispatcher reset. Hooks and Application listeners stay: they belong
+  // to engine services.
   static void Reset();
 
   // Hooks at one point run by `order`, then in the order added. Returns a handle for RemoveHook.

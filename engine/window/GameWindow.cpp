@@ -3,8 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/TextMetrics.h"
-#include "engine/window/TextLayout.h"
 #include "engine/window/FrameCapture.h"
 #include "engine/window/LeakCheckPause.h"
 
@@ -25,16 +23,10 @@ GameWindow::GameWindow(std::unique_ptr<Window> window, std::shared_ptr<OverlayPa
   _drawHook = Engine::AddHook(
       EngineHook::Draw,
       [this] {
-        LeakCheckPause pause;
-        _renderer->DrawFrame();
+        if (_drawing) DrawFrame();
       },
       DrawOrder);
-  // The UI measures its texts with the font they are drawn in.
-  TextMetrics::SetMeasurer([&font = _renderer->font()](const std::vector<TextRun>& runs, float wrapWidth,
-                                                       float lineSpacing) {
-    TextBlock block = LayOutText(font, runs, {wrapWidth, 0.0f, lineSpacing});
-    return Vector2(block.width, block.height);
-  });
+  _measurer = std::make_unique<FontMeasurer>(_renderer->font());
   Camera::SetRenderHook([this](Camera& camera) {
     LeakCheckPause pause;
     return _renderer->RenderCamera(camera);
@@ -43,11 +35,16 @@ GameWindow::GameWindow(std::unique_ptr<Window> window, std::shared_ptr<OverlayPa
 
 GameWindow::~GameWindow() {
   Camera::SetRenderHook(nullptr);
-  TextMetrics::SetMeasurer(nullptr);
+  _measurer.reset();
   Engine::RemoveHook(_drawHook);
   // GL objects go before the context that holds them.
   LeakCheckPause pause;
   _renderer.reset();
+}
+
+void GameWindow::DrawFrame() {
+  LeakCheckPause pause;
+  _renderer->DrawFrame();
 }
 
 void GameWindow::Present() {

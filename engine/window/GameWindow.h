@@ -5,11 +5,14 @@
 // font, feeds the input, and takes screenshots. One at a time.
 //
 // Per frame: PollEvents, then Engine::Step (which draws), then Screenshot if wanted, then Present.
+// A run that shows nothing and only captures a frame turns the drawing off and calls DrawFrame for
+// the frame it captures.
 
 #include <memory>
 
 #include "engine/render/Texture2D.h"
 #include "engine/window/EventPump.h"
+#include "engine/window/FontMeasurer.h"
 #include "engine/window/FrameRenderer.h"
 #include "engine/window/OverlayPanels.h"
 #include "engine/window/Window.h"
@@ -29,6 +32,10 @@ class GameWindow {
   GameWindow& operator=(const GameWindow&) = delete;
 
   void PollEvents() { _events.Poll(); }
+  // Whether the engine's Draw point draws the frame; on when the window opens.
+  void SetDrawing(bool drawing) { _drawing = drawing; }
+  // Draws the engine's objects as they stand now.
+  void DrawFrame();
   // The last frame drawn, as the screen shows it (opaque). Call it before Present.
   Texture2D Screenshot() const;
   void Present();
@@ -39,6 +46,8 @@ class GameWindow {
   std::unique_ptr<Window> _window;
   EventPump _events;
   std::unique_ptr<FrameRenderer> _renderer;
+  std::unique_ptr<FontMeasurer> _measurer;
+  bool _drawing = true;
   int _drawHook = 0;
 };
 

@@ -89,6 +89,9 @@ void Window::SyncScreenSize() {
   Screen::SetHeight(height);
 }
 
-void Window::Present() { SDL_GL_SwapWindow(_window); }
+void Window::Present() {
+  SDL_GL_SwapWindow(_window);
+  glFinish();
+}
 
 }  // namespace engine

@@ -32,7 +32,9 @@ class Window {
   SDL_Window* handle() const { return _window; }
   // Re-reads the drawable size into Screen (after a resize or a move to another display).
   void SyncScreenSize();
-  // Shows what was drawn into the default framebuffer since the last call.
+  // Shows what was drawn into the default framebuffer since the last call, and waits until the GPU
+  // has done all of it: a driver that queues frames without bound (Mesa's software GL does) would
+  // otherwise hold more memory every frame.
   void Present();
 
  private:

@@ -3,6 +3,7 @@
 #include "engine/io/Assets.h"
 #include "game/app/SingletonMB.h"
 #include "game/config/ABTestManager.h"
+#include "game/home/Achievement.h"
 #include "game/match/balls/LimitedBallParameters.h"
 #include "game/match/balls/SkinnedBallParameters.h"
 #include "game/match/balls/TowerLimitedBallParameters.h"
@@ -28,6 +29,8 @@ void GameParameters::RegisterAssetTypes() {
   engine::Assets::RegisterType<brelmoss::BallParameters, TowerLimitedBallParameters>("TowerLimitedBallParameters");
   engine::Assets::RegisterType<brelmoss::TowerParameters, brelmoss::TowerParameters>("TowerParameters");
   engine::Assets::RegisterType<brelmoss::TowerParameters, HeroSpeedParameters>("HeroSpeedParameters");
+  engine::Assets::RegisterType<Achievement, Achievement>("Achievement");
+  engine::Assets::RegisterType<Achievement, AchievementPixel>("AchievementPixel");
 }
 
 std::shared_ptr<GameParameters> GameParameters::LoadPackaged() {

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Debug.h"
+#include "game/config/DataManager.h"
+#include "game/config/RCM_BuildingsData.h"
 #include "game/data/SaveRecordJson.h"
+#include "game/home/ChipManager.h"
 
 namespace brelmoss {
 
@@ -31,6 +35,23 @@ const AbilitySaveData::Data* AbilitySaveData::GetAbility(const std::string& id) 
 bool AbilitySaveData::IsUnlocked(const std::string& id) const {
   const Data* entry = GetAbility(id);
   return entry && entry->Level > 0;
+}
+
+void AbilitySaveData::AddNewAbility(Data newAbility) {
+  Abilities.push_back(std::move(newAbility));
+  const std::string& id = Abilities.back().Id;
+  auto buildings = DataManager::GetAll<RCM_BuildingsData>();
+  if (!buildings) return;
+  for (const RCM_BuildingsData& row : *buildings) {
+    if (row.Ability_unlocked() != id) continue;
+    const std::string chip = "builder." + row.Buiding_type() + "." + row.Ability_unlocked();
+    if (ChipManager* chips = ChipManager::Instance()) {
+      chips->AddChip(chip, false);
+    } else {
+      engine::Debug::LogWarning("AddNewAbility: no ChipManager loaded to light " + chip);
+    }
+    return;
+  }
 }
 
 }  // namespace brelmoss

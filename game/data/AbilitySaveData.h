@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,19 +54,11 @@ class AbilitySaveData : public BaseSaveData {
   // Whether the first entry with that id has a level above 0.
   bool IsUnlocked(const std::string& id) const;
 
-  // Appends the entry without looking for one with the same id. Returns the notification badge to
-  // light for the new power: "builder." + buiding_type + "." + ability_unlocked of the first building
-  // row, in table order, whose ability_unlocked is the entry's id; nothing when no row names it.
-  // `buildingRows` is any range of rows with the string columns buiding_type and ability_unlocked.
-  template <class Rows>
-  std::optional<std::string> AddNewAbility(Data newAbility, const Rows& buildingRows) {
-    Abilities.push_back(std::move(newAbility));
-    const std::string& id = Abilities.back().Id;
-    for (const auto& row : buildingRows) {
-      if (row.ability_unlocked == id) return "builder." + row.buiding_type + "." + row.ability_unlocked;
-    }
-    return std::nullopt;
-  }
+  // Appends the entry without looking for one with the same id, then lights the notification badge
+  // "builder." + buiding_type + "." + ability_unlocked of the first building row (DataManager's
+  // RCM_BuildingsData, in table order) whose ability_unlocked is the entry's id, through
+  // ChipManager.AddChip; nothing when no row names it. Without a ChipManager the badge is logged.
+  void AddNewAbility(Data newAbility);
 };
 
 }  // namespace brelmoss

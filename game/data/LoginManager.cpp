@@ -1,6 +1,7 @@
 #include "game/data/LoginManager.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -112,9 +113,12 @@ void LoginManager::OnConfigLoaded() {
     return;
   }
   engine::Ref<LoginManager> self = this;
-  hub->LoadAll([self] {
-    if (self) self->OnRecordsReady();
-  });
+  // A record whose reads keep failing holds the login on the network popup; OK reads it again.
+  hub->LoadAll(
+      [self] {
+        if (self) self->OnRecordsReady();
+      },
+      [](std::function<void()> retry) { ShowNetworkError("Internet connection not found! OnLoginComplete", retry); });
 }
 
 void LoginManager::OnRecordsReady() {

@@ -5,6 +5,7 @@
 namespace brelmoss {
 
 void NakamaLogin::Connect(platform::AuthenticatedFlag::Observer authenticateObserver) {
+  _ownsConnection = true;
   _server->Connect();
   _server->SubscribeAuthenticated(std::move(authenticateObserver));
   DontDestroyOnLoad(gameObject());
@@ -12,6 +13,8 @@ void NakamaLogin::Connect(platform::AuthenticatedFlag::Observer authenticateObse
 
 void NakamaLogin::CancelConnect() { _server->Disconnect(); }
 
-void NakamaLogin::OnDestroySpecific() { _server->Disconnect(); }
+void NakamaLogin::OnDestroySpecific() {
+  if (_ownsConnection) _server->Disconnect();
+}
 
 }  // namespace brelmoss

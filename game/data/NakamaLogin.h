@@ -7,8 +7,8 @@
 namespace brelmoss {
 
 // The login scene's hold on the backend connection. Once it has connected it survives scene loads,
-// so a content scene can tell whether a login has run (LoginChecker). Destroying it stops the
-// connection.
+// so a content scene can tell whether a login has run (LoginChecker). Destroying the login that
+// started the connection stops it; a later copy (the entry scene loaded again) leaves it running.
 class NakamaLogin : public SingletonMB<NakamaLogin> {
  public:
   // `server` is the connection the hub uses too; it must outlive this object.
@@ -27,6 +27,8 @@ class NakamaLogin : public SingletonMB<NakamaLogin> {
 
  private:
   platform::Backend* _server;
+  // This login started the connection, so its end may stop it.
+  bool _ownsConnection = false;
 };
 
 }  // namespace brelmoss

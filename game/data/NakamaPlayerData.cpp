@@ -1,5 +1,7 @@
 #include "game/data/NakamaPlayerData.h"
 
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/core/Debug.h"
@@ -19,6 +21,8 @@ namespace {
 constexpr float kLoadedPollSeconds = 0.1f;
 // A read that failed is asked again after this long.
 constexpr float kReadRetrySeconds = 1.0f;
+// Failed reads of one record in a row after which the load chain waits for the player.
+constexpr int kFailedReadsBeforeAsking = 5;
 
 std::string ObjectName(const platform::StorageObjectSettings& settings) {
   return settings.Collection + "/" + settings.Key;
@@ -26,17 +30,18 @@ std::string ObjectName(const platform::StorageObjectSettings& settings) {
 
 template <class T>
 void RetryFailedWrites(SaveDataWrapper<T>& record, const platform::StorageHandler& storage) {
-  record.SetWriteFailedAction([&record, &storage] {
-    engine::Debug::LogWarning("Saving " + ObjectName(storage.settings()) + " failed; it is written again next frame");
+  record.SetWriteFailedAction([&record, &storage](double retryInSeconds) {
+    engine::Debug::LogWarning("Saving " + ObjectName(storage.settings()) + " failed; it is written again in " +
+                              std::to_string(static_cast<int>(retryInSeconds)) + " s");
     record.SetDirty();
   });
 }
 
 // A record waits, dirty, until the backend's copy has been seen, so defaults never replace a stored
-// copy that could not be read.
+// copy that could not be read, and while a failed write backs off.
 template <class T>
 void SaveIfDirty(SaveDataWrapper<T>& record) {
-  if (record.IsDirty() && record.IsSynced()) record.Save();
+  if (record.IsDirty() && record.IsSynced() && record.MayWrite()) record.Save();
 }
 
 }  // namespace
@@ -91,8 +96,9 @@ void NakamaPlayerData::LoadConfig(std::function<void()> onComplete, std::functio
   });
 }
 
-void NakamaPlayerData::LoadAll(std::function<void()> onComplete) {
-  engine::Timing::RunCoroutine(LoadChain(std::move(onComplete)), gameObject(), engine::Segment::Update, true);
+void NakamaPlayerData::LoadAll(std::function<void()> onComplete, ReadsFailing onReadsFailing) {
+  engine::Timing::RunCoroutine(LoadChain(std::move(onComplete), std::move(onReadsFailing)), gameObject(),
+                               engine::Segment::Update, true);
 }
 
 void NakamaPlayerData::CheckConnection(std::function<void()> onComplete) {
@@ -113,9 +119,13 @@ void NakamaPlayerData::MarkNewAccount() {
 
 template <class T>
 engine::Routine NakamaPlayerData::LoadRecord(SaveDataWrapper<T>& record, const platform::StorageHandler& storage,
-                                             bool reRead) {
+                                             const ReadsFailing* onReadsFailing) {
+  const bool reRead = onReadsFailing == nullptr;
   const bool wasUnreadable = record.IsUnreadable();
   reRead ? record.LoadKeepingChanges() : record.Load();
+  int failedInARow = 0;
+  // Set by the player's retry.
+  std::shared_ptr<bool> retry;
   for (;;) {
     while (!record.IsLoaded() && !record.ReadFailed()) co_await engine::WaitForSeconds(kLoadedPollSeconds);
     if (record.IsLoaded()) break;
@@ -125,8 +135,17 @@ engine::Routine NakamaPlayerData::LoadRecord(SaveDataWrapper<T>& record, const p
       engine::Debug::LogWarning("Reading " + ObjectName(storage.settings()) + " failed; going on with the live record");
       break;
     }
-    engine::Debug::LogWarning("Reading " + ObjectName(storage.settings()) + " failed; trying again in 1 s");
-    co_await engine::WaitForSeconds(kReadRetrySeconds);
+    if (++failedInARow < kFailedReadsBeforeAsking || !*onReadsFailing) {
+      engine::Debug::LogWarning("Reading " + ObjectName(storage.settings()) + " failed; trying again in 1 s");
+      co_await engine::WaitForSeconds(kReadRetrySeconds);
+    } else {
+      engine::Debug::LogWarning("Reading " + ObjectName(storage.settings()) + " failed " +
+                                std::to_string(failedInARow) + " times in a row; waiting for the player to retry");
+      retry = std::make_shared<bool>(false);
+      (*onReadsFailing)([retry] { *retry = true; });
+      while (!*retry) co_await engine::WaitForSeconds(kLoadedPollSeconds);
+      failedInARow = 0;
+    }
     record.Load();
   }
   if (!wasUnreadable && record.IsUnreadable()) {
@@ -135,21 +154,21 @@ engine::Routine NakamaPlayerData::LoadRecord(SaveDataWrapper<T>& record, const p
   }
 }
 
-engine::Routine NakamaPlayerData::LoadChain(std::function<void()> onComplete) {
-  co_await LoadRecord(PlayerSaveData, PlayerStorage, false);
-  co_await LoadRecord(CurrencySaveState, CurrencyStorage, false);
-  co_await LoadRecord(AbilitySaveState, AbilityStorage, false);
-  co_await LoadRecord(ProgressionSaveState, ProgressionStorage, false);
-  co_await LoadRecord(LootboxSaveState, LootboxStorage, false);
-  co_await LoadRecord(AchievementSaveState, AchievementStorage, false);
-  co_await LoadRecord(InventorySaveState, InventoryStorage, false);
-  co_await LoadRecord(CellSaveData, CellStorage, false);
-  co_await LoadRecord(BuildingSaveData, BuildingStorage, false);
+engine::Routine NakamaPlayerData::LoadChain(std::function<void()> onComplete, ReadsFailing onReadsFailing) {
+  co_await LoadRecord(PlayerSaveData, PlayerStorage, &onReadsFailing);
+  co_await LoadRecord(CurrencySaveState, CurrencyStorage, &onReadsFailing);
+  co_await LoadRecord(AbilitySaveState, AbilityStorage, &onReadsFailing);
+  co_await LoadRecord(ProgressionSaveState, ProgressionStorage, &onReadsFailing);
+  co_await LoadRecord(LootboxSaveState, LootboxStorage, &onReadsFailing);
+  co_await LoadRecord(AchievementSaveState, AchievementStorage, &onReadsFailing);
+  co_await LoadRecord(InventorySaveState, InventoryStorage, &onReadsFailing);
+  co_await LoadRecord(CellSaveData, CellStorage, &onReadsFailing);
+  co_await LoadRecord(BuildingSaveData, BuildingStorage, &onReadsFailing);
   if (onComplete) onComplete();
 }
 
 engine::Routine NakamaPlayerData::ConnectionTest(std::function<void()> onComplete) {
-  co_await LoadRecord(PlayerSaveData, PlayerStorage, true);
+  co_await LoadRecord(PlayerSaveData, PlayerStorage, nullptr);
   if (onComplete) onComplete();
 }
 

@@ -28,9 +28,9 @@ namespace brelmoss {
 //
 // Stored records are never overwritten by values that did not come from them: a record is written
 // only once a read has found its stored copy or found none (or the account is new, MarkNewAccount),
-// a failed read of the load chain is tried again every second, and a stored copy that does not parse is never
-// replaced during the run. A write that fails for any reason but a version conflict is tried again
-// by the next save loop.
+// a failed read of the load chain is tried again every second, and a stored copy that does not parse
+// is never replaced during the run. A write that fails for any reason but a version conflict is tried
+// again 1 s later, then after twice as long each time up to 30 s, with its newest values.
 class NakamaPlayerData : public PersistentManager<NakamaPlayerData> {
  public:
   // The server config object.
@@ -79,10 +79,15 @@ class NakamaPlayerData : public PersistentManager<NakamaPlayerData> {
   // replaces Config and calls onComplete. Either callback may be empty.
   void LoadConfig(std::function<void()> onComplete, std::function<void()> onError);
 
+  // Told that one record's reads keep failing; calling `retry` reads it again with a fresh count.
+  using ReadsFailing = std::function<void(std::function<void()> retry)>;
+
   // Reads the nine records one after another (Player, Currency, Ability, Progression, Lootbox,
   // Achievement, Inventory, Cells, Building), each once the one before has loaded, then calls
-  // onComplete. A failed read is tried again every second; there is no time-out. Returns at once.
-  void LoadAll(std::function<void()> onComplete);
+  // onComplete. A failed read is tried again every second; after five failures of one record in a
+  // row the chain calls onReadsFailing and waits for its retry (without it, it goes on trying every
+  // second). There is no time-out. Returns at once.
+  void LoadAll(std::function<void()> onComplete, ReadsFailing onReadsFailing = {});
 
   // The connection test before a switch between home and match: reads the player record and calls
   // onComplete once the read has come back, found or missing or failed, so it never fails. A stored
@@ -105,8 +110,10 @@ class NakamaPlayerData : public PersistentManager<NakamaPlayerData> {
 
  private:
   template <class T>
-  engine::Routine LoadRecord(SaveDataWrapper<T>& record, const platform::StorageHandler& storage, bool reRead);
-  engine::Routine LoadChain(std::function<void()> onComplete);
+  // `onReadsFailing` null: the connection test's re-read, which never retries.
+  engine::Routine LoadRecord(SaveDataWrapper<T>& record, const platform::StorageHandler& storage,
+                             const ReadsFailing* onReadsFailing);
+  engine::Routine LoadChain(std::function<void()> onComplete, ReadsFailing onReadsFailing);
   engine::Routine ConnectionTest(std::function<void()> onComplete);
   engine::Routine SaveLoop();
   void SaveDirtyRecords();

@@ -6,8 +6,10 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Time.h"
 #include "game/data/BaseSaveData.h"
 #include "game/data/SaveRecordJson.h"
+#include "game/data/WriteBackoff.h"
 #include "platform/backend/StorageHandler.h"
 
 namespace brelmoss {
@@ -59,9 +61,13 @@ class SaveDataWrapper {
 
   void SetDirty() { _isDirty = true; }
 
-  // Runs after a write that failed for any reason but a conflict; the owner may mark the record
-  // dirty again there, so that a later save loop writes it.
-  void SetWriteFailedAction(std::function<void()> action) { _writeFailed = std::move(action); }
+  // Runs after a write that failed for any reason but a conflict, with the seconds until MayWrite
+  // allows the next one; the owner may mark the record dirty again there, so that a later save loop
+  // writes it.
+  void SetWriteFailedAction(std::function<void(double retryInSeconds)> action) { _writeFailed = std::move(action); }
+  // False while the last write failed not long ago (WriteBackoff); the save loop leaves the record
+  // dirty until then, so the write that goes carries its newest values.
+  bool MayWrite() const { return _backoff.MayWrite(engine::Time::unscaledTimeAsDouble()); }
 
   // Asks the handler for the stored object; IsLoaded stays false until the read completes.
   void Load() { Read(false); }
@@ -80,7 +86,12 @@ class SaveDataWrapper {
     _storage.Save(ToSaveRecordJson(State), [this, alive = Alive()](platform::StorageHandler::SaveStatus status) {
       if (alive.expired()) return;
       --_writesInFlight;
-      if (status == platform::StorageHandler::SaveStatus::Failed && _writeFailed) _writeFailed();
+      if (status != platform::StorageHandler::SaveStatus::Failed) {
+        _backoff.Succeeded();
+        return;
+      }
+      double retryIn = _backoff.Failed(engine::Time::unscaledTimeAsDouble());
+      if (_writeFailed) _writeFailed(retryIn);
     });
     return true;
   }
@@ -124,7 +135,8 @@ class SaveDataWrapper {
   bool _isSynced = false;
   int _writesInFlight = 0;
   std::string _loadError;
-  std::function<void()> _writeFailed;
+  std::function<void(double)> _writeFailed;
+  WriteBackoff _backoff;
   std::shared_ptr<char> _alive = std::make_shared<char>();
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 
 // The save-record JSON: the text a save record is stored as in its backend storage object. It is the
-// record's visitor (engine/io/JsonRecord.h) written without indentation, except that a string holding
-// nothing is written as null. Reading keeps constructor defaults for missing keys and for nulls, so an
-// empty string and null read back the same.
+// record's visitor (engine/io/JsonRecord.h) written without indentation; strings are written as they
+// are, the empty one as "". Reading keeps constructor defaults for missing keys and for nulls, so a
+// null written by an older version reads back as the empty string.
 
 #include <string>
 
@@ -11,15 +11,10 @@
 
 namespace brelmoss {
 
-// Replaces every empty string value of `json`, at any depth, by null. Object keys are left alone.
-void NullEmptyStrings(engine::json::Json& json);
-
 template <engine::json::Record T>
 std::string ToSaveRecordJson(const T& record) {
-  engine::json::Json json = engine::json::ToValue(record);
-  NullEmptyStrings(json);
   // Replacing bad UTF-8 rather than throwing: saving must never raise.
-  return engine::json::Dump(json);
+  return engine::json::ToJson(record);
 }
 
 enum class SaveRecordParse {

@@ -99,14 +99,12 @@ void BoardCell::SetBorderCell(bool state) {
   if (references.waterRendererObject) references.waterRendererObject->SetActive(state);
 }
 
-void BoardCell::SetEffect(brelmoss::CellEffect effect, const engine::Prefab* effectTemplate) {
+void BoardCell::SetEffect(brelmoss::CellEffect effect, const engine::PrefabRef& effectTemplate) {
   if (CellEffect == effect) return;
   CellEffect = effect;
   if (_currentEffect) engine::Object::Destroy(_currentEffect.get());
   _currentEffect = nullptr;
-  if (effectTemplate && *effectTemplate) {
-    _currentEffect = engine::Object::Instantiate(*effectTemplate, references.effectContainer.get());
-  }
+  if (!effectTemplate.empty()) _currentEffect = effectTemplate.Instantiate(references.effectContainer.get());
 }
 
 void BoardCell::RemapReferences(engine::ReferenceMap& map) {

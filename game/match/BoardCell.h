@@ -4,9 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
-#include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/io/PrefabRef.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/render/Material.h"
@@ -66,8 +66,8 @@ class BoardCell : public engine::MonoBehaviour {
   // Shows or hides the side and water edging with the flag.
   void SetBorderCell(bool state);
   // Nothing when the cell has that effect already; otherwise the current effect object goes and,
-  // with a template, a copy of it is made under the effect container.
-  void SetEffect(brelmoss::CellEffect effect, const engine::Prefab* effectTemplate);
+  // unless the template reference is empty, a copy of it is made under the effect container.
+  void SetEffect(brelmoss::CellEffect effect, const engine::PrefabRef& effectTemplate);
 
   void RemapReferences(engine::ReferenceMap& map) override;
 

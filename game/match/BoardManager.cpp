@@ -49,7 +49,7 @@ BoardCell* BoardManager::CreateNewCell(const engine::Vector2Int& position) {
 
 void BoardManager::SetEffect(BoardCell& cell, brelmoss::CellEffect effect) {
   if (cell.CellEffect == effect) return;
-  cell.SetEffect(effect, effect == CellEffect::Ice ? &effectPrefabs.IceEffect : nullptr);
+  cell.SetEffect(effect, effect == CellEffect::Ice ? effectPrefabs.IceEffect : engine::PrefabRef());
 }
 
 void BoardManager::ColorAll(const engine::Color& color, const engine::Vector3& origin) {
@@ -118,7 +118,7 @@ void BoardManager::InstantiateBoard() {
   for (int x = 0; x < _width; ++x) {
     for (int y = 0; y < _height; ++y) {
       const int type = _cells(x, y);
-      const engine::Prefab* prefab = nullptr;
+      const engine::PrefabRef* prefab = nullptr;
       if (type == GROUND_CELL)
         prefab = &references.cellPrefab;
       else if (type == BRIDGE_V_CELL)
@@ -137,8 +137,8 @@ void BoardManager::InstantiateBoard() {
   }
 }
 
-BoardCell* BoardManager::PlaceCell(const engine::Prefab& prefab, int x, int y, int type) {
-  engine::GameObject* object = engine::Object::Instantiate(prefab, references.boardContainer.get());
+BoardCell* BoardManager::PlaceCell(const engine::PrefabRef& prefab, int x, int y, int type) {
+  engine::GameObject* object = prefab.Instantiate(references.boardContainer.get());
   BoardCell* cell = object ? object->GetComponent<BoardCell>() : nullptr;
   if (!cell) {
     engine::Debug::LogError("Board cell template without BoardCell for " + CellName(x, y));

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/io/PrefabRef.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
@@ -42,17 +42,17 @@ class BoardManager : public SingletonMB<BoardManager> {
   // Empty cells around a board read from a texture, on every side.
   static constexpr int BOARD_MARGIN = 10;
 
-  // Each template makes an object with a BoardCell on its root.
+  // Each cell template makes an object with a BoardCell on its root.
   struct EditorReferences {
     engine::Ref<engine::Transform> boardContainer;
-    engine::Prefab cellPrefab;
-    engine::Prefab gridCellPrefab;
-    engine::Prefab verticalBridgePrefab;
-    engine::Prefab horizontalBridgePrefab;
+    engine::PrefabRef cellPrefab;
+    engine::PrefabRef gridCellPrefab;
+    engine::PrefabRef verticalBridgePrefab;
+    engine::PrefabRef horizontalBridgePrefab;
   };
   struct EffectReferences {
     // Shown on an iced cell.
-    engine::Prefab IceEffect;
+    engine::PrefabRef IceEffect;
   };
 
   EditorReferences references;
@@ -137,7 +137,7 @@ class BoardManager : public SingletonMB<BoardManager> {
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < _width && y < _height; }
   // A copy of `prefab` at (x, 0, y) under the board container, stored in the cell grid; nullptr
   // with an error when the template makes no BoardCell.
-  BoardCell* PlaceCell(const engine::Prefab& prefab, int x, int y, int type);
+  BoardCell* PlaceCell(const engine::PrefabRef& prefab, int x, int y, int type);
   // A new type grid, cell grid and spawn list for a builder board; no cell object is made.
   void ResetBuilderGrid(int gridSize);
 

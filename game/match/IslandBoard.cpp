@@ -106,9 +106,9 @@ BoardCell* BoardManager::CreateBoardCell(const engine::Vector2Int& position, int
   if (!Contains(position.x, position.y)) return nullptr;
   if (_cells(position.x, position.y) == GROUND_CELL) return _cellBoard(position.x, position.y).get();
   if (_cells(position.x, position.y) == GRID_CELL) RemoveGridCell(position);
-  const engine::Prefab& prefab = type == BRIDGE_H_CELL   ? references.horizontalBridgePrefab
-                                 : type == BRIDGE_V_CELL ? references.verticalBridgePrefab
-                                                         : references.cellPrefab;
+  const engine::PrefabRef& prefab = type == BRIDGE_H_CELL   ? references.horizontalBridgePrefab
+                                    : type == BRIDGE_V_CELL ? references.verticalBridgePrefab
+                                                            : references.cellPrefab;
   BoardCell* cell = PlaceCell(prefab, position.x, position.y, type);
   if (cell) cell->SetBorderCell(true);
   return cell;

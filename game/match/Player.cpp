@@ -16,7 +16,7 @@
 #include "game/config/ABTestManager.h"
 #include "game/match/BoardCell.h"
 #include "game/match/BoardManager.h"
-#include "game/match/MatchAchievements.h"
+#include "game/home/AchievementCounters.h"
 #include "game/match/MatchDriver.h"
 #include "game/match/balls/Ball.h"
 #include "game/match/balls/BallManager.h"
@@ -39,8 +39,10 @@ bool OldVersion() {
 Player::Player() { RegisterMethod("DeactivateSpeedBoost", &Player::DeactivateSpeedBoost); }
 
 void Player::Start() {
+  CreateCharacter();
   AddTower(transform()->position());
   if (!_currentTowers.empty()) SetMainTower(_currentTowers.front());
+  if (_playerColor && _localCharacterSkin) _localCharacterSkin->SetColor(_playerColor->shadowColor);
 
   BoardManager* board = BoardManager::Instance();
   if (!board) return;
@@ -55,12 +57,30 @@ void Player::Start() {
   }
 }
 
+void Player::CreateCharacter() {
+  const engine::PrefabRef* figure = nullptr;
+  if (OldVersion()) {
+    if (CharacterSkinParameters) figure = &CharacterSkinParameters->Prefab;
+  } else if (TowerParameters && !_neutral) {
+    figure = &TowerParameters->CharacterPrefab;
+  }
+  if (!figure || figure->empty()) return;
+  engine::GameObject* copy = figure->Instantiate();
+  CharacterSkin* character = copy ? copy->GetComponent<CharacterSkin>() : nullptr;
+  if (!character) {
+    engine::Debug::LogError("The character of player " + Nickname + " has no CharacterSkin");
+    if (copy) engine::Object::Destroy(copy);
+    return;
+  }
+  _localCharacterSkin = character;
+}
+
 Tower* Player::AddTower(const engine::Vector3& position) {
-  if (!TowerParameters || !TowerParameters->TowerPrefab) {
+  if (!TowerParameters || !TowerParameters->TowerPrefab.valid()) {
     engine::Debug::LogError("Player " + Nickname + " has no tower template: no tower is placed");
     return nullptr;
   }
-  engine::GameObject* copy = engine::Object::Instantiate(TowerParameters->TowerPrefab, position, engine::Quaternion::identity);
+  engine::GameObject* copy = TowerParameters->TowerPrefab.Instantiate(position, engine::Quaternion::identity);
   Tower* tower = copy ? copy->GetComponent<Tower>() : nullptr;
   if (!tower) {
     engine::Debug::LogError("Tower power " + TowerParameters->Id + " makes no tower");
@@ -82,7 +102,16 @@ void Player::SetMainTower(Tower* tower) {
   bool listed = false;
   for (const auto& owned : _currentTowers) listed = listed || owned.get() == tower;
   if (!listed) return;
+  const bool hadMainTower = static_cast<bool>(_mainTower);
   _mainTower = tower;
+  CharacterSkin* character = _localCharacterSkin.get();
+  if (!character) return;
+  const engine::Transform* spot = tower->references.characterPositionTransform.get();
+  const engine::Vector3 position = spot ? spot->position() : tower->transform()->position();
+  if (hadMainTower)
+    character->JumpTo(position);
+  else
+    character->SetPosition(position);
 }
 
 void Player::SetAbilityLevels(int towerLevel, int firstBallLevel, int secondBallLevel) {
@@ -125,7 +154,7 @@ void Player::DestroyTower(Tower& tower, int killerId) {
   engine::Object::Destroy(tower.gameObject());
   if (_currentTowers.empty()) {
     if (MatchDriver* driver = MatchDriver::Current()) driver->OnPlayerDie(PlayerId, killerId);
-    if (killerId == 0) MatchAchievements::IncrementPersistentData("PlayerKill", 1);
+    if (killerId == 0) AchievementCounters::IncrementPersistentData(AchievementKeys::PlayerKill, 1);
   } else if (!_mainTower) {
     SetMainTower(_currentTowers.front());
   }
@@ -134,8 +163,8 @@ void Player::DestroyTower(Tower& tower, int killerId) {
 void Player::AddSkinToBall(Ball& ball) {
   if (ball.CurrentContent) engine::Object::Destroy(ball.CurrentContent.get());
   ball.CurrentContent = nullptr;
-  if (!BallSkinParameters || !BallSkinParameters->Prefab || !ball.references.rendererContainer) return;
-  engine::GameObject* content = engine::Object::Instantiate(BallSkinParameters->Prefab, ball.references.rendererContainer.get());
+  if (!BallSkinParameters || BallSkinParameters->Prefab.empty() || !ball.references.rendererContainer) return;
+  engine::GameObject* content = BallSkinParameters->Prefab.Instantiate(ball.references.rendererContainer.get());
   if (!content) return;
   ball.CurrentContent = content;
   const std::shared_ptr<brelmoss::BallParameters>& mainBall = App::Parameters().MainBallParameters.shared();
@@ -157,7 +186,7 @@ void Player::OnInstantiateBall(Ball& b) {
   if (auto* trail = b.GetComponentInChildren<engine::TrailRenderer>(true)) trail->Clear();
   _currentBalls.emplace_back(&b);
   ++BallCreateCount;
-  if (PlayerId == 0 && dynamic_cast<ClassicBall*>(&b)) MatchAchievements::IncrementPersistentData("GeneratedBall", 1);
+  if (PlayerId == 0 && dynamic_cast<ClassicBall*>(&b)) AchievementCounters::IncrementPersistentData(AchievementKeys::GeneratedBall, 1);
 }
 
 bool Player::RemoveBall(const Ball& b) {
@@ -204,12 +233,13 @@ void Player::DestroyAllBalls() {
 
 void Player::Die() {
   _isDead = true;
+  if (CharacterSkin* character = _localCharacterSkin.get()) engine::Object::Destroy(character->gameObject());
   DestroyAllBalls();
 }
 
 void Player::AddCoins(int coins) {
   Coins += coins;
-  if (PlayerId == 0) MatchAchievements::SetTemporaryData("MoneyReached", Coins);
+  if (PlayerId == 0) AchievementCounters::SetTemporaryData(AchievementKeys::MoneyReached, Coins);
 }
 
 void Player::ActivateSpeedBoost(float multiplier, float duration) {
@@ -247,6 +277,7 @@ void Player::RemapReferences(engine::ReferenceMap& map) {
   map.Remap(_mainTower);
   map.Remap(_currentTowers);
   map.Remap(_currentBalls);
+  map.Remap(_localCharacterSkin);
 }
 
 }  // namespace brelmoss

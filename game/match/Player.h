@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "game/home/CharacterSkin.h"
 #include "game/home/ColorData.h"
 #include "game/home/SkinParameters.h"
 #include "game/match/balls/Ball.h"
@@ -100,6 +101,7 @@ class Player : public engine::MonoBehaviour {
   const std::vector<engine::Ref<Ball>>& CurrentBalls() const { return _currentBalls; }
   // Set by InitColor.
   const std::optional<ColorData>& PlayerColor() const { return _playerColor; }
+  CharacterSkin* LocalCharacterSkin() const { return _localCharacterSkin.get(); }
   // The ball skin's main colour (white without a skin): balls and converted cells.
   engine::Color MainColor() const;
 
@@ -109,6 +111,8 @@ class Player : public engine::MonoBehaviour {
   void Start() override;
 
  private:
+  // The figure of the character skin (old variant) or of the tower power (new variant).
+  void CreateCharacter();
   // Off the ball list; false when the ball was not on it.
   bool RemoveBall(const Ball& b);
   // The local player, still in the match, has no ball left.
@@ -121,6 +125,8 @@ class Player : public engine::MonoBehaviour {
   bool _isDead = false;
   bool _neutral = false;
   std::optional<ColorData> _playerColor;
+  // The figure standing by the main tower.
+  engine::Ref<CharacterSkin> _localCharacterSkin;
 };
 
 }  // namespace brelmoss

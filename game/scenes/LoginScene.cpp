@@ -4,11 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/io/PrefabRef.h"
 #include "engine/math/Color.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "engine/render/CreatePrimitive.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -28,6 +27,7 @@
 #include "game/data/Migration.h"
 #include "game/data/NakamaLogin.h"
 #include "game/data/NakamaPlayerData.h"
+#include "game/scenes/prefabs/LoginPrefabs.h"
 #include "game/shop/IAPManager.h"
 #include "game/shop/PurchaseManager.h"
 
@@ -152,14 +152,13 @@ std::vector<engine::Ref<engine::Rigidbody>> TitleLetters() {
   return letters;
 }
 
-// The switched-off template of the balls that fall behind the title.
+// The switched-off template of the balls that fall behind the title; without it the title has
+// no falling balls.
 engine::Rigidbody* BallTemplate() {
-  GameObject* ball = engine::CreatePrimitive(engine::PrimitiveType::Sphere);
-  ball->SetName("Ball");
-  ball->GetComponent<engine::MeshRenderer>()->material()->SetColor(Color(0.95f, 0.35f, 0.3f, 1.0f));
-  auto* body = ball->AddComponent<engine::Rigidbody>();
+  GameObject* ball = engine::PrefabRef(LoginPrefabs::Ball).Instantiate();
+  if (!ball) return nullptr;
   ball->SetActive(false);
-  return body;
+  return ball->GetComponent<engine::Rigidbody>();
 }
 
 template <class Controller>

@@ -4,11 +4,13 @@
 #include "engine/core/SceneManager.h"
 #include "game/scenes/ContentScenes.h"
 #include "game/scenes/LoginScene.h"
+#include "game/scenes/prefabs/GamePrefabs.h"
 
 namespace brelmoss {
 
 void RegisterScenes(platform::Backend& backend) {
   using engine::SceneManager;
+  RegisterPrefabs();
   // The entry scene is the login that ends at home.
   SceneManager::RegisterScene(LoginScene::Name, 0, [&backend] { LoginScene::Build(backend); });
   SceneManager::RegisterScene(LoginScene::BuilderName, 1, [&backend] { LoginScene::BuildBuilder(backend); });

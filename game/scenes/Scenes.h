@@ -9,8 +9,9 @@ class Backend;
 
 namespace brelmoss {
 
-// `backend` is the game backend the login connects through; it outlives every scene. Each scene
-// load is logged as "Scene <name> loaded".
+// Registers the game's named templates first (RegisterPrefabs), then the scenes. `backend` is the
+// game backend the login connects through; it outlives every scene. Each scene load is logged as
+// "Scene <name> loaded".
 void RegisterScenes(platform::Backend& backend);
 
 }  // namespace brelmoss

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,15 +14,31 @@
 
 namespace {
 
-// The executable with `arguments`, its output kept in the folder; returns its exit status.
-int RunBrelmoss(const std::string& arguments, const testing_support::TempDir& folder) {
+struct GameRun {
+  int status = -1;
+  // The most memory the run held, in kilobytes.
+  long maxResidentKb = 0;
+};
+
+// The executable with `arguments`, its output kept in the folder; `environment` is a list of
+// NAME=value words set for it.
+GameRun RunBrelmoss(const std::string& arguments, const testing_support::TempDir& folder,
+                const std::string& environment = "") {
   const char* binaryDir = std::getenv("BRELMOSS_BINARY_DIR");
   EXPECT_NE(binaryDir, nullptr) << "CTest sets BRELMOSS_BINARY_DIR";
-  if (!binaryDir) return -1;
-  std::string command = "'" + std::string(binaryDir) + "/main/brelmoss' " + arguments + " > '" + folder.Str() +
-                        "/stdout.txt' 2> '" + folder.Str() + "/stderr.txt'";
-  int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (!binaryDir) return {};
+  // exec all the way down, so the measured process is the game itself.
+  std::string command = "exec env " + environment + " '" + std::string(binaryDir) + "/main/brelmoss' " + arguments +
+                        " > '" + folder.Str() + "/stdout.txt' 2> '" + folder.Str() + "/stderr.txt'";
+  pid_t child = fork();
+  if (child == 0) {
+    execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  if (child < 0 || wait4(child, &status, 0, &usage) != child) return {};
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss};
 }
 
 std::string Read(const std::string& path) {
@@ -35,7 +53,8 @@ TEST(HeadlessRunTest, SixtyFramesWithoutADisplayEndInAScreenshotOfTheGame) {
   std::string picturePath = folder.Str() + "/out.png";
   ASSERT_EQ(RunBrelmoss("--headless --frames 60 --seed 1 --screenshot '" + picturePath + "' --data-dir '" +
                             folder.Str() + "/data'",
-                        folder),
+                        folder)
+                .status,
             0)
       << Read(folder.Str() + "/stderr.txt");
 
@@ -56,9 +75,29 @@ TEST(HeadlessRunTest, SixtyFramesWithoutADisplayEndInAScreenshotOfTheGame) {
   EXPECT_GT(counts.size(), 100u) << "shading and text give many colours";
 }
 
+TEST(HeadlessRunTest, WithoutAScreenshotOnlyTheSimulationRunsWithNoVideoAndFlatMemory) {
+  testing_support::TempDir folder;
+  // With no video driver to be had, a run that opened a window would fail. The sanitizer's
+  // quarantine of freed memory is turned off so that what stays resident is what the game holds.
+  const char* asanOptions = std::getenv("ASAN_OPTIONS");
+  std::string environment = "SDL_VIDEODRIVER=none ASAN_OPTIONS=" + std::string(asanOptions ? asanOptions : "") +
+                            ":quarantine_size_mb=0";
+  auto run = [&](int frames, const std::string& more) {
+    return RunBrelmoss("--headless --seed 1 --frames " + std::to_string(frames) + " --data-dir '" + folder.Str() +
+                           "/data" + std::to_string(frames) + "' " + more,
+                       folder, environment);
+  };
+  GameRun shortRun = run(300, "");
+  ASSERT_EQ(shortRun.status, 0) << Read(folder.Str() + "/stderr.txt");
+  GameRun longRun = run(3000, "");
+  ASSERT_EQ(longRun.status, 0) << Read(folder.Str() + "/stderr.txt");
+  EXPECT_LT(longRun.maxResidentKb - shortRun.maxResidentKb, 4096) << "ten times the frames, about the same memory";
+  EXPECT_EQ(run(10, "--screenshot '" + folder.Str() + "/out.png'").status, 1) << "a screenshot needs the video";
+}
+
 TEST(HeadlessRunTest, ABadOptionPrintsTheUsageAndExitsWithTwo) {
   testing_support::TempDir folder;
-  EXPECT_EQ(RunBrelmoss("--headless --frames ten", folder), 2);
+  EXPECT_EQ(RunBrelmoss("--headless --frames ten", folder).status, 2);
   std::string errors = Read(folder.Str() + "/stderr.txt");
   EXPECT_NE(errors.find("bad value for --frames"), std::string::npos) << errors;
   EXPECT_NE(errors.find("Usage: brelmoss"), std::string::npos) << errors;
@@ -66,7 +105,7 @@ TEST(HeadlessRunTest, ABadOptionPrintsTheUsageAndExitsWithTwo) {
 
 TEST(HeadlessRunTest, HelpPrintsTheUsage) {
   testing_support::TempDir folder;
-  EXPECT_EQ(RunBrelmoss("--help", folder), 0);
+  EXPECT_EQ(RunBrelmoss("--help", folder).status, 0);
   EXPECT_NE(Read(folder.Str() + "/stdout.txt").find("--screenshot FILE"), std::string::npos);
 }
 

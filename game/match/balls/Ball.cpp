@@ -17,7 +17,7 @@
 #include "game/data/NakamaPlayerData.h"
 #include "game/match/BoardCell.h"
 #include "game/match/BoardManager.h"
-#include "game/match/MatchAchievements.h"
+#include "game/home/AchievementCounters.h"
 #include "game/match/ParticleManager.h"
 #include "game/match/Player.h"
 #include "game/match/balls/BallParameters.h"
@@ -177,17 +177,17 @@ void Ball::OnEnterCell(BoardCell& cell) {
   if (BoardManager* board = BoardManager::Instance()) board->SetEffect(cell, CellEffect::None);
   if (effect != CellEffect::Ice) return;
   AddDebuff(DebuffType::Slow, ICE_SLOW_DURATION, cell.OwnerId);
-  if (cell.OwnerId == 0) MatchAchievements::IncrementPersistentData("FrozenBall", 1);
+  if (cell.OwnerId == 0) AchievementCounters::IncrementPersistentData(AchievementKeys::FrozenBall, 1);
 }
 
 void Ball::InvadeCell(BoardCell& cell, bool giveReward, float magnitude, float delay) {
   if (cell.OwnerId != _ownerId && _ownerId == 0)
-    MatchAchievements::IncrementPersistentData("ConvertedSquare", 1);
+    AchievementCounters::IncrementPersistentData(AchievementKeys::ConvertedSquare, 1);
   cell.SetOwner(_ownerId);
   cell.BumpAndColor(_ballColor, magnitude, delay);
   if (giveReward && _owner) {
     _owner->AddCoins(_goldRewardPerInvade);
-    if (_ownerId == 0) MatchAchievements::IncrementPersistentData("CollectedGold", _goldRewardPerInvade);
+    if (_ownerId == 0) AchievementCounters::IncrementPersistentData(AchievementKeys::CollectedGold, _goldRewardPerInvade);
   }
   if (BoardManager* board = BoardManager::Instance()) board->SetEffect(cell, CellEffect::None);
 }
@@ -267,7 +267,7 @@ void Ball::DestroyBallFromEffect(int effectOwnerId, bool fx) {
     if (ParticleManager* particles = ParticleManager::Instance())
       particles->AddExplosionParticle(transform()->position(), _ballColor);
   }
-  if (effectOwnerId == 0) MatchAchievements::IncrementPersistentData("DestroyedBall", 1);
+  if (effectOwnerId == 0) AchievementCounters::IncrementPersistentData(AchievementKeys::DestroyedBall, 1);
 }
 
 void Ball::DestroyByCurrentOwner() {

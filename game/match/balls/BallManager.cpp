@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "game/match/balls/Ball.h"
 #include "game/match/balls/BallParameters.h"
 #include "game/match/balls/ClassicBall.h"
@@ -21,7 +22,7 @@ Ball* BallManager::InstantiateBall(const BallParameters& p) {
     ball->Initialize();
     return ball;
   }
-  engine::GameObject* copy = p.Prefab ? engine::Object::Instantiate(p.Prefab) : nullptr;
+  engine::GameObject* copy = p.Prefab.valid() ? p.Prefab.Instantiate() : nullptr;
   Ball* ball = copy ? copy->GetComponent<Ball>() : nullptr;
   if (!ball) {
     engine::Debug::LogError("Ball power " + p.Id + " has no ball template");
@@ -53,14 +54,14 @@ void BallManager::Update() {
 void BallManager::AddDebuffFX(DebuffType type, Ball& b) {
   const bool slow = type == DebuffType::Slow;
   if (!slow && type != DebuffType::Poison) return;
-  const engine::Prefab& effect = slow ? references.slowFX : references.poisonFX;
+  const engine::PrefabRef& effect = slow ? references.slowFX : references.poisonFX;
   engine::Ref<engine::GameObject>& slot = slow ? b.SlowFX : b.PoisonFX;
   if (slot) engine::Object::Destroy(slot.get());
   slot = nullptr;
   engine::Transform* container = b.references.rendererContainer.get();
-  if (!effect || !container) return;
+  if (effect.empty() || !container) return;
   engine::Transform* parent = container->parent() ? container->parent() : b.transform();
-  engine::GameObject* copy = engine::Object::Instantiate(effect, parent);
+  engine::GameObject* copy = effect.Instantiate(parent);
   if (!copy) return;
   copy->transform()->SetLocalPosition(engine::Vector3(0.0f, 1.3f * container->localScale().y, 0.0f));
   slot = copy;
@@ -76,9 +77,8 @@ void BallManager::RemoveDebuffFX(DebuffType type, Ball& b) {
 }
 
 void BallManager::PlayPoisonExplosion(const engine::Vector3& position) {
-  if (!references.poisonExplosionFX) return;
-  engine::GameObject* copy = engine::Object::Instantiate(references.poisonExplosionFX);
-  if (copy) copy->transform()->SetPosition(position);
+  if (references.poisonExplosionFX.empty()) return;
+  references.poisonExplosionFX.Instantiate(position, engine::Quaternion::identity);
 }
 
 Ball* BallManager::GetClosetOpponentBalls(int ownerId, const engine::Vector3& position) const {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Prefab.h"
+#include "engine/io/PrefabRef.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "game/app/SingletonMB.h"
@@ -19,9 +19,9 @@ class BallParameters;
 class BallManager : public SingletonMB<BallManager> {
  public:
   struct EditorReferences {
-    engine::Prefab poisonExplosionFX;
-    engine::Prefab poisonFX;
-    engine::Prefab slowFX;
+    engine::PrefabRef poisonExplosionFX;
+    engine::PrefabRef poisonFX;
+    engine::PrefabRef slowFX;
   };
 
   EditorReferences references;

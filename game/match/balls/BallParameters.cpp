@@ -23,9 +23,10 @@ std::string BallParameters::GetDescription(int level) const {
 }
 
 int BallParameters::GetPowerValue(int level) const {
-  if (!Prefab) return 0;
-  // The value is the kind's, read off a template copy that never wakes.
-  engine::GameObject* sample = Prefab();
+  const engine::Prefab* builder = Prefab.prefab();
+  if (!builder) return 0;
+  // The value is the kind's, read off a template copy that is gone at once.
+  engine::GameObject* sample = (*builder)();
   if (!sample) return 0;
   const Ball* ball = sample->GetComponent<Ball>();
   const int value = ball ? ball->GetPowerValue(level) : 0;

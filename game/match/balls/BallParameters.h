@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Prefab.h"
+#include "engine/io/PrefabRef.h"
 #include "game/app/AbilityParameters.h"
 
 namespace brelmoss {
@@ -16,11 +16,12 @@ class Ball;
 class BallParameters : public AbilityParameters, public std::enable_shared_from_this<BallParameters> {
  public:
   // The template of the ball kind: an object with a Ball on its root.
-  engine::Prefab Prefab;
+  engine::PrefabRef Prefab;
 
   template <class V>
   void Visit(V& v) {
     AbilityParameters::Visit(v);
+    v("Prefab", Prefab);
   }
 
   // The description with every "{X}" replaced by the kind's power value at that level.

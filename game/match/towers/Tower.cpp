@@ -17,7 +17,7 @@
 #include "game/app/GameReferences.h"
 #include "game/app/SingletonMB.h"
 #include "game/config/ABTestManager.h"
-#include "game/match/MatchAchievements.h"
+#include "game/home/AchievementCounters.h"
 #include "game/match/ParticleManager.h"
 #include "game/match/Player.h"
 #include "game/match/balls/Ball.h"
@@ -169,7 +169,7 @@ void Tower::OnDestroyedBy(int playerId) {
     engine::Debug::LogError("Player not found for tower owner " + std::to_string(OwnerId));
   if (Player* capturer = attackerRef.get()) {
     if (playerId == 0) {
-      MatchAchievements::IncrementPersistentData("ConvertedTower", 1);
+      AchievementCounters::IncrementPersistentData(AchievementKeys::ConvertedTower, 1);
     } else if (!capturer->CurrentTowers().empty()) {
       capturer->SetMainTower(capturer->CurrentTowers().back());
     }
@@ -203,7 +203,7 @@ void Tower::Heal(int val) {
     ExtraLife = std::max(0, Life - MAX_LIFE);
     Life = std::min(MAX_LIFE, Life);
   }
-  if (OwnerId == 0) MatchAchievements::IncrementPersistentData("RestoredHealth", val - ExtraLife);
+  if (OwnerId == 0) AchievementCounters::IncrementPersistentData(AchievementKeys::RestoredHealth, val - ExtraLife);
   SetHealth(Life, ExtraLife);
 }
 

@@ -20,8 +20,8 @@ void TowerParameters::OnActivateAbility(Player& owner) {
   TowerAbility* ability = mainTower->CurrentAbility();
   if (!ability) {
     engine::GameObject* copy =
-        AbilityPrefab ? engine::Object::Instantiate(AbilityPrefab, mainTower->transform()->position(), engine::Quaternion::identity)
-                      : nullptr;
+        AbilityPrefab.valid() ? AbilityPrefab.Instantiate(mainTower->transform()->position(), engine::Quaternion::identity)
+                              : nullptr;
     ability = copy ? copy->GetComponent<TowerAbility>() : nullptr;
     if (!ability) {
       engine::Debug::LogError("Tower power " + Id + " has no ability template");

@@ -2,9 +2,10 @@
 
 #include <memory>
 
-#include "engine/core/Prefab.h"
+#include "engine/io/PrefabRef.h"
 #include "game/app/AbilityParameters.h"
 #include "game/home/ColorData.h"
+#include "game/home/SkinParameters.h"
 
 namespace brelmoss {
 
@@ -18,14 +19,14 @@ class TowerParameters : public AbilityParameters, public std::enable_shared_from
   float Cooldown = 15.0f;
   // Base seconds of the hero speed boost.
   float Duration = 10.0f;
-  // The participant's character in the new variant.
-  engine::Prefab CharacterPrefab;
-  // The ability object made on purchase: an object with a TowerAbility on its root.
-  engine::Prefab AbilityPrefab;
-  // Every tower of the participant: an object with a Tower on its root.
-  engine::Prefab TowerPrefab;
   // The participant's colour in the new variant, for every tower power but the default one.
   ColorData TowerColor;
+  // The participant's character figure in the new variant.
+  engine::PrefabRef CharacterPrefab;
+  // The ability object made on purchase: an object with a TowerAbility on its root.
+  engine::PrefabRef AbilityPrefab;
+  // Every tower of the participant: an object with a Tower on its root.
+  engine::PrefabRef TowerPrefab;
 
   template <class V>
   void Visit(V& v) {
@@ -33,6 +34,20 @@ class TowerParameters : public AbilityParameters, public std::enable_shared_from
     v("Cooldown", Cooldown);
     v("Duration", Duration);
     v("TowerColor", TowerColor);
+    v("CharacterPrefab", CharacterPrefab);
+    v("AbilityPrefab", AbilityPrefab);
+    v("TowerPrefab", TowerPrefab);
+  }
+
+  // The participant's character in the new variant, as a character skin whose Id is this
+  // power's Id and whose Prefab is CharacterPrefab; built on first use and kept.
+  const std::shared_ptr<CharacterSkinParameters>& CharacterParams() const {
+    if (!_charaParams) {
+      _charaParams = std::make_shared<CharacterSkinParameters>();
+      _charaParams->Id = Id;
+      _charaParams->Prefab = CharacterPrefab;
+    }
+    return _charaParams;
   }
 
  protected:
@@ -40,6 +55,9 @@ class TowerParameters : public AbilityParameters, public std::enable_shared_from
   // shields, a mystery ability spins again), else a new ability object is made at the tower.
   // Without a main tower nothing happens, with an error.
   void OnActivateAbility(Player& owner) override;
+
+ private:
+  mutable std::shared_ptr<CharacterSkinParameters> _charaParams;
 };
 
 }  // namespace brelmoss

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -18,6 +20,11 @@
 #include "engine/render/TrailRenderer.h"
 #include "platform/sdk/Ombrixkit.h"
 #include "tests/engine/window/WindowFixture.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's runtime has it; GCC ships no header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace engine {
 namespace {
@@ -230,6 +237,33 @@ TEST_F(DrawingTest, ChangedMeshesAndTexturesAreUploadedAgain) {
   mesh->SetTriangles({0, 1, 2});
   Color cutAway = At(Frame(), camera->WorldToScreenPoint({0.5f, -0.5f, 0.0f}));
   EXPECT_TRUE(Near(cutAway, kBackground)) << "the second triangle is gone";
+}
+
+// The heap memory in use now, in kilobytes. Under the address sanitizer, freed memory waits in its
+// quarantine for a while; its own count leaves that out.
+long HeapInUseKb() {
+#if defined(__SANITIZE_ADDRESS__)
+  return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+  return static_cast<long>(mallinfo2().uordblks / 1024);
+#endif
+}
+
+TEST_F(DrawingTest, ShownFramesDoNotPileUpInMemory) {
+  MakeCamera();
+  for (int i = 0; i < 20; ++i) {
+    MakeCube({static_cast<float>(i % 5) - 2.0f, static_cast<float>(i / 5) - 2.0f, 0.0f}, Color::red);
+  }
+  auto show = [this](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      Step();
+      window->Present();
+    }
+  };
+  show(30);
+  long before = HeapInUseKb();
+  show(300);
+  EXPECT_LT(HeapInUseKb() - before, 4096) << "each frame is done before the next";
 }
 
 TEST_F(DrawingTest, TheSdkPanelsAndBannerDrawOverTheGame) {

@@ -11,7 +11,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/PlayerPrefs.h"
+#include "game/app/SingletonMB.h"
 #include "game/app/UINetworkError.h"
+#include "game/config/ABTestManager.h"
 #include "game/data/Migration.h"
 #include "game/data/NakamaPlayerData.h"
 #include "game/scenes/Scenes.h"
@@ -189,6 +191,31 @@ TEST_F(LoginTest, ServerConfigThatCannotBeReadShowsThePopupWhoseOkReadsItAgain) 
   EXPECT_EQ(NakamaPlayerData::Instance()->Config.OfflineStarRewardMax, 60);
 }
 
+TEST_F(LoginTest, RecordWhoseReadsKeepFailingShowsThePopupWhoseOkReadsAgainWithAFreshCount) {
+  backend.accountIsNew = false;
+  const std::string ability = Object(Storage().AbilityStorage);
+  backend.failReads.insert(ability);
+  StartSdk();
+  Load("NakamaLogin");
+  ASSERT_TRUE(StepUntil(PopupShown, 300));
+  EXPECT_EQ(PopupMessage(), "Internet connection not found! OnLoginComplete");
+  EXPECT_EQ(backend.Count("read " + ability), 5);
+  Step(100);
+  EXPECT_EQ(backend.Count("read " + ability), 5);
+  EXPECT_EQ(ActiveScene(), "NakamaLogin");
+
+  // OK reads again, and five more failures bring the popup back.
+  UINetworkError::Instance()->CALLBACK_BUTTON_Ok();
+  ASSERT_TRUE(StepUntil([&] { return backend.Count("read " + ability) == 10; }, 300));
+  ASSERT_TRUE(StepUntil(PopupShown, 30));
+  EXPECT_EQ(PlayerWrites(), 0);
+
+  backend.failReads.clear();
+  UINetworkError::Instance()->CALLBACK_BUTTON_Ok();
+  EXPECT_TRUE(ReachScene("HomeNew"));
+  EXPECT_EQ(backend.Count("read " + Object(Storage().BuildingStorage)), 1);
+}
+
 TEST_F(LoginTest, LoginActsOnItsFirstSuccessOnly) {
   StartSdk();
   Load("NakamaLogin");
@@ -206,6 +233,29 @@ TEST_F(LoginTest, LoginActsOnItsFirstSuccessOnly) {
   EXPECT_EQ(backend.Count("read " + ConfigObject()), 1);
   EXPECT_EQ(backend.calls.size(), calls);
   EXPECT_EQ(ActiveScene(), "HomeNew");
+}
+
+TEST_F(LoginTest, EntrySceneLoadedAgainKeepsTheSharedConnectionThroughLaterSceneChanges) {
+  StartSdk();
+  Load("NakamaLogin");
+  ASSERT_TRUE(ReachScene("HomeNew"));
+
+  // A forced A/B test loads the entry scene again: a second login, its own NakamaLogin copy.
+  SingletonMB<ABTestManager>::Instance()->ForceAbTest(1);
+  Step();
+  ASSERT_EQ(ActiveScene(), "NakamaLogin");
+  ASSERT_TRUE(ReachScene("Home"));
+  Load("Shop");
+  Step(3);
+  EXPECT_TRUE(backend.started());
+  EXPECT_TRUE(backend.authenticated());
+
+  const int writes = PlayerWrites();
+  NakamaPlayerData::Instance()->CurrencySaveState.State.Currency = 12;
+  NakamaPlayerData::Instance()->CurrencySaveState.SetDirty();
+  Step(3);
+  EXPECT_EQ(PlayerWrites(), writes + 1);
+  EXPECT_EQ(StoredRecord(Storage().CurrencyStorage), R"({"Currency":12,"HardCurrency":0,"MoneyToLoad":0})");
 }
 
 TEST_F(LoginTest, LoginWaitsForTheABValuesAndLogsWhetherTheyHadArrived) {

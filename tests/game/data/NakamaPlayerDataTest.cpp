@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -163,7 +164,7 @@ TEST_F(NakamaPlayerDataTest, SaveLoopRunsAfterEveryLateUpdateOfTheFrame) {
   EXPECT_EQ(Writes(Storage().CurrencyStorage), 1);
 }
 
-TEST_F(NakamaPlayerDataTest, FailedWriteIsWrittenAgainNextFrameButARefusedVersionIsNot) {
+TEST_F(NakamaPlayerDataTest, FailedWriteBacksOffDoublingTo30SecondsAndAfterASuccessWritesAtOnce) {
   const auto& currency = Storage().CurrencyStorage;
   {
     NakamaPlayerData& hub = CreateHub();
@@ -171,13 +172,35 @@ TEST_F(NakamaPlayerDataTest, FailedWriteIsWrittenAgainNextFrameButARefusedVersio
     backend.failWrites.insert(Object(currency));
     hub.CurrencySaveState.State.Currency = 9;
     hub.CurrencySaveState.SetDirty();
-    Step(3);
-    EXPECT_EQ(Writes(currency), 3);
-    EXPECT_TRUE(logs.ContainsWarning("Saving " + Object(currency) + " failed; it is written again next frame"));
+    // Writes at about 0, then 1, 3, 7, 15, 31, 61 and 91 s, however often the record changes.
+    std::vector<int> writesBySecond;
+    for (int second = 0; second < 100; ++second) {
+      for (int frame = 0; frame < 10; ++frame) {
+        hub.CurrencySaveState.SetDirty();
+        Step();
+      }
+      writesBySecond.push_back(Writes(currency));
+    }
+    for (auto [second, writes] : {std::pair{0, 1}, {1, 2}, {2, 2}, {3, 3}, {6, 3}, {7, 4}, {15, 5}, {31, 6},
+                                  {60, 6}, {61, 7}, {90, 7}, {91, 8}, {99, 8}}) {
+      EXPECT_EQ(writesBySecond[second], writes) << "after " << second + 1 << " s";
+    }
+    int warnings = 0;
+    for (const auto& line : logs.Lines())
+      warnings += line.text.starts_with("Saving " + Object(currency) + " failed; it is written again in ");
+    EXPECT_EQ(warnings, 8);
+    EXPECT_TRUE(logs.ContainsWarning("Saving " + Object(currency) + " failed; it is written again in 30 s"));
+
+    // The write that goes through carries the newest values; after it, a change is written at once.
+    hub.CurrencySaveState.State.Currency = 10;
     backend.failWrites.clear();
-    Step(3);
-    EXPECT_EQ(Writes(currency), 4);
-    EXPECT_EQ(StoredRecord(currency), R"({"Currency":9,"HardCurrency":0,"MoneyToLoad":0})");
+    ASSERT_TRUE(StepUntil([&] { return Writes(currency) == 9; }, 400));
+    Step();
+    EXPECT_EQ(StoredRecord(currency), R"({"Currency":10,"HardCurrency":0,"MoneyToLoad":0})");
+    hub.CurrencySaveState.State.Currency = 11;
+    hub.CurrencySaveState.SetDirty();
+    Step();
+    EXPECT_EQ(Writes(currency), 10);
   }
   // A copy stored meanwhile by another device refuses the write; the record takes it and stops.
   const auto& player = Storage().PlayerStorage;

@@ -237,7 +237,7 @@ TEST_F(SaveDataWrapperTest, SaveHandsTheJsonOverOnceAndClearsDirtyWithoutWaiting
   ASSERT_EQ(backend.writes.size(), 1u);
   EXPECT_EQ(
       backend.writes[0].write.value,
-      R"({"LastEventTime":0,"BallSkinId":null,"CharacterSkinId":null,"TowerSkinId":null,"NicknameChoosen":false,)"
+      R"({"LastEventTime":0,"BallSkinId":"","CharacterSkinId":"","TowerSkinId":"","NicknameChoosen":false,)"
       R"("VibrationActive":true,"FirstEventTime":0,"PurchasedCurrencyBundles":["com.tarvelk.brelmoss.iap.gems1"]})");
   backend.CompleteWrite(0, WriteStatus::Written);
   EXPECT_FALSE(wrapper.IsDirty());
@@ -272,20 +272,42 @@ TEST_F(SaveDataWrapperTest, ConflictHandsTheStoredCopyToTheRecord) {
   EXPECT_TRUE(logs.ContainsWarning("changed on the server"));
 }
 
-TEST_F(SaveDataWrapperTest, FailedWriteRunsTheOwnersActionSoItCanMarkTheRecordDirtyAgain) {
+TEST_F(SaveDataWrapperTest, FailedWriteRunsTheOwnersActionAndHoldsTheNextWriteBack) {
   SaveDataWrapper<CurrencySaveData> wrapper(storage);
-  int calls = 0;
-  wrapper.SetWriteFailedAction([&] {
-    ++calls;
+  std::vector<double> delays;
+  wrapper.SetWriteFailedAction([&](double retryIn) {
+    delays.push_back(retryIn);
     wrapper.SetDirty();
   });
   wrapper.Save();
   backend.CompleteWrite(0, WriteStatus::Written);
-  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(delays.empty());
+  EXPECT_TRUE(wrapper.MayWrite());
   wrapper.Save();
   backend.CompleteWrite(1, WriteStatus::Failed);
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(delays, std::vector<double>{1.0});
   EXPECT_TRUE(wrapper.IsDirty());
+  EXPECT_FALSE(wrapper.MayWrite());
+
+  // A refused version proves the backend reachable: no wait after it.
+  wrapper.Save();
+  backend.CompleteWrite(2, WriteStatus::Failed);
+  EXPECT_EQ(delays, (std::vector<double>{1.0, 2.0}));
+  wrapper.Save();
+  backend.CompleteWrite(3, WriteStatus::Conflict, R"({"Currency":1})");
+  EXPECT_TRUE(wrapper.MayWrite());
+}
+
+TEST(WriteBackoff, DoublesFromOneSecondUpToThirtyAndASuccessEndsIt) {
+  WriteBackoff backoff;
+  std::vector<double> delays;
+  for (int i = 0; i < 7; ++i) delays.push_back(backoff.Failed(100.0));
+  EXPECT_EQ(delays, (std::vector<double>{1, 2, 4, 8, 16, 30, 30}));
+  EXPECT_FALSE(backoff.MayWrite(129.9));
+  EXPECT_TRUE(backoff.MayWrite(130.0));
+  backoff.Succeeded();
+  EXPECT_TRUE(backoff.MayWrite(0.0));
+  EXPECT_EQ(backoff.Failed(5.0), 1.0);
 }
 
 TEST_F(SaveDataWrapperTest, CompletionsArrivingAfterTheWrapperIsGoneAreDropped) {

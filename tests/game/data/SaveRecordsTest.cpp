@@ -27,10 +27,10 @@ struct Sample;
 template <>
 struct Sample<PlayerSaveData> {
   static constexpr const char* Defaults =
-      R"({"LastEventTime":0,"BallSkinId":null,"CharacterSkinId":null,"TowerSkinId":null,"NicknameChoosen":false,)"
+      R"({"LastEventTime":0,"BallSkinId":"","CharacterSkinId":"","TowerSkinId":"","NicknameChoosen":false,)"
       R"("VibrationActive":true,"FirstEventTime":0,"PurchasedCurrencyBundles":[]})";
   static constexpr const char* Stored =
-      R"({"LastEventTime":1700000000,"BallSkinId":"B_RED","CharacterSkinId":"C_KNIGHT","TowerSkinId":null,)"
+      R"({"LastEventTime":1700000000,"BallSkinId":"B_RED","CharacterSkinId":"C_KNIGHT","TowerSkinId":"",)"
       R"("NicknameChoosen":true,"VibrationActive":false,"FirstEventTime":1690000000,)"
       R"("PurchasedCurrencyBundles":["com.tarvelk.brelmoss.iap.gems1","com.tarvelk.brelmoss.iap.welcome"]})";
   static constexpr const char* AfterNothing = Stored;
@@ -46,7 +46,7 @@ struct Sample<CurrencySaveData> {
 template <>
 struct Sample<AbilitySaveData> {
   static constexpr const char* Defaults =
-      R"({"Abilities":[],"TowerAbility":null,"FirstAbility":null,"SecondAbility":null})";
+      R"({"Abilities":[],"TowerAbility":"","FirstAbility":"","SecondAbility":""})";
   static constexpr const char* Stored =
       R"({"Abilities":[{"Id":"T_SPEED","Level":2,"FragmentCount":7},{"Id":"P_CONVERT","Level":0,"FragmentCount":3}],)"
       R"("TowerAbility":"T_SPEED","FirstAbility":"P_CLASSIC","SecondAbility":"P_CONVERT"})";
@@ -56,7 +56,7 @@ struct Sample<AbilitySaveData> {
 template <>
 struct Sample<ProgressionSaveData> {
   static constexpr const char* Defaults =
-      R"({"CurrentWorld":null,"CurrentLevel":null,"Progression":[],"UnlockedWorlds":[]})";
+      R"({"CurrentWorld":"","CurrentLevel":"","Progression":[],"UnlockedWorlds":[]})";
   static constexpr const char* Stored =
       R"({"CurrentWorld":"W1","CurrentLevel":"W1_L2","Progression":[{"LevelId":"W1_L1","ClearTimes":2,"TryTimes":3,)"
       R"("ChestEarned":true},{"LevelId":"W1_L2","ClearTimes":0,"TryTimes":1,"ChestEarned":false}],)"
@@ -129,7 +129,7 @@ using Records =
                      LootboxSaveData, AchievementSaveData, BuildingSaveData, CellsSaveData>;
 TYPED_TEST_SUITE(SaveRecords, Records);
 
-TYPED_TEST(SaveRecords, NewRecordWritesItsDefaultsInDeclarationOrderWithNullForEmptyStrings) {
+TYPED_TEST(SaveRecords, NewRecordWritesItsDefaultsInDeclarationOrderWithEmptyStringsAsEmptyStrings) {
   EXPECT_EQ(ToSaveRecordJson(TypeParam{}), Sample<TypeParam>::Defaults);
 }
 
@@ -155,6 +155,20 @@ TYPED_TEST(SaveRecords, NullPayloadTakesNothingOver) {
   TypeParam record = this->StoredRecord();
   EXPECT_TRUE(record.OnLoad("null"));
   EXPECT_EQ(ToSaveRecordJson(record), Sample<TypeParam>::AfterNothing);
+}
+
+TEST(SaveRecordJson, EmptyStringsStayStringsAtAnyDepthAndNullReadsAsEmpty) {
+  PlayerSaveData player;
+  ASSERT_TRUE(player.OnLoad(R"({"BallSkinId":null,"CharacterSkinId":"","PurchasedCurrencyBundles":["",null,"x"]})"));
+  EXPECT_EQ(ToSaveRecordJson(player),
+            R"({"LastEventTime":0,"BallSkinId":"","CharacterSkinId":"","TowerSkinId":"","NicknameChoosen":false,)"
+            R"("VibrationActive":true,"FirstEventTime":0,"PurchasedCurrencyBundles":["","","x"]})");
+
+  ProgressionSaveData progression;
+  progression.Progression.push_back({});
+  EXPECT_EQ(ToSaveRecordJson(progression),
+            R"({"CurrentWorld":"","CurrentLevel":"","Progression":[{"LevelId":"","ClearTimes":0,"TryTimes":0,)"
+            R"("ChestEarned":false}],"UnlockedWorlds":[]})");
 }
 
 TYPED_TEST(SaveRecords, UnreadablePayloadIsReportedAndTakesNothingOver) {

@@ -5,6 +5,7 @@
 #include "game/match/balls/Ball.h"
 #include "game/match/balls/LimitedBallParameters.h"
 #include "game/match/balls/TowerLimitedBallParameters.h"
+#include "game/scenes/prefabs/BallPrefabs.h"
 #include "tests/game/match/MatchFixture.h"
 
 namespace {
@@ -26,7 +27,8 @@ class PassOverBall : public Ball {
 class BallManagerTest : public match_test::MatchTest {
  protected:
   BallManagerTest() {
-    board->Generate(Draw({"############", "############", "############", "############", "############"}));
+    Generate({"############", "############", "############", "############", "############"});
+    engine::Prefabs::Register("Pass Over Ball", brelmoss::prefabs::BallPrefab<PassOverBall>("Pass Over Ball"));
     local = AddPlayer(0, 10, 10);
     bot = AddPlayer(1, 21, 14);
     AddPlayer(-1, -100, -100);
@@ -37,7 +39,7 @@ class BallManagerTest : public match_test::MatchTest {
   std::shared_ptr<TPower> Power(const std::string& id) {
     auto power = std::make_shared<TPower>();
     power->Id = id;
-    power->Prefab = brelmoss::prefabs::BallPrefab<PassOverBall>("Pass Over Ball");
+    power->Prefab = engine::PrefabRef("Pass Over Ball");
     return power;
   }
 

@@ -22,7 +22,7 @@ using engine::Vector3;
 class BallTest : public match_test::MatchTest {
  protected:
   BallTest() {
-    board->Generate(Draw({"############", "############", "############", "############", "############"}));
+    Generate({"############", "############", "############", "############", "############"});
     local = AddPlayer(0, 10, 10, engine::Color(0.9f, 0.2f, 0.2f, 1));
     bot = AddPlayer(1, 21, 14, engine::Color(0.2f, 0.3f, 0.9f, 1));
     neutral = AddPlayer(-1, -100, -100, engine::Color(0.7f, 0.7f, 0.7f, 1));
@@ -52,6 +52,10 @@ TEST_F(BallTest, ABallStartsOnItsOwnersMainTowerWithItsLevelAndIsCounted) {
   ASSERT_EQ(balls->AllBalls().size(), 1u);
   EXPECT_EQ(balls->AllBalls().front().get(), ball);
   EXPECT_EQ(ball->Parameters, mainBall);
+  EXPECT_EQ(Counter(brelmoss::AchievementKeys::GeneratedBall), 1);
+
+  mainBall->ForceBuyAbility(*bot);
+  EXPECT_EQ(Counter(brelmoss::AchievementKeys::GeneratedBall), 1) << "a bot's launches are not counted";
 }
 
 TEST_F(BallTest, ABallConvertsTheEnemyCellAheadThenBouncesWithoutMoving) {
@@ -69,6 +73,9 @@ TEST_F(BallTest, ABallConvertsTheEnemyCellAheadThenBouncesWithoutMoving) {
   EXPECT_EQ(local->Coins, coins + 1);
   EXPECT_FLOAT_EQ(ball->transform()->position().x, 15.0f) << "a conversion stops the ball for the frame";
   EXPECT_LT(ball->Direction().x, std::cos(10.0f * engine::Mathf::Deg2Rad)) << "it turned back";
+  EXPECT_EQ(Counter(brelmoss::AchievementKeys::ConvertedSquare), 1);
+  EXPECT_EQ(Counter(brelmoss::AchievementKeys::CollectedGold), 1);
+  EXPECT_EQ(brelmoss::AchievementManager::Instance()->GetData(brelmoss::AchievementKeys::MoneyReached), local->Coins);
 
   Step(3);
   EXPECT_EQ(Cell(16, 12)->Color, local->MainColor()) << "the colour comes at the top of the bump";
@@ -229,9 +236,10 @@ TEST_F(BallTest, ABallKilledTwiceInOneFrameDiesAndCountsOnce) {
   Ball* ball = Launch(*local, Vector3(1, 0, 0));
   Launch(*local, Vector3(1, 0, 0));
   engine::Ref<Ball> dying(ball);
-  ball->DestroyBallFromEffect(1, true);
-  ball->DestroyBallFromEffect(1, true);
+  ball->DestroyBallFromEffect(0, true);
+  ball->DestroyBallFromEffect(0, true);
   local->DestroyBall(*ball);
+  EXPECT_EQ(Counter(brelmoss::AchievementKeys::DestroyedBall), 1);
   EXPECT_EQ(local->CurrentBalls().size(), 1u);
   EXPECT_EQ(balls->AllBalls().size(), 1u);
   Step();

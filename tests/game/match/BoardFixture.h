@@ -4,73 +4,51 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Prefab.h"
 #include "engine/math/Color.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "game/app/GameReferences.h"
 #include "game/match/BoardCell.h"
 #include "game/match/BoardManager.h"
+#include "game/scenes/prefabs/BoardPrefabs.h"
 #include "tests/support/EngineTest.h"
 
 namespace board_test {
 
-// A cell template as a scene would lay it out: a top face, a side face with water edging, and an
-// effect container, each on a child object.
-inline engine::Prefab CellTemplate(std::string name) {
-  return [name] {
-    engine::GameObject* root = engine::GameObject::Create(name);
-    auto* cell = root->AddComponent<brelmoss::BoardCell>();
-    auto child = [root](const char* childName) {
-      engine::GameObject* object = engine::GameObject::Create(childName);
-      object->transform()->SetParent(root->transform(), false);
-      return object;
-    };
-    cell->references.cellRenderer = child("Top")->AddComponent<engine::MeshRenderer>();
-    engine::GameObject* side = child("Side");
-    cell->references.sideRendererObject = side;
-    cell->references.sideRenderer = side->AddComponent<engine::MeshRenderer>();
-    cell->references.waterRendererObject = child("Water");
-    cell->references.effectContainer = child("Effect")->transform();
-    return root;
-  };
+// A texture drawn as text, top row first: '.' water, '#' ground, 'R' spawn, 'N' neutral tower,
+// '-' bridge along x, '|' bridge along z.
+inline engine::Texture2D DrawMap(const std::vector<std::string>& rows) {
+  const int height = static_cast<int>(rows.size());
+  const int width = static_cast<int>(rows.front().size());
+  engine::Texture2D texture(width, height);
+  for (int row = 0; row < height; ++row) {
+    for (int x = 0; x < width; ++x) {
+      const char c = rows[row][x];
+      engine::Color color(0, 0, 0, 0);
+      if (c == '#') color = brelmoss::BoardManager::GROUND_COLOR;
+      if (c == 'R') color = brelmoss::BoardManager::GROUND_TOWER_COLOR;
+      if (c == 'N') color = brelmoss::BoardManager::GROUND_NEUTRAL_TOWER_COLOR;
+      if (c == '-') color = brelmoss::BoardManager::GROUND_BRIDGE_H_COLOR;
+      if (c == '|') color = brelmoss::BoardManager::GROUND_BRIDGE_V_COLOR;
+      texture.SetPixel(x, height - 1 - row, color);
+    }
+  }
+  return texture;
 }
 
-// Tests of the board: a BoardManager with the four cell templates and an ice effect.
+// Tests of the board: a BoardManager with the game's four cell templates and its ice effect.
 class BoardTest : public testing_support::EngineTest {
  protected:
   BoardTest() {
     engine::GameObject* container = engine::GameObject::Create("Board");
     board = engine::GameObject::Create("BoardManager")->AddComponent<brelmoss::BoardManager>();
     board->references.boardContainer = container->transform();
-    board->references.cellPrefab = CellTemplate("Ground");
-    board->references.gridCellPrefab = CellTemplate("Grid");
-    board->references.verticalBridgePrefab = CellTemplate("Bridge V");
-    board->references.horizontalBridgePrefab = CellTemplate("Bridge H");
-    board->effectPrefabs.IceEffect = [] { return engine::GameObject::Create("Ice"); };
+    brelmoss::BoardPrefabs::Register();
+    brelmoss::BoardPrefabs::Assign(*board);
   }
   ~BoardTest() override { brelmoss::GameReferences::PlayerById.clear(); }
 
-  // A texture drawn as text, top row first: '.' water, '#' ground, 'R' spawn, 'N' neutral tower,
-  // '-' bridge along x, '|' bridge along z.
-  static engine::Texture2D Draw(const std::vector<std::string>& rows) {
-    const int height = static_cast<int>(rows.size());
-    const int width = static_cast<int>(rows.front().size());
-    engine::Texture2D texture(width, height);
-    for (int row = 0; row < height; ++row) {
-      for (int x = 0; x < width; ++x) {
-        const char c = rows[row][x];
-        engine::Color color(0, 0, 0, 0);
-        if (c == '#') color = brelmoss::BoardManager::GROUND_COLOR;
-        if (c == 'R') color = brelmoss::BoardManager::GROUND_TOWER_COLOR;
-        if (c == 'N') color = brelmoss::BoardManager::GROUND_NEUTRAL_TOWER_COLOR;
-        if (c == '-') color = brelmoss::BoardManager::GROUND_BRIDGE_H_COLOR;
-        if (c == '|') color = brelmoss::BoardManager::GROUND_BRIDGE_V_COLOR;
-        texture.SetPixel(x, height - 1 - row, color);
-      }
-    }
-    return texture;
-  }
+  static engine::Texture2D Draw(const std::vector<std::string>& rows) { return DrawMap(rows); }
 
   brelmoss::BoardCell* Cell(int x, int y) const { return board->CellBoard()(x, y).get(); }
 

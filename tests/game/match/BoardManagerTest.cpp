@@ -152,7 +152,7 @@ TEST_F(BoardManagerTest, IceShowsOneEffectObjectUntilTheEffectIsCleared) {
   board->SetEffect(*cell, CellEffect::Ice);
   EXPECT_EQ(cell->CellEffect, CellEffect::Ice);
   ASSERT_EQ(container->childCount(), 1);
-  EXPECT_EQ(container->GetChild(0)->gameObject()->name(), "Ice");
+  EXPECT_EQ(container->GetChild(0)->gameObject()->name(), brelmoss::BoardPrefabs::IceEffect);
 
   board->SetEffect(*cell, CellEffect::None);
   Step();

@@ -1,6 +1,7 @@
-#include "game/scenes/prefabs/TowerPrefab.h"
+#include "game/scenes/prefabs/TowerPrefabs.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefabs.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -9,9 +10,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "game/home/CharacterSkin.h"
 #include "game/match/towers/Tower.h"
 
-namespace brelmoss::prefabs {
+namespace brelmoss {
 
 namespace {
 
@@ -37,11 +39,9 @@ engine::MeshRenderer* Part(engine::PrimitiveType shape, const char* name, engine
   return part->GetComponent<engine::MeshRenderer>();
 }
 
-}  // namespace
-
-engine::Prefab TowerPrefab(const engine::Color& roof) {
-  return [roof] {
-    engine::GameObject* root = engine::GameObject::Create("Tower");
+engine::Prefab TowerPrefab(const char* name, const engine::Color& roof, float roofTurn) {
+  return [name, roof, roofTurn] {
+    engine::GameObject* root = engine::GameObject::Create(name);
     root->SetTag("Tower");
     auto* collider = root->AddComponent<engine::BoxCollider>();
     collider->SetSize(engine::Vector3(1.4f, 3.0f, 1.4f));
@@ -58,7 +58,7 @@ engine::Prefab TowerPrefab(const engine::Color& roof) {
                                                   {0.0f, 2.55f, 0.0f}, {1.3f, 0.15f, 1.3f}));
     engine::MeshRenderer* roofPart =
         Part(engine::PrimitiveType::Cube, "Roof", model->transform(), {0.0f, 3.0f, 0.0f}, {0.7f, 0.6f, 0.7f});
-    roofPart->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 45.0f, 0.0f));
+    roofPart->transform()->SetLocalRotation(engine::Quaternion::Euler(roofTurn, 45.0f, 0.0f));
     roofPart->material()->SetColor(roof);
     tower->references.container = model->transform();
     tower->references.TowerContainer = model->transform();
@@ -101,4 +101,31 @@ engine::Prefab TowerPrefab(const engine::Color& roof) {
   };
 }
 
-}  // namespace brelmoss::prefabs
+engine::GameObject* BuildCharacter() {
+  engine::GameObject* root = engine::GameObject::Create(TowerPrefabs::Character);
+  auto* character = root->AddComponent<CharacterSkin>();
+  engine::GameObject* figure = Child("Figure", root->transform(), engine::Vector3::zero);
+  character->references.container = figure->transform();
+  character->references.renderers.emplace_back(
+      Part(engine::PrimitiveType::Cylinder, "Body", figure->transform(), {0.0f, 0.45f, 0.0f}, {0.5f, 0.45f, 0.5f}));
+  character->references.renderers.emplace_back(
+      Part(engine::PrimitiveType::Sphere, "Head", figure->transform(), {0.0f, 1.15f, 0.0f}, {0.5f, 0.5f, 0.5f}));
+  // Eyes toward the figure's front, so its turns show.
+  for (float side : {-0.1f, 0.1f}) {
+    engine::MeshRenderer* eye =
+        Part(engine::PrimitiveType::Sphere, "Eye", figure->transform(), {side, 1.2f, 0.22f}, {0.1f, 0.1f, 0.1f});
+    eye->material()->SetColor(engine::Color(0.1f, 0.1f, 0.12f, 1.0f));
+  }
+  return root;
+}
+
+}  // namespace
+
+void TowerPrefabs::Register() {
+  engine::Prefabs::Register(TowerClassic, TowerPrefab(TowerClassic, engine::Color(0.96f, 0.95f, 0.92f, 1.0f), 0.0f));
+  engine::Prefabs::Register(TowerSpeed, TowerPrefab(TowerSpeed, engine::Color(0.31f, 0.56f, 0.97f, 1.0f), 30.0f));
+  engine::Prefabs::Register(TowerOld, TowerPrefab(TowerOld, engine::Color(0.55f, 0.35f, 0.25f, 1.0f), 0.0f));
+  engine::Prefabs::Register(Character, BuildCharacter);
+}
+
+}  // namespace brelmoss

@@ -1,5 +1,6 @@
-#include "game/scenes/prefabs/BallPrefab.h"
+#include "game/scenes/prefabs/BallPrefabs.h"
 
+#include "engine/core/Prefabs.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -7,6 +8,7 @@
 #include "engine/render/CreatePrimitive.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "game/match/balls/ClassicBall.h"
 
 namespace brelmoss::prefabs {
 
@@ -69,3 +71,9 @@ void DressBall(engine::GameObject& root, Ball& ball) {
 }
 
 }  // namespace brelmoss::prefabs
+
+namespace brelmoss {
+
+void BallPrefabs::Register() { engine::Prefabs::Register(ClassicBall, prefabs::BallPrefab<brelmoss::ClassicBall>(ClassicBall)); }
+
+}  // namespace brelmoss

@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "game/match/balls/Ball.h"
-#include "game/match/balls/ClassicBall.h"
 
 namespace brelmoss::prefabs {
 
@@ -16,7 +15,7 @@ engine::GameObject* BallRoot(const std::string& name);
 // A ball sits lower than any tower, so towers stand out above the balls from the match camera.
 void DressBall(engine::GameObject& root, Ball& ball);
 
-// A ball of kind TBall.
+// A ball of kind TBall, for the ball kinds' templates.
 template <class TBall>
 engine::Prefab BallPrefab(std::string name) {
   return [name] {
@@ -26,7 +25,15 @@ engine::Prefab BallPrefab(std::string name) {
   };
 }
 
-// The main ball.
-inline engine::Prefab ClassicBallPrefab() { return BallPrefab<ClassicBall>("Classic Ball"); }
-
 }  // namespace brelmoss::prefabs
+
+namespace brelmoss {
+
+// The ball templates; ball powers name them in their "Prefab".
+struct BallPrefabs {
+  static constexpr const char* ClassicBall = "Classic Ball";
+
+  static void Register();
+};
+
+}  // namespace brelmoss

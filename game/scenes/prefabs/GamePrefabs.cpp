@@ -1,0 +1,19 @@
+#include "game/scenes/prefabs/GamePrefabs.h"
+
+#include "game/scenes/prefabs/BallPrefabs.h"
+#include "game/scenes/prefabs/BoardPrefabs.h"
+#include "game/scenes/prefabs/EffectPrefabs.h"
+#include "game/scenes/prefabs/LoginPrefabs.h"
+#include "game/scenes/prefabs/TowerPrefabs.h"
+
+namespace brelmoss {
+
+void RegisterPrefabs() {
+  BoardPrefabs::Register();
+  EffectPrefabs::Register();
+  LoginPrefabs::Register();
+  BallPrefabs::Register();
+  TowerPrefabs::Register();
+}
+
+}  // namespace brelmoss

@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/io/Files.h"
 
 namespace brelmoss {
@@ -31,7 +32,7 @@ bool WriteScreenshot(const engine::Texture2D& picture, const std::string& path) 
 
 }  // namespace
 
-int RunFrameLoop(engine::GameWindow* window, const FrameLoopSettings& settings) {
+int RunFrameLoop(engine::GameWindow* window, OverlayPanels& panels, const FrameLoopSettings& settings) {
   int status = 0;
   int frame = 0;
   Clock::time_point frameStart = Clock::now();
@@ -41,6 +42,7 @@ int RunFrameLoop(engine::GameWindow* window, const FrameLoopSettings& settings) 
   while (true) {
     if (window) window->PollEvents();
     engine::Engine::Step(delta);
+    panels.Update(engine::Time::unscaledDeltaTime());
     ++frame;
     bool last = engine::Application::quitRequested() || (settings.frames && frame >= *settings.frames);
     if (last && window && !settings.screenshot.empty()) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/window/GameWindow.h"
+#include "main/OverlayPanels.h"
 
 namespace brelmoss {
 
@@ -24,8 +25,9 @@ struct FrameLoopSettings {
 };
 
 // Runs until the application quits (the window closed, Application::Quit) or the frames are done,
-// then raises the quit notification. `window` is null for a headless run without a screenshot.
-// Returns the exit status: 1 when the screenshot could not be written, else 0.
-int RunFrameLoop(engine::GameWindow* window, const FrameLoopSettings& settings);
+// then raises the quit notification. `window` is null for a headless run without a screenshot;
+// the SDK's panels count their adverts down by each frame's unscaled time. Returns the exit
+// status: 1 when the screenshot could not be written, else 0.
+int RunFrameLoop(engine::GameWindow* window, OverlayPanels& panels, const FrameLoopSettings& settings);
 
 }  // namespace brelmoss

@@ -7,10 +7,11 @@
 #include "engine/window/FontAtlas.h"
 #include "engine/window/FontMeasurer.h"
 #include "engine/window/GameWindow.h"
-#include "engine/window/OverlayPolicy.h"
 #include "main/Boot.h"
 #include "main/FrameLoop.h"
 #include "main/Options.h"
+#include "main/OverlayPanels.h"
+#include "main/OverlayPolicy.h"
 #include "platform/sdk/Ombrixkit.h"
 
 int main(int argc, char** argv) {
@@ -27,7 +28,8 @@ int main(int argc, char** argv) {
   }
 
   // Headless, the SDK's scripted policy answers; in a window the player does, through panels.
-  std::shared_ptr<engine::OverlayPanels> panels = options.headless ? nullptr : std::make_shared<engine::OverlayPanels>();
+  // Either way the window draws the SDK's banner.
+  auto panels = std::make_shared<OverlayPanels>();
   // A headless run without a screenshot is the simulation alone: no window, no GL, only the font
   // the texts are measured with.
   std::unique_ptr<engine::GameWindow> window;
@@ -43,10 +45,9 @@ int main(int argc, char** argv) {
     if (!window) return 1;
   }
 
-  std::optional<Session> session =
-      Boot(options, panels ? std::make_unique<engine::OverlayPolicy>(panels) : nullptr);
+  std::optional<Session> session = Boot(options, options.headless ? nullptr : std::make_unique<OverlayPolicy>(panels));
   if (!session) return 1;
-  int status = RunFrameLoop(window.get(), {options.fps, options.headless, options.frames, options.screenshot});
+  int status = RunFrameLoop(window.get(), *panels, {options.fps, options.headless, options.frames, options.screenshot});
 
   // The objects go first, while the services they may use still stand.
   engine::Engine::Reset();

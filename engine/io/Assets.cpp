@@ -26,9 +26,10 @@ std::optional<json::Json> Assets::ReadDocument(std::string_view id) {
   if (!file) return std::nullopt;
   std::optional<std::string> text = Files::ReadText(*file);
   if (!text) return std::nullopt;
-  json::Json document = json::Json::parse(*text, nullptr, false);
+  std::string error;
+  json::Json document = json::Parse(*text, &error);
   if (document.is_discarded()) {
-    LogUnreadable(id, "invalid JSON");
+    LogUnreadable(id, error);
     return std::nullopt;
   }
   return document;

@@ -11,8 +11,8 @@
 //
 // A derived record visits its base first (`Base::Visit(v);`). Writing keeps declaration order and
 // has no indentation. Reading keeps the defaults of missing keys, ignores unknown keys, leaves a
-// field as it is where the document holds the literal null, and reports type mismatches and syntax
-// errors to the caller instead of throwing.
+// field as it is where the document holds the literal null, and reports type mismatches (a number
+// its field cannot hold is one) and syntax errors to the caller instead of throwing.
 //
 // A value type that is not a record of fields (a reference to another asset, written as its id)
 // maps itself instead: `Json ToJsonValue() const` and `bool ReadJsonValue(const Json&, std::string&
@@ -28,11 +28,13 @@
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "engine/io/JsonParse.h"
 
 namespace engine::json {
-
-using Json = nlohmann::ordered_json;
 
 struct VisitProbe {
   template <class F>
@@ -123,6 +125,45 @@ Json ToValue(const T& value) {
   }
 }
 
+// A JSON number as an integer of type T: false, `out` unchanged, when it has a fraction or T cannot
+// hold it. Converting such a number would wrap around or be undefined.
+template <std::integral T>
+bool ToInteger(const Json& json, T& out) {
+  if (json.is_number_unsigned()) {
+    auto value = json.get<std::uint64_t>();
+    if (!std::in_range<T>(value)) return false;
+    out = static_cast<T>(value);
+    return true;
+  }
+  if (json.is_number_integer()) {
+    auto value = json.get<std::int64_t>();
+    if (!std::in_range<T>(value)) return false;
+    out = static_cast<T>(value);
+    return true;
+  }
+  if (!json.is_number_float()) return false;
+  double value = json.get<double>();
+  // (double)max + 1 is exact for 32-bit types and rounds to 2^63 or 2^64 for 64-bit ones: either
+  // way the first value that does not fit.
+  if (!(value >= static_cast<double>(std::numeric_limits<T>::min()) &&
+        value < static_cast<double>(std::numeric_limits<T>::max()) + 1.0) ||
+      value != std::trunc(value)) {
+    return false;
+  }
+  out = static_cast<T>(value);
+  return true;
+}
+
+// A JSON number as a float or double: false when T cannot hold its size.
+template <std::floating_point T>
+bool ToFloatingPoint(const Json& json, T& out) {
+  if (!json.is_number()) return false;
+  double value = json.get<double>();
+  if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(std::numeric_limits<T>::max())) return false;
+  out = static_cast<T>(value);
+  return true;
+}
+
 // Collects the first error met while reading; later fields are still read.
 struct ReadErrors {
   std::string first;
@@ -166,19 +207,13 @@ void FromValue(const Json& json, T& out, const std::string& path, ReadErrors& er
     if (!json.is_boolean()) return errors.Add(path, "a boolean");
     out = json.get<bool>();
   } else if constexpr (std::is_enum_v<T>) {
-    if (!json.is_number_integer()) return errors.Add(path, "an integer");
-    out = static_cast<T>(json.get<std::underlying_type_t<T>>());
+    std::underlying_type_t<T> value{};
+    if (!json.is_number_integer() || !ToInteger(json, value)) return errors.Add(path, "an integer");
+    out = static_cast<T>(value);
   } else if constexpr (std::is_integral_v<T>) {
-    if (json.is_number_integer()) {
-      out = json.get<T>();
-    } else if (json.is_number_float() && json.get<double>() == static_cast<double>(static_cast<T>(json.get<double>()))) {
-      out = static_cast<T>(json.get<double>());
-    } else {
-      errors.Add(path, "an integer");
-    }
+    if (!ToInteger(json, out)) errors.Add(path, json.is_number() ? "an integer its field can hold" : "an integer");
   } else if constexpr (std::is_floating_point_v<T>) {
-    if (!json.is_number()) return errors.Add(path, "a number");
-    out = json.get<T>();
+    if (!ToFloatingPoint(json, out)) errors.Add(path, json.is_number() ? "a number its field can hold" : "a number");
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (!json.is_string()) return errors.Add(path, "a string");
     out = json.get<std::string>();
@@ -239,14 +274,12 @@ bool FromJsonValue(const Json& json, T& record, std::string* error = nullptr) {
   return errors.first.empty();
 }
 
-// Parses text into a record. Returns false and sets `error` on a syntax error or a type mismatch.
+// Parses text into a record. Returns false and sets `error` on a syntax error, nesting deeper than
+// MAX_DEPTH or a type mismatch.
 template <class T>
 bool FromJson(const std::string& text, T& record, std::string* error = nullptr) {
-  Json json = Json::parse(text, nullptr, false);
-  if (json.is_discarded()) {
-    if (error) *error = "invalid JSON";
-    return false;
-  }
+  Json json = Parse(text, error);
+  if (json.is_discarded()) return false;
   return FromJsonValue(json, record, error);
 }
 

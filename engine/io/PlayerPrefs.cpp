@@ -61,9 +61,11 @@ json::Json& Values() {
   state.file = Files::Join(state.folder, kFileName);
   std::optional<std::string> text = Files::ReadText(state.file);
   if (!text) return state.values;
-  json::Json parsed = json::Json::parse(*text, nullptr, false);
+  std::string error;
+  json::Json parsed = json::Parse(*text, &error);
   if (parsed.is_discarded() || !parsed.is_object()) {
-    Debug::LogError("PlayerPrefs file " + state.file + " is not a JSON object; starting with no preferences");
+    std::string reason = error.empty() ? "" : " (" + error + ")";
+    Debug::LogError("PlayerPrefs file " + state.file + " is not a JSON object" + reason + "; starting with no preferences");
     return state.values;
   }
   state.values = std::move(parsed);
@@ -100,7 +102,9 @@ void PlayerPrefs::SetInt(const std::string& key, int value) { Put(key, value); }
 
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
   const json::Json* value = Find(key);
-  return value && value->is_number_float() ? value->get<float>() : defaultValue;
+  float number = defaultValue;
+  if (!value || !value->is_number_float() || !json::ToFloatingPoint(*value, number)) return defaultValue;
+  return number;
 }
 
 void PlayerPrefs::SetFloat(const std::string& key, float value) { Put(key, json::FloatToJsonNumber(value)); }

@@ -23,6 +23,24 @@ Collider::Pose Collider::WorldPose(const Vector3& local) const {
   return pose;
 }
 
+bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
+  float distance = 0.0f;
+  Vector3 normal;
+  if (!engine::Raycast(worldShape(), ray, maxDistance, distance, normal)) return false;
+  hit = RaycastHit{};
+  FillHit(ray, distance, normal, hit);
+  return true;
+}
+
+void Collider::FillHit(const Ray& ray, float distance, const Vector3& normal, RaycastHit& hit) {
+  hit.point = ray.GetPoint(distance);
+  hit.normal = normal;
+  hit.distance = distance;
+  hit.collider = this;
+  hit.rigidbody = attachedRigidbody();
+  hit.transform = hit.rigidbody ? hit.rigidbody->transform() : transform();
+}
+
 Rigidbody* Collider::attachedRigidbody() const {
   // A collider in the world stands on an active object, and every body above it is in the world
   // too: the world's index answers without searching components.

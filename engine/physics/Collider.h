@@ -5,7 +5,9 @@
 #include "engine/core/Component.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/WorldShape.h"
 
 namespace engine {
@@ -37,6 +39,10 @@ class Collider : public Component {
   // The collider in world space, as its transform stands now.
   virtual WorldShape worldShape() const = 0;
 
+  // Where the ray first enters this collider within maxDistance, as Physics::Raycast reports it;
+  // the shape's own test, whatever the collider's layer, trigger setting or enabled state.
+  virtual bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance);
+
  protected:
   Collider() = default;
   // Copies the settings; the copy joins the physics world when it is enabled.
@@ -50,6 +56,8 @@ class Collider : public Component {
   // Where `local` (a point in this object's space) lies in the world, with the object's world
   // rotation and lossy scale: one walk up the parents, as every step reads every collider.
   Pose WorldPose(const Vector3& local) const;
+  // Fills the hit's point, distance, normal and the collider, rigid body and transform met.
+  void FillHit(const Ray& ray, float distance, const Vector3& normal, RaycastHit& hit);
 
  private:
   friend class PhysicsWorld;

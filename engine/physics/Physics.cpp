@@ -27,19 +27,6 @@ void ForEachSelected(int layerMask, QueryTriggerInteraction triggers, Visit visi
   }
 }
 
-bool HitOf(Collider& collider, const Ray& ray, float maxDistance, RaycastHit& hit) {
-  float distance = 0.0f;
-  Vector3 normal;
-  if (!engine::Raycast(collider.worldShape(), ray, maxDistance, distance, normal)) return false;
-  hit.point = ray.GetPoint(distance);
-  hit.normal = normal;
-  hit.distance = distance;
-  hit.collider = &collider;
-  hit.rigidbody = collider.attachedRigidbody();
-  hit.transform = hit.rigidbody ? hit.rigidbody->transform() : collider.transform();
-  return true;
-}
-
 }  // namespace
 
 Vector3 Physics::gravity() { return PhysicsWorld::Get().gravity(); }
@@ -53,7 +40,7 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
   ForEachSelected(layerMask, queryTriggerInteraction, [&](Collider& collider) {
     RaycastHit candidate;
     // Only a strictly nearer hit replaces the one found first.
-    if (HitOf(collider, ray, maxDistance, candidate) && (!found || candidate.distance < hit.distance)) {
+    if (collider.Raycast(ray, candidate, maxDistance) && (!found || candidate.distance < hit.distance)) {
       hit = candidate;
       found = true;
     }
@@ -66,7 +53,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
   std::vector<RaycastHit> hits;
   ForEachSelected(layerMask, queryTriggerInteraction, [&](Collider& collider) {
     RaycastHit hit;
-    if (HitOf(collider, ray, maxDistance, hit)) hits.push_back(hit);
+    if (collider.Raycast(ray, hit, maxDistance)) hits.push_back(hit);
   });
   std::stable_sort(hits.begin(), hits.end(),
                    [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });

@@ -21,6 +21,11 @@ struct RaycastHit {
   Rigidbody* rigidbody = nullptr;
   // The rigid body's transform when there is one, else the collider's.
   Transform* transform = nullptr;
+  // On a mesh collider: the triangle met, its corners at 3 × triangleIndex in the mesh's triangle
+  // list, and the weights of those three corners at the point (they sum to 1). Other shapes give
+  // -1 and zero weights.
+  int triangleIndex = -1;
+  Vector3 barycentricCoordinate;
 };
 
 }  // namespace engine

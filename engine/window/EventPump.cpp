@@ -9,8 +9,8 @@
 
 namespace engine {
 
-EventPump::EventPump(Window& window, std::shared_ptr<OverlayPanels> panels)
-    : _window(window), _panels(std::move(panels)) {}
+EventPump::EventPump(Window& window, std::shared_ptr<Overlay> overlay)
+    : _window(window), _overlay(std::move(overlay)) {}
 
 void EventPump::Poll() {
   SDL_Event event;
@@ -33,7 +33,7 @@ void EventPump::Handle(const SDL_Event& event) {
       Vector2 point = MousePoint(event.button.x, event.button.y);
       InputFeed::MoveMouse(point);
       int button = MouseButtonFromSdl(event.button.button);
-      if (button >= 0 && !PressTakenByPanel(point)) InputFeed::PressMouseButton(button);
+      if (button >= 0 && !PressTakenByOverlay(point)) InputFeed::PressMouseButton(button);
       break;
     }
     case SDL_MOUSEBUTTONUP: {
@@ -52,7 +52,7 @@ void EventPump::Handle(const SDL_Event& event) {
     case SDL_FINGERDOWN: {
       Vector2 point = TouchPoint(event.tfinger.x, event.tfinger.y);
       int finger = FingerId(event.tfinger.fingerId);
-      if (!PressTakenByPanel(point)) InputFeed::BeginTouch(finger, point);
+      if (!PressTakenByOverlay(point)) InputFeed::BeginTouch(finger, point);
       break;
     }
     case SDL_FINGERMOTION:
@@ -135,6 +135,6 @@ int EventPump::FingerId(SDL_FingerID finger) {
   return id;
 }
 
-bool EventPump::PressTakenByPanel(const Vector2& point) { return _panels && _panels->Press(point, ScreenSize()); }
+bool EventPump::PressTakenByOverlay(const Vector2& point) { return _overlay && _overlay->Press(point, ScreenSize()); }
 
 }  // namespace engine

@@ -2,23 +2,23 @@
 
 // Turns the window's SDL events into the engine's: mouse, touches and keys into InputFeed (the
 // event system reads them from Input), focus into Application's pause notifications, closing into
-// Application::Quit, and size changes into Screen. While an overlay panel shows, presses go to it
-// instead of the game; releases and moves still reach Input, so nothing stays held.
+// Application::Quit, and size changes into Screen. Presses go to the overlay first, and reach the
+// game only when it leaves them; releases and moves always reach Input, so nothing stays held.
 
 #include <SDL2/SDL_events.h>
 
 #include <map>
 #include <memory>
 
-#include "engine/window/OverlayPanels.h"
+#include "engine/window/Overlay.h"
 #include "engine/window/Window.h"
 
 namespace engine {
 
 class EventPump {
  public:
-  // `panels` may be null (a run without overlays).
-  EventPump(Window& window, std::shared_ptr<OverlayPanels> panels);
+  // `overlay` may be null (a run without one).
+  EventPump(Window& window, std::shared_ptr<Overlay> overlay);
 
   // Handles every event that arrived since the last call. Call it between frames.
   void Poll();
@@ -31,11 +31,11 @@ class EventPump {
   Vector2 ScreenSize() const;
   // Input's finger ids are small numbers, the lowest free one for each new finger.
   int FingerId(SDL_FingerID finger);
-  bool PressTakenByPanel(const Vector2& point);
+  bool PressTakenByOverlay(const Vector2& point);
   void HandleWindowEvent(const SDL_WindowEvent& event);
 
   Window& _window;
-  std::shared_ptr<OverlayPanels> _panels;
+  std::shared_ptr<Overlay> _overlay;
   std::map<SDL_FingerID, int> _fingers;
 };
 

@@ -1,17 +1,15 @@
 #include "engine/window/FrameRenderer.h"
 
-#include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/window/FrameCapture.h"
 #include "engine/window/OverlayPainter.h"
-#include "platform/sdk/Ombrixkit.h"
 
 namespace engine {
 
-FrameRenderer::FrameRenderer(std::shared_ptr<OverlayPanels> panels)
+FrameRenderer::FrameRenderer(std::shared_ptr<const Overlay> overlay)
     : _scene(_meshes, _textures, _batch, _font),
       _canvases(_batch, _textures, _font),
-      _painter(_batch, _textures, _font), _panels(std::move(panels)) {}
+      _painter(_batch, _textures, _font), _overlay(std::move(overlay)) {}
 
 void FrameRenderer::DrawFrame() {
   int width = Screen::width();
@@ -26,8 +24,10 @@ void FrameRenderer::DrawFrame() {
   }
   _canvases.Render();
 
-  if (_panels) _panels->Update(Time::unscaledDeltaTime());
-  PaintOverlays(_painter, _panels ? *_panels : OverlayPanels{}, platform::Ombrixkit::bannerVisible(), width, height);
+  if (_overlay) {
+    PaintOverlay(_painter, _overlay->View(Vector2(static_cast<float>(width), static_cast<float>(height))), width,
+                 height);
+  }
 
   _meshes.EndFrame();
   _textures.EndFrame();

@@ -1,7 +1,7 @@
 #pragma once
 
 // Draws one frame of everything the engine holds into the bound framebuffer: every camera's view
-// in order of depth (black when there is no camera), then the canvases, then the SDK's overlays.
+// in order of depth (black when there is no camera), then the canvases, then the overlay.
 // It also serves Camera::Render, drawing one camera into an offscreen picture. Needs the window's
 // GL context to be current for its whole life.
 
@@ -12,7 +12,7 @@
 #include "engine/window/FontAtlas.h"
 #include "engine/window/GpuMeshCache.h"
 #include "engine/window/GpuTextureCache.h"
-#include "engine/window/OverlayPanels.h"
+#include "engine/window/Overlay.h"
 #include "engine/window/SceneRenderer.h"
 #include "engine/window/ScreenPainter.h"
 #include "engine/window/VertexBatch.h"
@@ -21,10 +21,10 @@ namespace engine {
 
 class FrameRenderer {
  public:
-  // `panels` may be null (no overlays to draw).
-  explicit FrameRenderer(std::shared_ptr<OverlayPanels> panels);
+  // `overlay` may be null (nothing to draw over the game).
+  explicit FrameRenderer(std::shared_ptr<const Overlay> overlay);
 
-  // Draws the frame at Screen's size; the advert countdown runs on by the frame's unscaled time.
+  // Draws the frame at Screen's size.
   void DrawFrame();
   // What one camera sees, at Screen's size, alpha included.
   Texture2D RenderCamera(const Camera& camera);
@@ -38,7 +38,7 @@ class FrameRenderer {
   SceneRenderer _scene;
   CanvasRenderer _canvases;
   ScreenPainter _painter;
-  std::shared_ptr<OverlayPanels> _panels;
+  std::shared_ptr<const Overlay> _overlay;
 };
 
 }  // namespace engine

@@ -8,17 +8,17 @@
 
 namespace engine {
 
-std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std::shared_ptr<OverlayPanels> panels) {
+std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std::shared_ptr<Overlay> overlay) {
   std::unique_ptr<Window> window = Window::Open(settings);
   if (!window) return nullptr;
-  return std::unique_ptr<GameWindow>(new GameWindow(std::move(window), std::move(panels)));
+  return std::unique_ptr<GameWindow>(new GameWindow(std::move(window), std::move(overlay)));
 }
 
-GameWindow::GameWindow(std::unique_ptr<Window> window, std::shared_ptr<OverlayPanels> panels)
-    : _window(std::move(window)), _events(*_window, panels) {
+GameWindow::GameWindow(std::unique_ptr<Window> window, std::shared_ptr<Overlay> overlay)
+    : _window(std::move(window)), _events(*_window, overlay) {
   {
     LeakCheckPause pause;
-    _renderer = std::make_unique<FrameRenderer>(panels);
+    _renderer = std::make_unique<FrameRenderer>(std::move(overlay));
   }
   _drawHook = Engine::AddHook(
       EngineHook::Draw,

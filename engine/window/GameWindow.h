@@ -14,7 +14,7 @@
 #include "engine/window/EventPump.h"
 #include "engine/window/FontMeasurer.h"
 #include "engine/window/FrameRenderer.h"
-#include "engine/window/OverlayPanels.h"
+#include "engine/window/Overlay.h"
 #include "engine/window/Window.h"
 
 namespace engine {
@@ -24,9 +24,9 @@ class GameWindow {
   // After the engine's other drawing work (the particles' step, the canvases' layout).
   static constexpr int DrawOrder = 1000;
 
-  // nullptr, with the reason logged, when the window cannot open. `panels` may be null: presses
-  // then always go to the game and no panel is drawn.
-  static std::unique_ptr<GameWindow> Open(const WindowSettings& settings, std::shared_ptr<OverlayPanels> panels);
+  // nullptr, with the reason logged, when the window cannot open. `overlay` may be null: presses
+  // then always go to the game and nothing is drawn over it.
+  static std::unique_ptr<GameWindow> Open(const WindowSettings& settings, std::shared_ptr<Overlay> overlay);
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
@@ -41,7 +41,7 @@ class GameWindow {
   void Present();
 
  private:
-  GameWindow(std::unique_ptr<Window> window, std::shared_ptr<OverlayPanels> panels);
+  GameWindow(std::unique_ptr<Window> window, std::shared_ptr<Overlay> overlay);
 
   std::unique_ptr<Window> _window;
   EventPump _events;

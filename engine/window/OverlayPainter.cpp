@@ -13,11 +13,11 @@ constexpr Color kToggleOff{0.45f, 0.45f, 0.45f, 1.0f};
 constexpr Color kBanner{0.98f, 0.8f, 0.2f, 1.0f};
 constexpr Color kBannerText{0.1f, 0.1f, 0.1f, 1.0f};
 
-void PaintToggle(ScreenPainter& painter, const OverlayPanels::Control& toggle, float textSize) {
+void PaintToggle(ScreenPainter& painter, const OverlayView::Control& toggle, float textSize) {
   const Rect& rect = toggle.rect;
   float switchWidth = rect.height * 1.6f;
   Rect track(rect.xMax() - switchWidth, rect.y + rect.height * 0.2f, switchWidth, rect.height * 0.6f);
-  bool on = toggle.on.value_or(false);
+  bool on = toggle.on;
   painter.Fill(track, on ? kToggleOn : kToggleOff);
   float knob = track.height * 0.8f;
   float inset = (track.height - knob) * 0.5f;
@@ -27,28 +27,27 @@ void PaintToggle(ScreenPainter& painter, const OverlayPanels::Control& toggle, f
 
 }  // namespace
 
-void PaintOverlays(ScreenPainter& painter, const OverlayPanels& panels, bool bannerVisible, int width, int height) {
-  Vector2 screen(static_cast<float>(width), static_cast<float>(height));
-  std::optional<OverlayPanels::View> view = panels.CurrentView(screen);
-  if (!bannerVisible && !view) return;
+void PaintOverlay(ScreenPainter& painter, const OverlayView& view, int width, int height) {
+  if (!view.banner && !view.panel) return;
   painter.Begin(width, height);
-  if (bannerVisible) {
-    Rect banner = OverlayPanels::BannerRect(screen);
+  if (view.banner) {
+    const Rect& banner = view.banner->rect;
     painter.Fill(banner, kBanner);
-    painter.Text("Advert", banner, banner.height * 0.4f, kBannerText, 0.5f);
+    painter.Text(view.banner->text, banner, banner.height * 0.4f, kBannerText, 0.5f);
   }
-  if (view) {
-    painter.Fill(Rect(0.0f, 0.0f, screen.x, screen.y), kDim);
-    painter.Fill(view->panel, kPanel);
-    for (const OverlayPanels::Label& label : view->labels) painter.Text(label.text, label.rect, label.size, kText, 0.5f);
-    for (const OverlayPanels::Control& control : view->controls) {
-      if (control.on) {
-        PaintToggle(painter, control, view->textSize);
+  if (view.panel) {
+    const OverlayView::Panel& panel = *view.panel;
+    painter.Fill(Rect(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)), kDim);
+    painter.Fill(panel.rect, kPanel);
+    for (const OverlayView::Label& label : panel.labels) painter.Text(label.text, label.rect, label.size, kText, 0.5f);
+    for (const OverlayView::Control& control : panel.controls) {
+      if (control.look == OverlayView::ControlLook::Toggle) {
+        PaintToggle(painter, control, panel.textSize);
         continue;
       }
-      bool secondary = control.action == OverlayPanels::Action::Cancel || control.action == OverlayPanels::Action::Close;
-      painter.Fill(control.rect, secondary ? kSecondaryButton : kButton);
-      painter.Text(control.label, control.rect, view->textSize, kText, 0.5f);
+      painter.Fill(control.rect,
+                   control.look == OverlayView::ControlLook::SecondaryButton ? kSecondaryButton : kButton);
+      painter.Text(control.label, control.rect, panel.textSize, kText, 0.5f);
     }
   }
   painter.End();

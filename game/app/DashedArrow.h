@@ -15,6 +15,8 @@ class DashedArrow : public engine::MonoBehaviour {
   float Definition = 0.5f;
   // Height of the arc's top above the ground plane.
   float Height = 10.0f;
+  // Scenes set it for an animation of the points that the game does not play; nothing reads it.
+  float AnimSpeed = 1.0f;
 
   // ceil(distance / Definition) points, one every Definition along the ground from `start`; the
   // last lies less than one spacing short of `end`. The heights of start and end play no part.

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Random.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/Mesh.h"
 
 namespace brelmoss::MathUtils {
@@ -152,6 +156,27 @@ float VolumeOfMesh(const engine::Mesh& mesh, float height, float multiplier) {
         SignedVolumeOfTriangle(vertices[triangles[i]], vertices[triangles[i + 1]], vertices[triangles[i + 2]], height);
   }
   return std::abs(volume) * multiplier * multiplier * multiplier;
+}
+
+engine::Vector3 GetMeshColliderNormal(const engine::RaycastHit& hit) {
+  const auto* collider = dynamic_cast<const engine::MeshCollider*>(hit.collider);
+  if (!collider) {
+    engine::Debug::LogError("GetMeshColliderNormal needs a hit on a mesh collider");
+    return hit.normal;
+  }
+  const engine::Mesh* mesh = collider->sharedMesh().get();
+  const std::size_t first = 3 * static_cast<std::size_t>(hit.triangleIndex);
+  if (!mesh || hit.triangleIndex < 0 || first + 2 >= mesh->triangles().size() || mesh->normals().empty()) {
+    engine::Debug::LogError("GetMeshColliderNormal: the mesh of " + collider->name() +
+                            " has no vertex normals for the triangle hit");
+    return hit.normal;
+  }
+  const std::vector<engine::Vector3>& normals = mesh->normals();
+  const std::vector<int>& triangles = mesh->triangles();
+  const engine::Vector3& weights = hit.barycentricCoordinate;
+  const engine::Vector3 blended = normals[triangles[first]] * weights.x + normals[triangles[first + 1]] * weights.y +
+                                  normals[triangles[first + 2]] * weights.z;
+  return collider->transform()->TransformDirection(blended.normalized());
 }
 
 }  // namespace brelmoss::MathUtils

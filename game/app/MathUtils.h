@@ -12,7 +12,8 @@
 
 namespace engine {
 class Mesh;
-}
+struct RaycastHit;
+}  // namespace engine
 
 namespace brelmoss::MathUtils {
 
@@ -58,5 +59,10 @@ float SignedVolumeOfTriangle(const engine::Vector3& p1, const engine::Vector3& p
                              float height);
 // The mesh's volume by its triangles at `height`, scaled by `multiplier` on each of the three axes.
 float VolumeOfMesh(const engine::Mesh& mesh, float height, float multiplier);
+// The smooth surface normal at a ray's hit on a mesh collider, in world space: the vertex normals
+// of the triangle met, weighted by the point's weights on its corners, normalised and turned by the
+// collider's transform. A hit on another collider, or on a mesh without vertex normals, logs an
+// error and gives the hit's own (face) normal.
+engine::Vector3 GetMeshColliderNormal(const engine::RaycastHit& hit);
 
 }  // namespace brelmoss::MathUtils

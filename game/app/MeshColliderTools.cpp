@@ -12,6 +12,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/Mesh.h"
 
 namespace brelmoss::MeshColliderTools {
@@ -310,6 +311,15 @@ bool Simplify(engine::Mesh& mesh) {
   mesh.SetNormals(std::vector<Vector3>(count, Vector3::up));
   mesh.RecalculateBounds();
   return true;
+}
+
+bool Simplify(engine::MeshCollider& collider) {
+  if (!collider.sharedMesh()) {
+    engine::Debug::LogError("MeshColliderTools.Simplify: the mesh collider on " + collider.name() +
+                            " has no mesh to simplify");
+    return false;
+  }
+  return Simplify(*collider.sharedMesh());
 }
 
 void SnapToGrid(engine::Mesh& mesh, float gridDelta) {

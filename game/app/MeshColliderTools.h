@@ -2,7 +2,8 @@
 
 namespace engine {
 class Mesh;
-}
+class MeshCollider;
+}  // namespace engine
 
 // Clean-up of meshes merged from many small pieces (the home map's cells): welding their shared
 // corners, then dropping every vertex that does not shape the surface.
@@ -22,6 +23,9 @@ void Weld(engine::Mesh& mesh, float threshold, float bucketStep);
 // normal (0, 1, 0) on every vertex and fresh bounds. A mesh the graph cannot handle (an edge with
 // one face to collapse, a degenerate triangle) logs an error, is left as it was, and gives false.
 bool Simplify(engine::Mesh& mesh);
+// Simplify on the collider's shared mesh, which its mesh filter may share too. A collider without
+// a mesh logs an error and gives false.
+bool Simplify(engine::MeshCollider& collider);
 
 // Moves every coordinate to the nearest multiple of `gridDelta` (halves to even); a step below
 // 0.00001 leaves the mesh alone.

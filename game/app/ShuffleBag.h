@@ -79,6 +79,9 @@ class ShuffleBag {
     std::copy(data.begin(), data.end(), array.begin() + arrayIndex);
   }
 
+  // A value kept with the bag for its owner; the bag itself never reads or writes it.
+  T last{};
+
   auto begin() { return data.begin(); }
   auto end() { return data.end(); }
   auto begin() const { return data.begin(); }

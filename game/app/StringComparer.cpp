@@ -39,6 +39,12 @@ std::wstring Wide(std::string_view text, const std::locale& caseRules, bool igno
   return wide;
 }
 
+int Fnv1a(const std::wstring& characters) {
+  std::uint32_t hash = 2166136261u;
+  for (wchar_t character : characters) hash = (hash ^ static_cast<std::uint32_t>(character)) * 16777619u;
+  return static_cast<int>(hash);
+}
+
 class OrdinalComparer final : public StringComparer {
  public:
   explicit OrdinalComparer(bool ignoreCase) : _ignoreCase(ignoreCase) {}
@@ -48,14 +54,7 @@ class OrdinalComparer final : public StringComparer {
     return Wide(x, InvariantLocale(), true) == Wide(y, InvariantLocale(), true);
   }
 
-  // FNV-1a over the code points.
-  int GetHashCode(std::string_view value) const override {
-    std::uint32_t hash = 2166136261u;
-    for (wchar_t character : Wide(value, InvariantLocale(), _ignoreCase)) {
-      hash = (hash ^ static_cast<std::uint32_t>(character)) * 16777619u;
-    }
-    return static_cast<int>(hash);
-  }
+  int GetHashCode(std::string_view value) const override { return Fnv1a(Wide(value, InvariantLocale(), _ignoreCase)); }
 
  private:
   bool _ignoreCase;
@@ -72,11 +71,11 @@ class CultureComparer final : public StringComparer {
     return _collate.compare(a.data(), a.data() + a.size(), b.data(), b.data() + b.size()) == 0;
   }
 
-  // The collation's own hash, which agrees with its comparison.
+  // The hash of the collation key: texts compare equal exactly when their keys are equal, while the
+  // facet's own hash reads the characters themselves and so can split texts that compare equal.
   int GetHashCode(std::string_view value) const override {
     std::wstring wide = Wide(value, _locale, _ignoreCase);
-    const auto hash = static_cast<std::uint64_t>(_collate.hash(wide.data(), wide.data() + wide.size()));
-    return static_cast<int>(static_cast<std::uint32_t>(hash ^ (hash >> 32)));
+    return Fnv1a(_collate.transform(wide.data(), wide.data() + wide.size()));
   }
 
  private:
@@ -98,27 +97,27 @@ const std::shared_ptr<const StringComparer>& StringComparer::OrdinalIgnoreCase()
 }
 
 const std::shared_ptr<const StringComparer>& StringComparer::CurrentCulture() {
-  static const std::shared_ptr<const StringComparer> comparer =
-      std::make_shared<CultureComparer>(CurrentLocale(), false);
+  static const std::shared_ptr<const StringComparer> comparer = Create(CurrentLocale(), false);
   return comparer;
 }
 
 const std::shared_ptr<const StringComparer>& StringComparer::CurrentCultureIgnoreCase() {
-  static const std::shared_ptr<const StringComparer> comparer =
-      std::make_shared<CultureComparer>(CurrentLocale(), true);
+  static const std::shared_ptr<const StringComparer> comparer = Create(CurrentLocale(), true);
   return comparer;
 }
 
 const std::shared_ptr<const StringComparer>& StringComparer::InvariantCulture() {
-  static const std::shared_ptr<const StringComparer> comparer =
-      std::make_shared<CultureComparer>(InvariantLocale(), false);
+  static const std::shared_ptr<const StringComparer> comparer = Create(InvariantLocale(), false);
   return comparer;
 }
 
 const std::shared_ptr<const StringComparer>& StringComparer::InvariantCultureIgnoreCase() {
-  static const std::shared_ptr<const StringComparer> comparer =
-      std::make_shared<CultureComparer>(InvariantLocale(), true);
+  static const std::shared_ptr<const StringComparer> comparer = Create(InvariantLocale(), true);
   return comparer;
+}
+
+std::shared_ptr<const StringComparer> StringComparer::Create(const std::locale& locale, bool ignoreCase) {
+  return std::make_shared<CultureComparer>(locale, ignoreCase);
 }
 
 }  // namespace brelmoss

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <locale>
 #include <memory>
 #include <string_view>
 
@@ -21,6 +22,10 @@ class StringComparer : public IStringComparer {
   // The language-neutral collation rules, with and without letter case.
   static const std::shared_ptr<const StringComparer>& InvariantCulture();
   static const std::shared_ptr<const StringComparer>& InvariantCultureIgnoreCase();
+
+  // The collation rules of `locale` (its collate facet; its letter case when ignoring case). Texts
+  // that collate alike hash alike, whatever characters they are written with.
+  static std::shared_ptr<const StringComparer> Create(const std::locale& locale, bool ignoreCase);
 };
 
 }  // namespace brelmoss

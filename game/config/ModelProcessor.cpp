@@ -37,7 +37,7 @@ std::string Report(const std::vector<std::string>& notes, const std::string& err
 std::string ModelProcessor::ProcessConfigModelData(const std::string& text) {
   RegisterGameRowTypes();
   if (text.empty()) return "No data to process";
-  Json file = Json::parse(text, nullptr, false);
+  Json file = engine::json::Parse(text);
   if (file.is_discarded() || !file.is_array()) return "Data to process empty or invalid";
 
   std::vector<std::string> notes;

@@ -18,7 +18,7 @@ constexpr const char* JsonExtension = ".json";
 
 // A sheet index: a JSON object from sheet name to hash text. Nothing when the text is not one.
 std::optional<Json> ParseIndex(const std::string& text) {
-  Json index = Json::parse(text, nullptr, false);
+  Json index = engine::json::Parse(text);
   if (index.is_discarded() || !index.is_object()) return std::nullopt;
   for (const auto& [name, hash] : index.items()) {
     if (!hash.is_string()) return std::nullopt;

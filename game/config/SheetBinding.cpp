@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "engine/io/JsonRecord.h"
+#include "engine/io/JsonParse.h"
 
 namespace brelmoss::sheets {
 
@@ -35,14 +35,14 @@ bool IsCommentRow(const Json& row) {
 
 std::string UnconvertibleText(const Json& cell, std::string_view rowType, std::string_view column,
                               const std::string& rowId) {
-  return "Cannot convert " + engine::json::Dump(cell) +
-         " in Sheet: " + SheetOfRowType(rowType) + " Column: " + std::string(column) + " Entry: " + rowId;
+  return "Cannot convert " + engine::json::Excerpt(cell) +
+         " in Sheet: " + SheetOfRowType(rowType) + " Column: " + std::string(column) + " Entry: " + engine::json::ExcerptText(rowId);
 }
 
 std::string MissingReferenceText(const std::string& value, std::string_view rowType, std::string_view column,
                                  const std::string& rowId) {
-  return "Missing reference \"" + value + "\" in Sheet: " + SheetOfRowType(rowType) +
-         " Column: " + std::string(column) + " Entry: " + rowId;
+  return "Missing reference \"" + engine::json::ExcerptText(value) + "\" in Sheet: " + SheetOfRowType(rowType) +
+         " Column: " + std::string(column) + " Entry: " + engine::json::ExcerptText(rowId);
 }
 
 }  // namespace brelmoss::sheets

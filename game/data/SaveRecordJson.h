@@ -27,11 +27,8 @@ enum class SaveRecordParse {
 // have taken some keys already, so callers parse into a fresh record and copy only on Record.
 template <engine::json::Record T>
 SaveRecordParse ParseSaveRecord(const std::string& payload, T& record, std::string* error) {
-  engine::json::Json json = engine::json::Json::parse(payload, nullptr, false);
-  if (json.is_discarded()) {
-    if (error) *error = "invalid JSON";
-    return SaveRecordParse::Invalid;
-  }
+  engine::json::Json json = engine::json::Parse(payload, error);
+  if (json.is_discarded()) return SaveRecordParse::Invalid;
   if (json.is_null()) return SaveRecordParse::Null;
   return engine::json::FromJsonValue(json, record, error) ? SaveRecordParse::Record : SaveRecordParse::Invalid;
 }

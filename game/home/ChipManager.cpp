@@ -91,6 +91,13 @@ void ChipManager::RemoveChip(const std::string& Id) {
   Save();
 }
 
+std::shared_ptr<ChipManager::ChipTree> ChipManager::GetChipNonRecursive(const ChipTree& root, const std::string& Id) {
+  for (const std::shared_ptr<ChipTree>& child : root.Childs) {
+    if (child->Id == Id) return child;
+  }
+  return nullptr;
+}
+
 bool ChipManager::HasChip(const std::string& Id) const { return Find(Id) != nullptr; }
 
 void ChipManager::RegisterUIChip(Chip& chip) { _uiChips.emplace_back(&chip); }

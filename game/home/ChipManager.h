@@ -41,6 +41,9 @@ class ChipManager : public SingletonMB<ChipManager> {
   void RegisterUIChip(Chip& chip);
   void UnRegisterUIChip(Chip& chip);
 
+  // The first direct child of `root` with that full id, or nullptr; deeper nodes are not searched.
+  static std::shared_ptr<ChipTree> GetChipNonRecursive(const ChipTree& root, const std::string& Id);
+
   // Drops the top-level ids with nothing below them, then redraws every registered view.
   void RefreshChips();
 

@@ -32,9 +32,14 @@ std::string CellName(int x, int y) { return "Cell (" + std::to_string(x) + "-" +
 }  // namespace
 
 BoardCell* BoardManager::GetCell(const engine::Vector3& position, bool forceCreation) {
-  const int x = engine::Mathf::RoundToInt(position.x);
-  const int y = engine::Mathf::RoundToInt(position.z);
-  if (!Contains(x, y)) return nullptr;
+  // Tested before converting: a NaN or huge coordinate has no int to convert to.
+  const float fx = engine::Mathf::Round(position.x);
+  const float fy = engine::Mathf::Round(position.z);
+  if (!(fx >= 0.0f && fy >= 0.0f && fx < static_cast<float>(_width) && fy < static_cast<float>(_height))) {
+    return nullptr;
+  }
+  const int x = static_cast<int>(fx);
+  const int y = static_cast<int>(fy);
   BoardCell* cell = _cellBoard(x, y).get();
   if (!cell && forceCreation) cell = CreateNewCell({x, y});
   return cell;

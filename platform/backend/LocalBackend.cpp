@@ -1,11 +1,11 @@
 #include "platform/backend/LocalBackend.h"
 
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/io/Files.h"
+#include "engine/io/JsonParse.h"
 
 namespace platform {
 namespace {
@@ -98,7 +98,7 @@ void LocalBackend::SeedServerObjects() {
       if (!file.ends_with(".json")) continue;
       std::string path = engine::Files::Join(folder, file);
       std::optional<std::string> text = engine::Files::ReadText(path);
-      nlohmann::ordered_json value = nlohmann::ordered_json::parse(text.value_or(""), nullptr, false);
+      engine::json::Json value = engine::json::Parse(text.value_or(""));
       if (value.is_discarded()) {
         engine::Debug::LogError("Backend: the server object " + path + " is not valid JSON");
         continue;

@@ -1,20 +1,19 @@
 #include "platform/backend/NakamaMessages.h"
 
-#include <nlohmann/json.hpp>
-
+#include "engine/io/JsonParse.h"
 #include "engine/io/JsonRecord.h"
 #include "platform/backend/Base64.h"
 
 namespace platform::nakama {
 namespace {
 
-using Json = nlohmann::json;
+using engine::json::Json;
 
 // Owner read, owner write.
 constexpr int PERMISSION_OWNER = 1;
 
 std::optional<Json> ParseObject(const std::string& body, std::string& error) {
-  Json json = Json::parse(body, nullptr, false);
+  Json json = engine::json::Parse(body);
   if (json.is_discarded() || !json.is_object()) {
     error = "the answer is not a JSON object";
     return std::nullopt;
@@ -36,14 +35,14 @@ std::optional<Json> TokenClaims(const std::string& token) {
   if (second == std::string::npos) return std::nullopt;
   std::optional<std::string> payload = Base64UrlDecode(std::string_view(token).substr(first + 1, second - first - 1));
   if (!payload) return std::nullopt;
-  Json claims = Json::parse(*payload, nullptr, false);
+  Json claims = engine::json::Parse(*payload);
   if (claims.is_discarded() || !claims.is_object()) return std::nullopt;
   return claims;
 }
 
 }  // namespace
 
-std::string AuthenticateDeviceBody(const std::string& deviceId) { return Json{{"id", deviceId}}.dump(); }
+std::string AuthenticateDeviceBody(const std::string& deviceId) { return engine::json::Dump(Json{{"id", deviceId}}); }
 
 std::optional<Session> ParseSession(const std::string& body, std::string& error) {
   std::optional<Json> json = ParseObject(body, error);
@@ -84,7 +83,7 @@ std::string UpdateAccountBody(const std::string& displayName) { return engine::j
 std::string ReadObjectsBody(const ObjectId& id, const std::string& userId) {
   Json objectId = {{"collection", id.collection}, {"key", id.key}};
   if (!userId.empty()) objectId["user_id"] = userId;
-  return Json{{"object_ids", Json::array({objectId})}}.dump();
+  return engine::json::Dump(Json{{"object_ids", Json::array({objectId})}});
 }
 
 std::optional<ReadResult> ParseReadObjects(const std::string& body, const ObjectId& id, std::string& error) {

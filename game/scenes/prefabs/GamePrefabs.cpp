@@ -1,7 +1,9 @@
 #include "game/scenes/prefabs/GamePrefabs.h"
 
 #include "game/scenes/prefabs/BallPrefabs.h"
+#include "game/scenes/prefabs/BallSkinPrefabs.h"
 #include "game/scenes/prefabs/BoardPrefabs.h"
+#include "game/scenes/prefabs/CharacterPrefabs.h"
 #include "game/scenes/prefabs/EffectPrefabs.h"
 #include "game/scenes/prefabs/LoginPrefabs.h"
 #include "game/scenes/prefabs/TowerPrefabs.h"
@@ -9,7 +11,9 @@
 namespace brelmoss {
 
 void RegisterPrefabs() {
+  BallSkinPrefabs::Register();
   BoardPrefabs::Register();
+  CharacterPrefabs::Register();
   EffectPrefabs::Register();
   LoginPrefabs::Register();
   BallPrefabs::Register();

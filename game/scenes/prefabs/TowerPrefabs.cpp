@@ -10,7 +10,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "game/home/CharacterSkin.h"
 #include "game/match/towers/Tower.h"
 
 namespace brelmoss {
@@ -101,31 +100,12 @@ engine::Prefab TowerPrefab(const char* name, const engine::Color& roof, float ro
   };
 }
 
-engine::GameObject* BuildCharacter() {
-  engine::GameObject* root = engine::GameObject::Create(TowerPrefabs::Character);
-  auto* character = root->AddComponent<CharacterSkin>();
-  engine::GameObject* figure = Child("Figure", root->transform(), engine::Vector3::zero);
-  character->references.container = figure->transform();
-  character->references.renderers.emplace_back(
-      Part(engine::PrimitiveType::Cylinder, "Body", figure->transform(), {0.0f, 0.45f, 0.0f}, {0.5f, 0.45f, 0.5f}));
-  character->references.renderers.emplace_back(
-      Part(engine::PrimitiveType::Sphere, "Head", figure->transform(), {0.0f, 1.15f, 0.0f}, {0.5f, 0.5f, 0.5f}));
-  // Eyes toward the figure's front, so its turns show.
-  for (float side : {-0.1f, 0.1f}) {
-    engine::MeshRenderer* eye =
-        Part(engine::PrimitiveType::Sphere, "Eye", figure->transform(), {side, 1.2f, 0.22f}, {0.1f, 0.1f, 0.1f});
-    eye->material()->SetColor(engine::Color(0.1f, 0.1f, 0.12f, 1.0f));
-  }
-  return root;
-}
-
 }  // namespace
 
 void TowerPrefabs::Register() {
   engine::Prefabs::Register(TowerClassic, TowerPrefab(TowerClassic, engine::Color(0.96f, 0.95f, 0.92f, 1.0f), 0.0f));
   engine::Prefabs::Register(TowerSpeed, TowerPrefab(TowerSpeed, engine::Color(0.31f, 0.56f, 0.97f, 1.0f), 30.0f));
   engine::Prefabs::Register(TowerOld, TowerPrefab(TowerOld, engine::Color(0.55f, 0.35f, 0.25f, 1.0f), 0.0f));
-  engine::Prefabs::Register(Character, BuildCharacter);
 }
 
 }  // namespace brelmoss

@@ -82,4 +82,56 @@ TEST(JsonRecord, ReportsErrorsWithoutThrowing) {
   EXPECT_EQ(error, "Items[0].Count: expected an integer");
 }
 
+struct Numbers {
+  int Small = 1;
+  std::int64_t Large = 2;
+  float Ratio = 3;
+  Kind Type = Kind::A;
+  template <class V>
+  void Visit(V& v) {
+    v("Small", Small);
+    v("Large", Large);
+    v("Ratio", Ratio);
+    v("Type", Type);
+  }
+};
+
+TEST(JsonRecord, NumberItsFieldCannotHoldIsRefusedLikeAWrongType) {
+  struct Case {
+    const char* text;
+    const char* error;  // "" reads
+  };
+  const Case cases[] = {
+      {R"({"Small":2147483647,"Large":-9223372036854775808,"Ratio":1e38})", ""},
+      {R"({"Small":-2147483648.0,"Large":9.2e18})", ""},
+      {R"({"Small":3000000000})", "Small: expected an integer its field can hold"},
+      {R"({"Small":-2147483649})", "Small: expected an integer its field can hold"},
+      {R"({"Small":1e40})", "Small: expected an integer its field can hold"},
+      {R"({"Small":2147483648.0})", "Small: expected an integer its field can hold"},
+      {R"({"Small":1.5})", "Small: expected an integer its field can hold"},
+      {R"({"Large":9223372036854776808})", "Large: expected an integer its field can hold"},
+      {R"({"Large":9223372036854775808.0})", "Large: expected an integer its field can hold"},
+      {R"({"Large":1e300})", "Large: expected an integer its field can hold"},
+      {R"({"Ratio":1e300})", "Ratio: expected a number its field can hold"},
+      {R"({"Type":4294967296})", "Type: expected an integer"},
+  };
+  for (const Case& c : cases) {
+    Numbers numbers;
+    std::string error;
+    EXPECT_EQ(engine::json::FromJson(c.text, numbers, &error), *c.error == '\0') << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+    if (*c.error) {
+      EXPECT_EQ(engine::json::ToJson(numbers), R"({"Small":1,"Large":2,"Ratio":3.0,"Type":0})") << c.text;
+    }
+  }
+}
+
+TEST(JsonRecord, DeeplyNestedTextIsRefusedWithoutBuildingIt) {
+  Sample sample;
+  std::string error;
+  const std::string deep = R"({"Items":[{"Name":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}]}";
+  EXPECT_FALSE(engine::json::FromJson(deep, sample, &error));
+  EXPECT_EQ(error, "JSON nested deeper than 256 levels");
+}
+
 }  // namespace

@@ -116,6 +116,25 @@ TEST_F(PlayerPrefsTest, InterruptedWriteLeavesThePreviousValues) {
   EXPECT_EQ(PlayerPrefs::GetInt("REFILL"), 3);
 }
 
+TEST_F(PlayerPrefsTest, DeeplyNestedFileIsRefusedAndTheNextSaveWritesWhatWasSet) {
+  ASSERT_TRUE(Files::WriteText(File(), R"({"REFILL":1,"DEEP":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}"));
+  Restart();
+  testing_support::CapturedLogs logs;
+  EXPECT_FALSE(PlayerPrefs::HasKey("REFILL"));
+  EXPECT_TRUE(logs.ContainsError("PlayerPrefs file " + File() +
+                                 " is not a JSON object (JSON nested deeper than 256 levels); starting with no preferences"));
+  PlayerPrefs::SetInt("REFILL", 2);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  EXPECT_EQ(Files::ReadText(File()), R"({"REFILL":2})");
+}
+
+TEST_F(PlayerPrefsTest, FloatsAThirtyTwoBitFloatCannotHoldReadAsTheDefault) {
+  ASSERT_TRUE(Files::WriteText(File(), R"({"BIG":1e300,"FINE":0.25})"));
+  Restart();
+  EXPECT_EQ(PlayerPrefs::GetFloat("BIG", 7.0f), 7.0f);
+  EXPECT_EQ(PlayerPrefs::GetFloat("FINE", 7.0f), 0.25f);
+}
+
 TEST_F(PlayerPrefsTest, UnreadableFileIsLoggedAndReadAsEmpty) {
   for (const char* text : {R"({"REFILL":)", "[1,2]", "\"text\"", ""}) {
     SCOPED_TRACE(text);

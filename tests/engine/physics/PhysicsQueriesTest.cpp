@@ -98,13 +98,15 @@ TEST_F(PhysicsQueriesTest, RaycastFindsTheEntryPointNormalAndDistanceOfEachShape
        Vector3(0.0f, 0.6f, -0.8f)},
       {"capsule tip from above", upright, Ray({0.0f, 10.0f, 5.0f}, Vector3::down), inf, true, 8.5f, Vector3::up},
       {"capsule passed over", upright, Ray({0.0f, 1.51f, 0.0f}, Vector3::forward), inf, false, 0.0f, {}},
-      {"mesh stand-in",
+      {"mesh",
        [](GameObject* o) {
+         // A square at x = -2 facing -x.
          auto mesh = std::make_shared<engine::Mesh>();
-         mesh->SetBounds(engine::Bounds(Vector3::zero, {4.0f, 1.0f, 1.0f}));
+         mesh->SetVertices({{-2, -1, -1}, {-2, -1, 1}, {-2, 1, -1}, {-2, 1, 1}});
+         mesh->SetTriangles({0, 1, 2, 1, 3, 2});
          o->AddComponent<engine::MeshCollider>()->SetSharedMesh(mesh);
        },
-       Ray({-10.0f, 0.0f, 5.0f}, Vector3::right), inf, true, 8.0f, Vector3::left},
+       Ray({-10.0f, 0.5f, 5.0f}, Vector3::right), inf, true, 8.0f, Vector3::left},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -256,6 +258,64 @@ TEST_F(PhysicsQueriesTest, AHitOnABodysChildNamesTheColliderAndTheBodysTransform
   EXPECT_EQ(hit.collider, collider);
   EXPECT_EQ(hit.rigidbody, rigidbody);
   EXPECT_EQ(hit.transform, body->transform());
+}
+
+// Two triangles on the ground from (0, 0, 0) to (2, 0, 2), facing up: 0 (0, 1, 2) above the
+// diagonal (z > x), 1 (0, 2, 3) below it.
+engine::MeshCollider* AddGroundSquare(GameObject* object) {
+  auto mesh = std::make_shared<engine::Mesh>();
+  mesh->SetVertices({{0, 0, 0}, {0, 0, 2}, {2, 0, 2}, {2, 0, 0}});
+  mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+  auto* collider = object->AddComponent<engine::MeshCollider>();
+  collider->SetSharedMesh(mesh);
+  return collider;
+}
+
+TEST_F(PhysicsQueriesTest, ARayOnAMeshNamesTheTriangleMetAndTheWeightsOfItsCorners) {
+  // Stretched twice along x: the square covers x 10 to 14.
+  GameObject* ground = At("Ground", {10.0f, 0.0f, 0.0f});
+  ground->transform()->SetLocalScale({2.0f, 1.0f, 1.0f});
+  engine::MeshCollider* collider = AddGroundSquare(ground);
+  struct Case {
+    Vector3 above;
+    int triangle;
+    Vector3 weights;
+  };
+  for (const Case& c : {Case{{11.0f, 5.0f, 1.5f}, 0, {0.25f, 0.5f, 0.25f}},
+                        Case{{13.0f, 5.0f, 0.5f}, 1, {0.25f, 0.25f, 0.5f}},
+                        Case{{10.0f, 5.0f, 2.0f}, 0, {0.0f, 1.0f, 0.0f}}}) {
+    SCOPED_TRACE(c.above.ToString());
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Ray(c.above, Vector3::down), hit));
+    EXPECT_EQ(hit.collider, collider);
+    EXPECT_EQ(hit.triangleIndex, c.triangle);
+    EXPECT_NEAR(hit.barycentricCoordinate.x, c.weights.x, 1e-5f);
+    EXPECT_NEAR(hit.barycentricCoordinate.y, c.weights.y, 1e-5f);
+    EXPECT_NEAR(hit.barycentricCoordinate.z, c.weights.z, 1e-5f);
+    EXPECT_NEAR(hit.distance, 5.0f, 1e-5f);
+    EXPECT_EQ(hit.normal, Vector3::up);
+  }
+
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::Raycast(Ray({11.0f, -5.0f, 1.5f}, Vector3::up), hit)) << "the back of a face meets nothing";
+  EXPECT_FALSE(Physics::Raycast(Ray({11.0f, 5.0f, 1.5f}, Vector3::down), hit, 4.9f));
+  EXPECT_FALSE(Physics::Raycast(Ray({14.1f, 5.0f, 1.0f}, Vector3::down), hit)) << "beyond the stretched square";
+  EXPECT_FALSE(Physics::Raycast(Ray({11.0f, 0.0f, -3.0f}, Vector3::forward), hit)) << "along the faces, in their plane";
+
+  // Upside down, the faces look down.
+  ground->transform()->SetRotation(Quaternion::Euler(180.0f, 0.0f, 0.0f));
+  EXPECT_FALSE(Physics::Raycast(Ray({11.0f, 5.0f, -1.5f}, Vector3::down), hit));
+  ASSERT_TRUE(Physics::Raycast(Ray({11.0f, -5.0f, -1.5f}, Vector3::up), hit));
+  EXPECT_EQ(hit.triangleIndex, 0);
+  EXPECT_EQ(hit.normal, Vector3::down);
+}
+
+TEST_F(PhysicsQueriesTest, OtherShapesNameNoTriangle) {
+  AddSphere(At("Ball", {0.0f, 0.0f, 5.0f}), 1.0f, false);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Ray(Vector3::zero, Vector3::forward), hit));
+  EXPECT_EQ(hit.triangleIndex, -1);
+  EXPECT_EQ(hit.barycentricCoordinate, Vector3::zero);
 }
 
 }  // namespace

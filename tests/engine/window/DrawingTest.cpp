@@ -18,7 +18,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
-#include "platform/sdk/Ombrixkit.h"
 #include "tests/engine/window/WindowFixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -266,22 +265,26 @@ TEST_F(DrawingTest, ShownFramesDoNotPileUpInMemory) {
   EXPECT_LT(HeapInUseKb() - before, 4096) << "each frame is done before the next";
 }
 
-TEST_F(DrawingTest, TheSdkPanelsAndBannerDrawOverTheGame) {
+TEST_F(DrawingTest, TheOverlayDrawsOverTheGame) {
   MakeCamera(Color::red);
-  platform::Ombrixkit::ShowBanner();
+  overlay->view.banner = OverlayView::Banner{Rect(0.0f, 0.0f, 540.0f, 80.0f), "Advert"};
   Color banner = Frame().GetPixel(10, 10);
   EXPECT_GT(banner.r, 0.9f);
   EXPECT_GT(banner.g, 0.7f) << "the banner's yellow";
-  platform::Ombrixkit::HideBanner();
+  overlay->view.banner.reset();
   EXPECT_EQ(HueOf(Frame().GetPixel(10, 10)), Hue::Red);
 
-  panels->ShowPurchase({"gems", "Gems", "$1"}, [](platform::PurchaseAnswer) {});
+  OverlayView::Panel panel;
+  panel.rect = Rect(40.0f, 300.0f, 460.0f, 300.0f);
+  panel.labels.push_back({Rect(40.0f, 540.0f, 460.0f, 50.0f), "Gems", 34.0f});
+  panel.controls.push_back({Rect(64.0f, 324.0f, 200.0f, 60.0f), "Buy $1", OverlayView::ControlLook::Button});
+  overlay->view.panel = panel;
   Texture2D picture = Frame();
   Color dimmed = picture.GetPixel(10, 900);
   EXPECT_EQ(HueOf(dimmed), Hue::Red);
   EXPECT_LT(dimmed.r, 0.5f) << "the game is dimmed behind the panel";
-  Rect panel = panels->CurrentView({540.0f, 960.0f})->panel;
-  EXPECT_EQ(HueOf(picture.GetPixel(static_cast<int>(panel.x) + 4, static_cast<int>(panel.y) + 4)), Hue::Grey);
+  EXPECT_EQ(HueOf(picture.GetPixel(44, 304)), Hue::Grey);
+  EXPECT_GT(picture.GetPixel(68, 328).b, 0.8f) << "the button's blue";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "engine/window/EventPump.h"
 #include "engine/window/SdlInputMapping.h"
+#include "tests/engine/window/FixedOverlay.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -100,25 +101,20 @@ TEST_F(EventPumpTest, FingersBecomeTouchesWithSmallIdsReusedOnceLifted) {
   EXPECT_EQ(Input::GetTouch(1).fingerId, 0) << "the lifted finger's id is free again";
 }
 
-TEST_F(EventPumpTest, AShowingPanelTakesPressesButNotReleases) {
-  auto panels = std::make_shared<OverlayPanels>();
-  EventPump pump(*window, panels);
+TEST_F(EventPumpTest, TheOverlayTakesThePressesItWantsButNoReleases) {
+  auto overlay = std::make_shared<testing_support::FixedOverlay>();
+  EventPump pump(*window, overlay);
   pump.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10));
-  ASSERT_TRUE(Input::GetMouseButton(0));
-  bool closed = false;
-  panels->ShowPrivacyConsent([&] { closed = true; });
+  ASSERT_TRUE(Input::GetMouseButton(0)) << "nothing shows: the press is the game's";
+  overlay->view.panel = OverlayView::Panel{};
   Input::EndFrame();
 
   pump.Handle(Mouse(SDL_MOUSEBUTTONUP, 10, 10));
   EXPECT_TRUE(Input::GetMouseButtonUp(0)) << "a press from before the panel still ends";
   Input::EndFrame();
-  Rect done = panels->CurrentView({540.0f, 960.0f})->controls.back().rect;
-  int x = static_cast<int>(done.center().x);
-  int y = 960 - static_cast<int>(done.center().y);
-  pump.Handle(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f));
-  EXPECT_FALSE(closed) << "not on a control";
-  pump.Handle(Mouse(SDL_MOUSEBUTTONDOWN, x, y));
-  EXPECT_TRUE(closed);
+  pump.Handle(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.25f));
+  pump.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 100, 60));
+  EXPECT_EQ(overlay->presses, (std::vector<Vector2>{{270.0f, 720.0f}, {100.0f, 900.0f}})) << "in screen pixels";
   EXPECT_FALSE(Input::GetMouseButtonDown(0));
   EXPECT_EQ(Input::touchCount(), 0);
 }

@@ -27,7 +27,7 @@ bool Near(const Color& a, const Color& b) {
 WindowFixture::WindowFixture() {
   WindowSettings settings;
   settings.headless = true;
-  window = GameWindow::Open(settings, panels);
+  window = GameWindow::Open(settings, overlay);
 }
 
 WindowFixture::~WindowFixture() {

@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/window/GameWindow.h"
+#include "tests/engine/window/FixedOverlay.h"
 #include "tests/support/EngineTest.h"
 
 namespace testing_support {
@@ -37,7 +38,7 @@ class WindowFixture : public EngineTest {
   engine::Texture2D Frame();
   static engine::Color At(const engine::Texture2D& picture, const engine::Vector3& screenPoint);
 
-  std::shared_ptr<engine::OverlayPanels> panels = std::make_shared<engine::OverlayPanels>();
+  std::shared_ptr<FixedOverlay> overlay = std::make_shared<FixedOverlay>();
   std::unique_ptr<engine::GameWindow> window;
 };
 

@@ -29,6 +29,7 @@ class DashedArrowTest : public testing_support::EngineTest {
 };
 
 TEST_F(DashedArrowTest, WakingLaysAnArcOfFortyPointsTowardsZTwenty) {
+  EXPECT_EQ(arrow->AnimSpeed, 1.0f);
   const auto& points = line->GetPositions();
   ASSERT_EQ(points.size(), 40u);
   EXPECT_EQ(points.front(), Vector3::zero);

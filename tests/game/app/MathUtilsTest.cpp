@@ -1,12 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Ray.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Mesh.h"
 #include "game/app/MathUtils.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -152,6 +162,49 @@ TEST(MathUtilsTest, CurvesAndVolumes) {
   EXPECT_NEAR(MathUtils::VolumeOfMesh(square, 2, 2), 16.0f / 3.0f, kNear);
   EXPECT_NEAR(MathUtils::SignedVolumeOfTriangle({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 6),
               -MathUtils::SignedVolumeOfTriangle({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, 6), kNear);
+}
+
+class MeshColliderNormalTest : public testing_support::EngineTest {};
+
+TEST_F(MeshColliderNormalTest, TheCornerNormalsOfTheTriangleMetAreBlendedAndTurnedWithTheObject) {
+  // Two triangles on the ground from (0, 0, 0) to (2, 0, 2); the far corner's normal leans to +x.
+  auto mesh = std::make_shared<engine::Mesh>();
+  mesh->SetVertices({{0, 0, 0}, {0, 0, 2}, {2, 0, 2}, {2, 0, 0}});
+  mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+  mesh->SetNormals({Vector3::up, Vector3::up, Vector3::right, Vector3::up});
+  engine::GameObject* ground = engine::GameObject::Create("Ground");
+  ground->transform()->SetPosition({10, 0, 0});
+  const engine::Quaternion turn = engine::Quaternion::Euler(0, 90, 0);
+  ground->transform()->SetRotation(turn);
+  ground->AddComponent<engine::MeshCollider>()->SetSharedMesh(mesh);
+
+  // Local (0.5, 0, 1.5): triangle 0 with weights (0.25, 0.5, 0.25).
+  const Vector3 above = ground->transform()->TransformPoint({0.5f, 0, 1.5f}) + Vector3::up * 5;
+  engine::RaycastHit hit;
+  ASSERT_TRUE(engine::Physics::Raycast(engine::Ray(above, Vector3::down), hit));
+  ASSERT_EQ(hit.triangleIndex, 0);
+  ExpectNear(MathUtils::GetMeshColliderNormal(hit), turn * Vector3(0.25f, 0.75f, 0).normalized());
+  EXPECT_EQ(logs.Count(engine::LogType::Error), 0);
+}
+
+TEST_F(MeshColliderNormalTest, AHitWithoutVertexNormalsIsAnErrorAndGivesTheFaceNormal) {
+  engine::GameObject* ball = engine::GameObject::Create("Ball");
+  ball->transform()->SetPosition({0, 0, 5});
+  ball->AddComponent<engine::SphereCollider>();
+  auto mesh = std::make_shared<engine::Mesh>();
+  mesh->SetVertices({{-1, -1, 9}, {-1, 1, 9}, {1, -1, 9}});
+  mesh->SetTriangles({0, 1, 2});
+  engine::GameObject::Create("Wall")->AddComponent<engine::MeshCollider>()->SetSharedMesh(mesh);
+
+  for (const engine::Ray& ray : {engine::Ray(Vector3::zero, Vector3::forward),
+                                 engine::Ray({-0.5f, -0.5f, 0}, Vector3::forward)}) {
+    logs.Clear();
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast(ray, hit));
+    EXPECT_EQ(MathUtils::GetMeshColliderNormal(hit), hit.normal);
+    EXPECT_EQ(logs.Count(engine::LogType::Error), 1);
+  }
+  EXPECT_TRUE(logs.ContainsError("GetMeshColliderNormal: the mesh of Wall has no vertex normals for the triangle hit"));
 }
 
 }  // namespace

@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -138,6 +142,23 @@ TEST_F(MeshColliderToolsTest, SimplifyTurnsAFlatSquareOfCellsIntoTwoTriangles) {
   EXPECT_FLOAT_EQ(Area(mesh), 4);
   EXPECT_EQ(mesh.normals(), std::vector<Vector3>(4, Vector3::up));
   EXPECT_EQ(mesh.bounds().max(), Vector3(2, 0, 2));
+}
+
+TEST_F(MeshColliderToolsTest, SimplifyingAColliderSimplifiesTheMeshItSharesWithItsFilter) {
+  engine::GameObject* ground = engine::GameObject::Create("Ground");
+  auto shared = std::make_shared<Mesh>(GroundCells({{0, 0}, {1, 0}, {0, 1}, {1, 1}}));
+  ground->AddComponent<engine::MeshFilter>()->SetSharedMesh(shared);
+  auto* collider = ground->AddComponent<engine::MeshCollider>();
+  ASSERT_EQ(collider->sharedMesh(), shared);
+
+  ASSERT_TRUE(tools::Simplify(*collider));
+  EXPECT_EQ(collider->sharedMesh(), shared);
+  EXPECT_EQ(shared->vertexCount(), 4);
+  EXPECT_EQ(shared->triangles().size(), 6u);
+
+  auto* empty = engine::GameObject::Create("Empty")->AddComponent<engine::MeshCollider>();
+  EXPECT_FALSE(tools::Simplify(*empty));
+  EXPECT_TRUE(logs.ContainsError("MeshColliderTools.Simplify: the mesh collider on Empty has no mesh to simplify"));
 }
 
 TEST_F(MeshColliderToolsTest, BorderCornersStayAndStraightBordersOnlySlide) {

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
 #include <set>
 #include <string>
 
+#include "engine/io/JsonRecord.h"
+#include "engine/io/Resources.h"
 #include "engine/math/Color.h"
 #include "game/app/GameParameters.h"
 #include "tests/support/EngineTest.h"
@@ -45,17 +49,38 @@ Legend Read(const engine::Texture2D& texture) {
 
 class PackagedWorldsTest : public testing_support::EngineTest {};
 
-TEST_F(PackagedWorldsTest, TwoWorldsOfThreePlayableMapsWithOneSpawnPerPlayer) {
+// The maps of `world` that conquest progression opens from its first map, along its own links.
+std::set<std::string> ConquerableMaps(const brelmoss::World& world) {
+  std::set<std::string> reached{world.maps.front()->id};
+  std::deque<std::string> open{world.maps.front()->id};
+  while (!open.empty()) {
+    const std::string id = open.front();
+    open.pop_front();
+    auto link = std::find_if(world.Neighbours.begin(), world.Neighbours.end(),
+                             [&](const brelmoss::MapNeighbours& entry) { return entry.Map->id == id; });
+    if (link == world.Neighbours.end()) continue;
+    for (const auto& next : link->Neighbours) {
+      if (reached.insert(next->id).second) open.push_back(next->id);
+    }
+  }
+  return reached;
+}
+
+TEST_F(PackagedWorldsTest, AtLeastFiveWorldsOfFivePlayableMapsWithOneSpawnPerPlayer) {
   std::shared_ptr<GameParameters> parameters = GameParameters::LoadPackaged();
   ASSERT_NE(parameters, nullptr);
-  ASSERT_EQ(parameters->Worlds.size(), 2u);
+  ASSERT_GE(parameters->Worlds.size(), 5u);
 
   std::set<std::string> mapIds;
+  int randomMaps = 0;
+  int mostPlayers = 0;
   for (const auto& world : parameters->Worlds) {
-    ASSERT_EQ(world->maps.size(), 3u) << world->id;
+    ASSERT_GE(world->maps.size(), 5u) << world->id;
     for (const auto& map : world->maps) {
       SCOPED_TRACE(map->id);
       EXPECT_TRUE(mapIds.insert(map->id).second) << "map ids are unique in the flattened order";
+      randomMaps += map->id == "RANDOM";
+      mostPlayers = std::max(mostPlayers, map->maxPlayerCount);
       ASSERT_TRUE(map->mapTexture);
       Legend legend = Read(*map->mapTexture);
       EXPECT_EQ(legend.other, 0) << "every pixel is a legend colour or water";
@@ -65,6 +90,9 @@ TEST_F(PackagedWorldsTest, TwoWorldsOfThreePlayableMapsWithOneSpawnPerPlayer) {
       EXPECT_GT(legend.ground, 100);
     }
   }
+  EXPECT_EQ(randomMaps, 1) << "one level draws its board at random";
+  // The opponents' colours leave the local player's out, so the largest map needs a skin per player.
+  EXPECT_GE(static_cast<int>(parameters->BallSkinParameters.size()), mostPlayers);
 
   // Conquest links name maps of the game.
   for (const auto& world : parameters->Worlds) {
@@ -72,6 +100,26 @@ TEST_F(PackagedWorldsTest, TwoWorldsOfThreePlayableMapsWithOneSpawnPerPlayer) {
       EXPECT_TRUE(mapIds.count(link.Map->id)) << world->id;
       for (const auto& next : link.Neighbours) EXPECT_TRUE(mapIds.count(next->id)) << world->id;
     }
+    // Conquest progression opens the next world once every map of this one has been played.
+    std::set<std::string> reached = ConquerableMaps(*world);
+    for (const auto& map : world->maps) EXPECT_TRUE(reached.count(map->id)) << map->id << " is never opened";
+  }
+}
+
+TEST_F(PackagedWorldsTest, EveryWorldHasItsColumnsInTheRewardsSheet) {
+  std::shared_ptr<GameParameters> parameters = GameParameters::LoadPackaged();
+  ASSERT_NE(parameters, nullptr);
+  std::optional<std::string> sheet = engine::Resources::ReadStreamingAsset("RemoteConfigModel/Data/Rewards.json");
+  ASSERT_TRUE(sheet);
+  // Columns "w<world number>_<chest kind>" follow the world list's order.
+  const engine::json::Json rewards = engine::json::Json::parse(*sheet);
+  std::set<std::string> worldColumns;
+  for (const auto& column : rewards.at(0).at("structure").items()) {
+    if (column.key() != "id") worldColumns.insert(column.key().substr(0, column.key().find('_')));
+  }
+  EXPECT_EQ(worldColumns.size(), parameters->Worlds.size());
+  for (std::size_t i = 0; i < parameters->Worlds.size(); ++i) {
+    EXPECT_TRUE(worldColumns.count("w" + std::to_string(i + 1))) << parameters->Worlds[i]->id;
   }
 }
 

@@ -64,8 +64,11 @@ TEST_F(ShuffleBagTest, OneItemAlwaysComesOutAndAnEmptyBagGivesNothing) {
   EXPECT_FALSE(empty.Next().has_value());
 
   ShuffleBag<int> single;
+  EXPECT_EQ(single.last, 0);
+  single.last = 3;
   single.Add(7);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(single.Next(), 7);
+  EXPECT_EQ(single.last, 3) << "the owner's value is left alone";
 }
 
 TEST_F(ShuffleBagTest, DrawingAfterRemovalsStaysInsideTheItems) {

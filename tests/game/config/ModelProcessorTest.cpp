@@ -141,6 +141,21 @@ TEST_F(ModelProcessorTest, UnconvertibleCellsKeepTheirDefaultAndAreReported) {
             "Cannot convert \"maybe\" in Sheet: Kinds Column: flag Entry: C\n duplicated item C");
 }
 
+TEST_F(ModelProcessorTest, DeepOrHugeCellsAreRefusedOrQuotedCutShort) {
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  for (const std::string& items : {R"([{"id":"A","count":)" + deep + "}]", R"([{"id":)" + deep + "}]"}) {
+    EXPECT_EQ(ModelProcessor::ProcessConfigModelData(File(Sheet("Kinds", items))), "Data to process empty or invalid");
+  }
+  EXPECT_EQ(ModelProcessor::GetConfigModel<RCM_Kinds>(), nullptr);
+
+  const std::string wide = "[" + std::string(200, '[') + std::string(200, ']') + "]";
+  const std::string longId(10'000, 'i');
+  std::string report =
+      ModelProcessor::ProcessConfigModelData(File(Sheet("Kinds", R"([{"id":")" + longId + R"(","count":)" + wide + "}]")));
+  EXPECT_EQ(report, "Cannot convert " + std::string(60, '[') + "... in Sheet: Kinds Column: count Entry: " +
+                        std::string(60, 'i') + "...");
+}
+
 TEST_F(ModelProcessorTest, ResolvesReferencesAcrossTheWholeStore) {
   std::string kinds = Sheet("Kinds", R"([{"id":"K1"},{"id":"K2"}])");
   std::string links = Sheet("Link_Rows", R"([{"id":"L1","kind":"K2","kinds":["K1","K2"],"next":"L2"},)"

@@ -184,6 +184,8 @@ TYPED_TEST(SaveRecords, UnreadablePayloadIsReportedAndTakesNothingOver) {
       {"[1,2]", "expected an object"},
       {"\"text\"", "expected an object"},
       {"{\"" + firstKey + "\":{\"x\":1}}", firstKey + ": expected"},
+      {"{\"" + firstKey + "\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+       "JSON nested deeper than 256 levels"},
   };
   for (const Case& c : cases) {
     TypeParam record = this->StoredRecord();

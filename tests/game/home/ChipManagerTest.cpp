@@ -121,6 +121,24 @@ TEST_F(ChipManagerTest, LightingAnIdLightsEveryPrefixOnceAndIsSavedAtOnce) {
   EXPECT_EQ(chips->ChipsRoot->Childs[0]->Childs[0]->Childs[0]->Id, "world.Tower.T_SPEED");
 }
 
+TEST_F(ChipManagerTest, TheDirectChildLookupSearchesOneLevelOnly) {
+  ChipManager* chips = WakeAfterFreeChest();
+  chips->AddChip("world.Tower.T_SPEED", false);
+  chips->AddChip("world.Bonus", false);
+
+  const auto world = ChipManager::GetChipNonRecursive(*chips->ChipsRoot, "world");
+  ASSERT_NE(world, nullptr);
+  EXPECT_EQ(world, chips->ChipsRoot->Childs[0]);
+  const auto bonus = ChipManager::GetChipNonRecursive(*world, "world.Bonus");
+  ASSERT_NE(bonus, nullptr);
+  EXPECT_EQ(bonus->Id, "world.Bonus");
+  // Ids are full dotted ids, and a grandchild is not a child.
+  EXPECT_EQ(ChipManager::GetChipNonRecursive(*world, "Bonus"), nullptr);
+  EXPECT_EQ(ChipManager::GetChipNonRecursive(*chips->ChipsRoot, "world.Tower"), nullptr);
+  EXPECT_EQ(ChipManager::GetChipNonRecursive(*world, "world.Tower.T_SPEED"), nullptr);
+  EXPECT_EQ(ChipManager::GetChipNonRecursive(*bonus, "world.Bonus"), nullptr);
+}
+
 TEST_F(ChipManagerTest, ATopLevelIdWithNothingBelowItDoesNotStayLit) {
   ChipManager* chips = WakeAfterFreeChest();
   chips->AddChip("news", false);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "game/match/BridgeCell.h"
@@ -35,6 +37,19 @@ TEST_F(BoardManagerTest, PositionsMapToCellsByRoundingHalvesToEven) {
       EXPECT_EQ(cell->Position, c.cell);
     }
     EXPECT_EQ(board->GetCellBuilder(c.position), cell);
+  }
+}
+
+TEST_F(BoardManagerTest, PositionsWithoutAWholeNumberInRangeFindNoCell) {
+  board->Generate(5, 5);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float infinity = std::numeric_limits<float>::infinity();
+  for (const Vector3& position : {Vector3(nan, 0, 1), Vector3(1, 0, nan), Vector3(infinity, 0, 1),
+                                  Vector3(1, 0, -infinity), Vector3(3e9f, 0, 1), Vector3(1, 0, -3e9f),
+                                  Vector3(1e38f, 0, 1e38f)}) {
+    SCOPED_TRACE(position.ToString());
+    EXPECT_EQ(board->GetCell(position, false), nullptr);
+    EXPECT_EQ(board->GetCell(position, true), nullptr);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "game/home/AchievementKeys.h"
 #include "game/scenes/prefabs/BallPrefabs.h"
 #include "game/scenes/prefabs/BoardPrefabs.h"
+#include "game/scenes/prefabs/CharacterPrefabs.h"
 #include "game/scenes/prefabs/TowerPrefabs.h"
 #include "tests/game/match/BoardFixture.h"
 
@@ -19,6 +20,7 @@ MatchTest::MatchTest() {
   brelmoss::BoardPrefabs::Register();
   brelmoss::BallPrefabs::Register();
   brelmoss::TowerPrefabs::Register();
+  brelmoss::CharacterPrefabs::Register();
 
   mainBall = parameters->BallParameters.front().shared();
   mainBall->Price = 10;
@@ -26,7 +28,7 @@ MatchTest::MatchTest() {
   parameters->MainBallParameters = parameters->BallParameters.front();
   for (const auto& tower : parameters->TowerParameters) tower->TowerPrefab = engine::PrefabRef(brelmoss::TowerPrefabs::TowerClassic);
   defaultTower = parameters->DefaultTowerParameters.shared();
-  defaultTower->CharacterPrefab = engine::PrefabRef(brelmoss::TowerPrefabs::Character);
+  defaultTower->CharacterPrefab = engine::PrefabRef(brelmoss::CharacterPrefabs::Default);
 
   CreateApp();
   backend.Connect();

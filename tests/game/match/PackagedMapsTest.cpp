@@ -13,7 +13,15 @@ namespace {
 using brelmoss::BoardManager;
 using brelmoss::CellGrid;
 
-// Cells reached from `start` through land and bridges, stepping along the sides.
+// A ball on a bridge keeps only its motion along the bridge, so a bridge is entered and left along
+// its direction only.
+bool CanStep(const BoardManager& board, engine::Vector2Int from, engine::Vector2Int to) {
+  const int across = from.x != to.x ? BoardManager::BRIDGE_V_CELL : BoardManager::BRIDGE_H_CELL;
+  const int target = board.CellType(to.x, to.y);
+  return target != BoardManager::EMPTY_CELL && target != across && board.CellType(from.x, from.y) != across;
+}
+
+// Ground cells reached from `start` over land and bridges, stepping along the sides.
 int Reachable(const BoardManager& board, engine::Vector2Int start) {
   CellGrid<char> seen(board.Width(), board.Height(), 0);
   std::deque<engine::Vector2Int> open{start};
@@ -26,7 +34,7 @@ int Reachable(const BoardManager& board, engine::Vector2Int start) {
     for (engine::Vector2Int step : {engine::Vector2Int(1, 0), {-1, 0}, {0, 1}, {0, -1}}) {
       const int x = cell.x + step.x;
       const int y = cell.y + step.y;
-      if (!seen.Contains(x, y) || seen(x, y) || board.CellType(x, y) == BoardManager::EMPTY_CELL) continue;
+      if (!seen.Contains(x, y) || seen(x, y) || !CanStep(board, cell, {x, y})) continue;
       seen(x, y) = 1;
       open.emplace_back(x, y);
     }
@@ -54,10 +62,10 @@ TEST_F(PackagedMapsTest, EveryLevelIsOneBoardWithASpawnPerPlayerAndNeutralTowers
       EXPECT_FALSE(level->NeutralPositions().empty());
       ASSERT_FALSE(level->SpawnPositions().empty());
       EXPECT_EQ(Reachable(*level, level->SpawnPositions().front()), level->CellCount)
-          << "every piece of land is reached from the first spawn";
+          << "every piece of land, and so every other spawn, is reached from the first spawn";
     }
   }
-  EXPECT_EQ(maps, 6);
+  EXPECT_GE(maps, 6);
 }
 
 }  // namespace

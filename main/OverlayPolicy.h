@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "engine/window/OverlayPanels.h"
+#include "main/OverlayPanels.h"
 #include "platform/sdk/OmbrixkitPolicy.h"
 
-namespace engine {
+namespace brelmoss {
 
 class OverlayPolicy : public platform::OmbrixkitPolicy {
  public:
@@ -20,12 +20,11 @@ class OverlayPolicy : public platform::OmbrixkitPolicy {
   bool IsPurchasingAvailable() override { return true; }
   void ShowInterstitial(std::function<void()> finished) override;
   void ShowRewardedVideo(std::function<void(bool watched)> finished) override;
-  void Purchase(const platform::StoreProduct& product,
-                std::function<void(platform::PurchaseAnswer)> finished) override;
+  void Purchase(const platform::StoreProduct& product, std::function<void(platform::PurchaseAnswer)> finished) override;
   void ShowPrivacyConsentSettings(std::function<void()> closed) override;
 
  private:
   std::shared_ptr<OverlayPanels> _panels;
 };
 
-}  // namespace engine
+}  // namespace brelmoss

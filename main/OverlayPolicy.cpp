@@ -1,6 +1,6 @@
-#include "engine/window/OverlayPolicy.h"
+#include "main/OverlayPolicy.h"
 
-namespace engine {
+namespace brelmoss {
 
 void OverlayPolicy::ShowInterstitial(std::function<void()> finished) {
   _panels->ShowAdvert(false, [finished = std::move(finished)](bool) { finished(); });
@@ -19,4 +19,4 @@ void OverlayPolicy::ShowPrivacyConsentSettings(std::function<void()> closed) {
   _panels->ShowPrivacyConsent(std::move(closed));
 }
 
-}  // namespace engine
+}  // namespace brelmoss

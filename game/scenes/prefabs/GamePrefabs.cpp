@@ -1,11 +1,13 @@
 #include "game/scenes/prefabs/GamePrefabs.h"
 
+#include "game/scenes/prefabs/BallPrefabs.h"
 #include "game/scenes/prefabs/BallSkinPrefabs.h"
 #include "game/scenes/prefabs/BoardPrefabs.h"
 #include "game/scenes/prefabs/CharacterPrefabs.h"
 #include "game/scenes/prefabs/EffectPrefabs.h"
 #include "game/scenes/prefabs/HomePrefabs.h"
 #include "game/scenes/prefabs/LoginPrefabs.h"
+#include "game/scenes/prefabs/TowerPrefabs.h"
 
 namespace brelmoss {
 
@@ -16,6 +18,8 @@ void RegisterPrefabs() {
   EffectPrefabs::Register();
   HomePrefabs::Register();
   LoginPrefabs::Register();
+  BallPrefabs::Register();
+  TowerPrefabs::Register();
 }
 
 }  // namespace brelmoss

@@ -146,16 +146,16 @@ TEST_F(GameManagerTest, BotsWithoutPreparedEntriesFallBackOnShortPoolsWithErrors
 }
 
 TEST_F(GameManagerTest, SuddenDeathComesAfterTheMatchTimeAndTheLeaderInCellsWins) {
-  parameters->SuddenDeathTimerInSeconds = 40;
-  parameters->SuddenDeathDurationInSeconds = 5;
+  parameters->SuddenDeathTimerInSeconds = 6;
+  parameters->SuddenDeathDurationInSeconds = 3;
   UseMap(kSixSpawns, 2);
   StartGame();
   // Nobody may end the match before its time: the bot buys nothing and the local player has balls
   // to spare.
   engine::Object::Destroy(game->AllPlayers()[1]->GetComponent<brelmoss::PlayerBot>());
-  for (int i = 0; i < 12; ++i) mainBall->ForceBuyAbility(*GameReferences::LocalPlayer);
-  PlaySeconds(40);
-  EXPECT_FALSE(game->IsSuddenDeathMode()) << "40 s are not more than 40";
+  for (int i = 0; i < 2; ++i) mainBall->ForceBuyAbility(*GameReferences::LocalPlayer);
+  PlaySeconds(6);
+  EXPECT_FALSE(game->IsSuddenDeathMode()) << "6 s are not more than 6";
   PlaySeconds(1);
   EXPECT_TRUE(game->IsSuddenDeathMode());
   for (const auto& tower : game->NeutralPlayer()->CurrentTowers()) EXPECT_EQ(tower->TotalLife(), 1);
@@ -163,7 +163,7 @@ TEST_F(GameManagerTest, SuddenDeathComesAfterTheMatchTimeAndTheLeaderInCellsWins
 
   // No ranking runs here: the highest score leads.
   GameReferences::LocalPlayer->Score = 500;
-  PlaySeconds(5);
+  PlaySeconds(3);
   EXPECT_FALSE(game->HasGameEnded);
   PlaySeconds(1);
   EXPECT_TRUE(game->HasGameEnded);

@@ -52,6 +52,8 @@ class GameManager : public engine::MonoBehaviour, public MatchDriver {
   const std::vector<engine::Ref<Player>>& AllPlayers() const { return _allPlayers; }
   Player* NeutralPlayer() const { return _neutralPlayer.get(); }
   const std::shared_ptr<Map>& CurrentMap() const { return _currentMap; }
+  // Game-clock second the match started, or sudden death began.
+  std::int64_t StartTime() const { return _startTime; }
 
   // The set-up chain, each step once.
   void GameInit();

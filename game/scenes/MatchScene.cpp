@@ -126,6 +126,10 @@ void HudCanvas() {
 
 void MatchScene::Build() {
   GameObject::Create("LoginChecker")->AddComponent<LoginChecker>();
+  BuildContents();
+}
+
+void MatchScene::BuildContents() {
   MatchHandOver::PrepareWhenMissing();
   CameraRig();
   Board();

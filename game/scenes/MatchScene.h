@@ -13,6 +13,9 @@ struct MatchScene {
   static constexpr const char* GameNew = "GameNew";
 
   static void Build();
+  // Everything but the cold-start check: for runs that set up the player data themselves (the
+  // benchmark, tests).
+  static void BuildContents();
 };
 
 }  // namespace brelmoss

@@ -36,8 +36,8 @@ constexpr const char* kLevel = "W5_L5";
 constexpr float kFrameTime = 1.0f / 30.0f;
 constexpr std::int64_t kClockBase = 1'800'000'000;
 constexpr int kSeed = 2024;
-// Past the end of sudden death, in case the match runs its whole length.
-constexpr double kMaxMatchSeconds = 15 * 60 + 30 + 10;
+// The fifteen minutes of play, the thirty seconds of sudden death and a few seconds after.
+constexpr double kMatchSeconds = 15 * 60 + 30 + 5;
 
 using Clock = std::chrono::steady_clock;
 
@@ -83,7 +83,11 @@ int main() {
   double peakFrameSeconds = 0.0;
   const double matchStart = engine::Time::timeAsDouble();
   const Clock::time_point wallStart = Clock::now();
-  while (!game->HasGameEnded && engine::Time::timeAsDouble() - matchStart < kMaxMatchSeconds) {
+  // A match ended early (the local player out) plays on to the full length: the bots still left
+  // keep buying and their balls keep rolling, which is the load being measured.
+  double endedAt = -1.0;
+  while (engine::Time::timeAsDouble() - matchStart < kMatchSeconds) {
+    if (endedAt < 0.0 && game->HasGameEnded) endedAt = engine::Time::timeAsDouble() - matchStart;
     const Clock::time_point frameStart = Clock::now();
     engine::Engine::Step(kFrameTime);
     const double frameSeconds = Seconds(Clock::now() - frameStart);
@@ -96,8 +100,8 @@ int main() {
   const double wall = Seconds(Clock::now() - wallStart);
   const double played = engine::Time::timeAsDouble() - matchStart;
 
-  std::printf("match on %s: %zu participants, %.0f s of match time in %.2f s, ended %s\n", kLevel, participants, played,
-              wall, game->HasGameEnded ? "by its rules" : "at the time limit");
+  std::printf("match on %s: %zu participants, %.0f s of match time in %.2f s; the match ended after %.0f s\n", kLevel,
+              participants, played, wall, endedAt);
   std::printf("peak of %zu balls: %.3f ms a frame\n", peakBalls, peakFrameSeconds * 1000.0);
   std::printf("match_realtime: ratio %.0f (aim: 200 or more)\n", played / wall);
   engine::Engine::Reset();

@@ -126,6 +126,7 @@ TEST_F(GameManagerTest, BotsWithoutPreparedEntriesFallBackOnShortPoolsWithErrors
   GameReferences::enemyCharacters.clear();
   GameReferences::enemyPowers = {parameters->BallParameters[1].shared()};
   hub->AbilitySaveState.State.TowerAbility = "T_GONE";
+  hub->AbilitySaveState.State.Abilities.clear();
   StartGame();
 
   std::vector<Player*> players = Players();
@@ -143,6 +144,9 @@ TEST_F(GameManagerTest, BotsWithoutPreparedEntriesFallBackOnShortPoolsWithErrors
   EXPECT_TRUE(logs.ContainsError("Bot power 1 missing from the opponents' powers: the tuning asset's power is used"));
   EXPECT_TRUE(logs.ContainsError("Unknown tower T_GONE: the match plays the default tower"));
   EXPECT_EQ(players[0]->TowerParameters, parameters->DefaultTowerParameters.shared());
+  // Powers without a level entry play at level 1.
+  EXPECT_EQ(players[0]->AbilityLevel("P_CONVERT"), 1);
+  EXPECT_EQ(players[1]->AbilityLevel("P_CONVERT"), 1);
 }
 
 TEST_F(GameManagerTest, SuddenDeathComesAfterTheMatchTimeAndTheLeaderInCellsWins) {

@@ -27,6 +27,7 @@ struct Hook {
 struct Hooks {
   std::vector<Hook> list;
   int nextHandle = 1;
+  std::vector<std::function<bool()>> checks;
 };
 
 Hooks& AllHooks() {
@@ -97,6 +98,18 @@ int Engine::AddHook(EngineHook hook, std::function<void()> run, int order) {
 
 void Engine::RemoveHook(int handle) {
   std::erase_if(AllHooks().list, [handle](const Hook& hook) { return hook.handle == handle; });
+}
+
+void Engine::AddCheck(std::function<bool()> check) { AllHooks().checks.push_back(std::move(check)); }
+
+bool Engine::Validate() {
+#ifdef NDEBUG
+  return true;
+#else
+  bool valid = World::Get().Validate();
+  for (const auto& check : AllHooks().checks) valid = check() && valid;
+  return valid;
+#endif
 }
 
 }  // namespace engine

@@ -48,10 +48,21 @@ class SingletonMB : public engine::MonoBehaviour {
   SingletonMB() = default;
   SingletonMB(const SingletonMB&) = default;
 
+  // Replaces the cached manager that Instance() answers with while it lives.
+  static void SetInstance(T* manager) {
+    std::lock_guard<std::mutex> hold(Lock());
+    Cached() = manager;
+  }
+
+  // Set once the application quits; no lookup depends on it.
+  static inline bool _isQuitting = false;
+
   // Runs when the manager's object is destroyed; managers put their clean-up here.
   virtual void OnDestroySpecific() {}
 
   void OnDestroy() final { OnDestroySpecific(); }
+  // A manager that handles the quit itself calls this first.
+  void OnApplicationQuit() override { _isQuitting = true; }
 
  private:
   static engine::Ref<T>& Cached() {

@@ -24,6 +24,10 @@ class ModelProcessor {
   // sheet and the rest of the file are not).
   static std::string ProcessConfigModelData(const std::string& text);
 
+  // Whether `text` is a sheet file at all, a JSON array as ProcessConfigModelData takes it, without
+  // binding or storing anything: "" when it is, else the error ProcessConfigModelData would give.
+  static std::string CheckConfigModelData(const std::string& text);
+
   // The stored table of row type T, rows in file order; nullptr when no sheet of T is stored.
   template <sheets::RowType T>
   static std::shared_ptr<const SheetTable<T>> GetConfigModel() {

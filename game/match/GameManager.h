@@ -9,8 +9,10 @@
 #include "engine/core/Ref.h"
 #include "engine/io/PrefabRef.h"
 #include "engine/routines/Routine.h"
+#include "game/data/ProgressionSaveData.h"
 #include "game/home/Map.h"
 #include "game/match/MatchDriver.h"
+#include "game/rewards/ItemQuantity.h"
 
 namespace brelmoss {
 
@@ -75,6 +77,20 @@ class GameManager : public engine::MonoBehaviour, public MatchDriver {
   void OnAllEnemiesDied();
   void GameEnd();
 
+  // The end screens' buttons. Leaving is one-shot: a second tap, on either button, does nothing.
+  // The plain way home grants the new variant's rewards once, then goes home through the
+  // connection test and an interstitial.
+  void GoBackHome();
+  // The rewarded-video claim: the rewards twice (three times with the triple offer) when the
+  // video completes, once otherwise. Without rewards to multiply, the plain way home.
+  void ClaimEndGameRV();
+  void EndGameRewardedComplete(bool complete);
+  // What the victory screen shows: the old variant's rewards as granted, the new variant's as they
+  // will be granted on leaving.
+  const std::vector<ItemQuantity>& VictoryRewards() const { return _victoryRewards; }
+  // Drawn when the victory screen shows: the rewarded video triples instead of doubling.
+  bool Multiply3RV() const { return _multiply3RV; }
+
   // The game clock: Unix seconds.
   static std::int64_t Now();
 
@@ -95,6 +111,15 @@ class GameManager : public engine::MonoBehaviour, public MatchDriver {
   void SetUpBot(Player& bot, int i, const std::vector<std::shared_ptr<BallSkinParameters>>& ballPool);
   void SetUpLocalPlayer(Player& player, const std::shared_ptr<BallSkinParameters>& ballSkin);
   void MakeNeutralPlayer();
+  // The old variant's map rewards, granted at the victory.
+  void GrantOldRewards(const std::string& level, bool firstClear);
+  // The new variant's reward list: the currency, and the level's chest while it has not been given
+  // and a slot is free.
+  void PrepareNewRewards(const ProgressionSaveData& progression, bool chestEarned);
+  // Each reward of the list `multiplier` times its quantity; a chest given marks the level's entry.
+  void GrantLevelRewards(int multiplier);
+  void LeaveWithRewards();
+  void DrawVictoryOffer();
   // The defeat screen's notice and the SDK's game-finished notice of a lost match.
   void NotifyDefeat();
 
@@ -107,6 +132,15 @@ class GameManager : public engine::MonoBehaviour, public MatchDriver {
   bool _suddenDeathMode = false;
   // Read by the victory.
   bool _isSuddenDeathActive = false;
+  // Granted on leaving; set only by a new-variant victory.
+  std::vector<ItemQuantity> _currentLevelRewards;
+  std::vector<ItemQuantity> _victoryRewards;
+  bool _multiply3RV = false;
+  // The new variant's list holds the level's chest.
+  bool _chestOffered = false;
+  bool _isLeaving = false;
+  // The level of the victory; progression may since have moved the current level on.
+  std::string _wonLevel;
 };
 
 }  // namespace brelmoss

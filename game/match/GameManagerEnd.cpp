@@ -28,6 +28,11 @@ constexpr std::int64_t kDaySeconds = 24 * 60 * 60;
 
 NakamaPlayerData* Hub() { return NakamaPlayerData::Instance(); }
 
+bool OldVersion() {
+  ABTestManager* abTests = SingletonMB<ABTestManager>::Instance();
+  return abTests && abTests->OldVersion();
+}
+
 PROGRESSION_TYPE ProgressionType() {
   ABTestManager* abTests = SingletonMB<ABTestManager>::Instance();
   return abTests ? abTests->ProgressionType() : PROGRESSION_TYPE::LEVEL;
@@ -141,13 +146,14 @@ void GameManager::OnAllEnemiesDied() {
   }
   ProgressionSaveData& progression = hub->ProgressionSaveState.State;
   const std::string level = progression.CurrentLevel;
-  int clearTimes = 0;
-  bool firstClear = false;
-  {
-    ProgressionSaveData::Data& entry = progression.GetOrAddLevel(level);
-    firstClear = entry.ClearTimes == 0;
-    clearTimes = ++entry.ClearTimes;
-  }
+  _wonLevel = level;
+  const ProgressionSaveData::Data entryBefore = progression.GetOrAddLevel(level);
+  const bool firstClear = entryBefore.ClearTimes == 0;
+  if (OldVersion())
+    GrantOldRewards(level, firstClear);
+  else
+    PrepareNewRewards(progression, entryBefore.ChestEarned);
+  const int clearTimes = ++progression.GetOrAddLevel(level).ClearTimes;
   if (firstClear) {
     platform::Ombrixkit::TrackCustomEvent("UnlockLevel", {{"World", progression.CurrentWorld}, {"Level", level}});
     ProgressionRules::ApplyFirstClear(App::Parameters().Worlds, progression, ProgressionType(), level);
@@ -164,7 +170,7 @@ engine::Routine GameManager::GameWonCoroutine(engine::Ref<GameManager> manager) 
     board->ColorAll(*GameReferences::LocalPlayer);
   co_await engine::WaitForSeconds(kVictoryWaveSeconds);
   if (!manager) co_return;
-  engine::Debug::Log("Victory");
+  manager->DrawVictoryOffer();
 }
 
 }  // namespace brelmoss

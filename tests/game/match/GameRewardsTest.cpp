@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/io/AssetRef.h"
+#include "game/app/GameParameters.h"
 #include "game/app/GameReferences.h"
 #include "game/app/SingletonMB.h"
 #include "game/config/ABTestManager.h"
@@ -24,6 +25,7 @@ const std::vector<std::string> kTwoSpawns{"##########", "#R######R#", "#########
 class GameRewardsTest : public match_test::GameTest {
  protected:
   GameRewardsTest() {
+    brelmoss::GameParameters::RegisterAssetTypes();
     engine::GameObject::Create("DataManager")->AddComponent<brelmoss::DataManager>();
     parameters->CurrencyItemParameters = engine::AssetRef<brelmoss::ItemParameters>::Load("items/CURRENCY");
     parameters->NewLootBoxParameters = {engine::AssetRef<brelmoss::LootboxParameters>::Load("lootboxes/LN_WOOD"),

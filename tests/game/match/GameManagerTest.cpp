@@ -154,10 +154,10 @@ TEST_F(GameManagerTest, SuddenDeathComesAfterTheMatchTimeAndTheLeaderInCellsWins
   parameters->SuddenDeathDurationInSeconds = 3;
   UseMap(kSixSpawns, 2);
   StartGame();
-  // Nobody may end the match before its time: the bot buys nothing and the local player has balls
-  // to spare.
+  // Nobody may end the match before its time: the bot buys nothing and the first balls are taken
+  // off the board (without a death that would count as running out of balls).
   engine::Object::Destroy(game->AllPlayers()[1]->GetComponent<brelmoss::PlayerBot>());
-  for (int i = 0; i < 2; ++i) mainBall->ForceBuyAbility(*GameReferences::LocalPlayer);
+  for (const auto& ball : balls->AllBalls()) engine::Object::Destroy(ball->gameObject());
   PlaySeconds(6);
   EXPECT_FALSE(game->IsSuddenDeathMode()) << "6 s are not more than 6";
   PlaySeconds(1);

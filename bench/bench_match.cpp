@@ -21,19 +21,17 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
-#include "engine/core/Prefabs.h"
 #include "engine/core/Random.h"
-#include "engine/io/PrefabRef.h"
 #include "engine/math/Color.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/app/GameReferences.h"
 #include "game/match/BoardCell.h"
 #include "game/match/BoardManager.h"
 #include "game/match/Player.h"
+#include "game/scenes/prefabs/BoardPrefabs.h"
 
 namespace {
 
@@ -86,31 +84,12 @@ class Ball : public engine::MonoBehaviour {
   }
 };
 
-engine::Prefab CellTemplate() {
-  return [] {
-    engine::GameObject* root = engine::GameObject::Create("Ground");
-    auto* cell = root->AddComponent<brelmoss::BoardCell>();
-    auto child = [root](const char* name) {
-      engine::GameObject* object = engine::GameObject::Create(name);
-      object->transform()->SetParent(root->transform(), false);
-      return object;
-    };
-    cell->references.cellRenderer = child("Top")->AddComponent<engine::MeshRenderer>();
-    engine::GameObject* side = child("Side");
-    cell->references.sideRendererObject = side;
-    cell->references.sideRenderer = side->AddComponent<engine::MeshRenderer>();
-    cell->references.waterRendererObject = child("Water");
-    cell->references.effectContainer = child("Effect")->transform();
-    return root;
-  };
-}
-
 brelmoss::BoardManager* BuildBoard() {
   engine::GameObject* container = engine::GameObject::Create("Board");
   auto* board = engine::GameObject::Create("BoardManager")->AddComponent<brelmoss::BoardManager>();
   board->references.boardContainer = container->transform();
-  engine::Prefabs::Register("Bench Cell", CellTemplate());
-  board->references.cellPrefab = engine::PrefabRef("Bench Cell");
+  brelmoss::BoardPrefabs::Register();
+  brelmoss::BoardPrefabs::Assign(*board);
   board->Generate(kSide, kSide);
   return board;
 }
@@ -201,8 +180,11 @@ class PlainMatch {
       ++_score[_ballOwner[i]];
       _owner[cell] = _ballOwner[i];
       // A new bump replaces the cell's running one.
-      std::erase_if(_bumps, [cell](const Bump& bump) { return bump.cell == cell; });
-      _bumps.push_back({cell, _time});
+      _bumpStart[cell] = _time;
+      if (!_bumping[cell]) {
+        _bumping[cell] = true;
+        _bumps.push_back(cell);
+      }
     }
     StepBumps();
     Contacts();
@@ -214,17 +196,13 @@ class PlainMatch {
   static constexpr float kGridCell = 2.0f * kBallRadius;
   static constexpr int kGrid = static_cast<int>(kSide / kGridCell) + 1;
 
-  struct Bump {
-    int cell;
-    float start;
-  };
-
   // Up in 0.2 s, down in 0.2 s, as the cell's tweens do.
   void StepBumps() {
-    std::erase_if(_bumps, [this](const Bump& bump) {
-      float t = (_time - bump.start) / kBumpSeconds;
+    std::erase_if(_bumps, [this](int cell) {
+      float t = (_time - _bumpStart[cell]) / kBumpSeconds;
       float top = kBumpMagnitude * 0.5f;
-      _height[bump.cell] = t < 1.0f ? top * t : t < 2.0f ? top * (2.0f - t) : 0.0f;
+      _height[cell] = t < 1.0f ? top * t : t < 2.0f ? top * (2.0f - t) : 0.0f;
+      _bumping[cell] = t < 2.0f;
       return t >= 2.0f;
     });
   }
@@ -267,7 +245,9 @@ class PlainMatch {
   std::vector<int> _owner;
   std::vector<float> _height;
   std::vector<int> _score;
-  std::vector<Bump> _bumps;
+  std::vector<int> _bumps;
+  std::vector<float> _bumpStart = std::vector<float>(kSide * kSide, 0.0f);
+  std::vector<char> _bumping = std::vector<char>(kSide * kSide, 0);
   std::vector<std::vector<int>> _touching;
   std::vector<int> _nowTouching;
   std::vector<int> _gridHead;
@@ -322,7 +302,8 @@ void BM_KillTarget(benchmark::State& state) {
 }
 BENCHMARK(BM_KillTarget)->Arg(10)->Arg(4000)->Unit(benchmark::kNanosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Prints as the console does, and keeps the median of each benchmark's repetitions.
+// Prints as the console does, and keeps the median CPU time of each benchmark's repetitions: on a
+// shared machine the time on the CPU is what the frame itself costs.
 class MedianReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -330,7 +311,7 @@ class MedianReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
         medians[run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args)] =
-            run.GetAdjustedRealTime();
+            run.GetAdjustedCPUTime();
       }
     }
   }

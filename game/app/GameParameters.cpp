@@ -4,6 +4,10 @@
 #include "game/app/SingletonMB.h"
 #include "game/config/ABTestManager.h"
 #include "game/home/Achievement.h"
+#include "game/match/balls/LimitedBallParameters.h"
+#include "game/match/balls/SkinnedBallParameters.h"
+#include "game/match/balls/TowerLimitedBallParameters.h"
+#include "game/match/towers/HeroSpeedParameters.h"
 #include "game/rewards/ItemTypes.h"
 
 namespace brelmoss {
@@ -21,10 +25,18 @@ std::shared_ptr<T> FindById(const std::vector<engine::AssetRef<T>>& list, const 
 
 void GameParameters::RegisterAssetTypes() {
   engine::Assets::RegisterType<brelmoss::BallParameters, brelmoss::BallParameters>("BallParameters");
+  engine::Assets::RegisterType<brelmoss::BallParameters, SkinnedBallParameters>("SkinnedBallParameters");
+  engine::Assets::RegisterType<brelmoss::BallParameters, LimitedBallParameters>("LimitedBallParameters");
+  engine::Assets::RegisterType<brelmoss::BallParameters, TowerLimitedBallParameters>("TowerLimitedBallParameters");
   engine::Assets::RegisterType<brelmoss::TowerParameters, brelmoss::TowerParameters>("TowerParameters");
+  engine::Assets::RegisterType<brelmoss::TowerParameters, HeroSpeedParameters>("HeroSpeedParameters");
   // Fragment items name their power through the common base.
   engine::Assets::RegisterType<AbilityParameters, brelmoss::BallParameters>("BallParameters");
+  engine::Assets::RegisterType<AbilityParameters, SkinnedBallParameters>("SkinnedBallParameters");
+  engine::Assets::RegisterType<AbilityParameters, LimitedBallParameters>("LimitedBallParameters");
+  engine::Assets::RegisterType<AbilityParameters, TowerLimitedBallParameters>("TowerLimitedBallParameters");
   engine::Assets::RegisterType<AbilityParameters, brelmoss::TowerParameters>("TowerParameters");
+  engine::Assets::RegisterType<AbilityParameters, HeroSpeedParameters>("HeroSpeedParameters");
   engine::Assets::RegisterType<Achievement, Achievement>("Achievement");
   engine::Assets::RegisterType<Achievement, AchievementPixel>("AchievementPixel");
   RegisterItemTypes();

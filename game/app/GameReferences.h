@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Ref.h"
 #include "game/home/SkinParameters.h"
 #include "game/match/Player.h"
@@ -38,6 +39,16 @@ struct GameReferences {
   // One entry per extra player of the map; entry i - 1 is bot i.
   static inline std::vector<BotDatas> BotListDatas;
   static inline bool hasUnlockedNewWorld = false;
+
+  // Enters the player under its id. A second player given the same id replaces the first, with a
+  // warning: the later one is the one the match plays with.
+  static void RegisterPlayer(Player& player) {
+    engine::Ref<Player>& entry = PlayerById[player.PlayerId];
+    if (entry && entry.get() != &player)
+      engine::Debug::LogWarning("Two players with the id " + std::to_string(player.PlayerId) + ": " + entry->Nickname +
+                                " is replaced by " + player.Nickname);
+    entry = &player;
+  }
 
   // The match player of that id while the match lasts; nullptr when none was published or the
   // match is over.

@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/math/Mathf.h"
+#include "game/match/Player.h"
+#include "game/match/towers/Tower.h"
 
 namespace brelmoss {
 
@@ -64,6 +66,12 @@ void BoardManager::ColorAll(const engine::Color& color, const engine::Vector3& o
       cell->BumpAndColor(color, 2.0f, kWaveDelayPerUnit * distance);
     }
   }
+}
+
+void BoardManager::ColorAll(const Player& p) {
+  Tower* mainTower = p.MainTower();
+  if (!mainTower) engine::Debug::LogError("Player " + p.Nickname + " has no main tower: the victory wave starts at the player");
+  ColorAll(p.MainColor(), mainTower ? mainTower->transform()->position() : p.transform()->position());
 }
 
 void BoardManager::Generate(const engine::Texture2D& mapTexture) {

@@ -16,6 +16,8 @@
 
 namespace brelmoss {
 
+class Player;
+
 // The board of the running scene, the match board or the island: a grid of cell type codes and a
 // parallel grid of cell objects, which exist only on ground, bridges and builder grid markers.
 // Cell (x, y) stands at local (x, 0, y) under the board container.
@@ -85,6 +87,9 @@ class BoardManager : public SingletonMB<BoardManager> {
   // wave spreading from `origin` (the winner's main tower) at 20 units per second. Owners and
   // scores stay.
   void ColorAll(const engine::Color& color, const engine::Vector3& origin);
+  // The victory wave of `p`: its main colour from its main tower (from its own position, with an
+  // error, when it has none).
+  void ColorAll(const Player& p);
 
   // Board of a designed level, read with the legend and surrounded by BOARD_MARGIN empty cells.
   // Ground elements add to CellCount; red and green ones add spawn and neutral positions. Neither

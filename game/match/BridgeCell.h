@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/physics/Collider.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -15,6 +16,11 @@ class BridgeCell : public engine::MonoBehaviour {
 
   // A ball's direction `d` once on the bridge: (d.x × direction.x, 0, d.z × direction.y).
   engine::Vector3 AlongBridge(const engine::Vector3& d) const { return {d.x * direction.x, 0.0f, d.z * direction.y}; }
+
+ protected:
+  // A ball (tag "Ball", the Ball on the collider's object or its parents) takes the direction
+  // along the bridge.
+  void OnTriggerEnter(engine::Collider& other) override;
 };
 
 }  // namespace brelmoss

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/io/PrefabRef.h"
 #include "game/app/AbilityParameters.h"
 #include "game/home/ColorData.h"
 #include "game/home/SkinParameters.h"
@@ -9,8 +10,10 @@
 namespace brelmoss {
 
 // A tower power: the model of every tower a participant owns, its character and colour in the new
-// variant, and the tower ability bought from the match's timed card.
-class TowerParameters : public AbilityParameters {
+// variant, and the tower ability bought from the match's timed card. Tower powers are shared
+// assets (made with std::make_shared, as the asset loader does), so an ability can keep the power
+// that made it.
+class TowerParameters : public AbilityParameters, public std::enable_shared_from_this<TowerParameters> {
  public:
   // Seconds between two purchases on the timed card.
   float Cooldown = 15.0f;
@@ -20,6 +23,10 @@ class TowerParameters : public AbilityParameters {
   ColorData TowerColor;
   // The participant's character figure in the new variant.
   engine::PrefabRef CharacterPrefab;
+  // The ability object made on purchase: an object with a TowerAbility on its root.
+  engine::PrefabRef AbilityPrefab;
+  // Every tower of the participant: an object with a Tower on its root.
+  engine::PrefabRef TowerPrefab;
 
   template <class V>
   void Visit(V& v) {
@@ -28,6 +35,8 @@ class TowerParameters : public AbilityParameters {
     v("Duration", Duration);
     v("TowerColor", TowerColor);
     v("CharacterPrefab", CharacterPrefab);
+    v("AbilityPrefab", AbilityPrefab);
+    v("TowerPrefab", TowerPrefab);
   }
 
   // The participant's character in the new variant, as a character skin whose Id is this
@@ -42,9 +51,10 @@ class TowerParameters : public AbilityParameters {
   }
 
  protected:
-  // The match puts the tower ability into play at the buyer's main tower; a power bought outside a
-  // match does nothing.
-  void OnActivateAbility(Player& /*p*/) override {}
+  // The ability of the owner's main tower: the one bound there is used again (a castle adds
+  // shields, a mystery ability spins again), else a new ability object is made at the tower.
+  // Without a main tower nothing happens, with an error.
+  void OnActivateAbility(Player& owner) override;
 
  private:
   mutable std::shared_ptr<CharacterSkinParameters> _charaParams;

@@ -1,10 +1,12 @@
 #include "game/scenes/prefabs/GamePrefabs.h"
 
+#include "game/scenes/prefabs/BallPrefabs.h"
 #include "game/scenes/prefabs/BallSkinPrefabs.h"
 #include "game/scenes/prefabs/BoardPrefabs.h"
 #include "game/scenes/prefabs/CharacterPrefabs.h"
 #include "game/scenes/prefabs/EffectPrefabs.h"
 #include "game/scenes/prefabs/LoginPrefabs.h"
+#include "game/scenes/prefabs/TowerPrefabs.h"
 
 namespace brelmoss {
 
@@ -14,6 +16,8 @@ void RegisterPrefabs() {
   CharacterPrefabs::Register();
   EffectPrefabs::Register();
   LoginPrefabs::Register();
+  BallPrefabs::Register();
+  TowerPrefabs::Register();
 }
 
 }  // namespace brelmoss

@@ -15,6 +15,27 @@
 
 namespace board_test {
 
+// A texture drawn as text, top row first: '.' water, '#' ground, 'R' spawn, 'N' neutral tower,
+// '-' bridge along x, '|' bridge along z.
+inline engine::Texture2D DrawMap(const std::vector<std::string>& rows) {
+  const int height = static_cast<int>(rows.size());
+  const int width = static_cast<int>(rows.front().size());
+  engine::Texture2D texture(width, height);
+  for (int row = 0; row < height; ++row) {
+    for (int x = 0; x < width; ++x) {
+      const char c = rows[row][x];
+      engine::Color color(0, 0, 0, 0);
+      if (c == '#') color = brelmoss::BoardManager::GROUND_COLOR;
+      if (c == 'R') color = brelmoss::BoardManager::GROUND_TOWER_COLOR;
+      if (c == 'N') color = brelmoss::BoardManager::GROUND_NEUTRAL_TOWER_COLOR;
+      if (c == '-') color = brelmoss::BoardManager::GROUND_BRIDGE_H_COLOR;
+      if (c == '|') color = brelmoss::BoardManager::GROUND_BRIDGE_V_COLOR;
+      texture.SetPixel(x, height - 1 - row, color);
+    }
+  }
+  return texture;
+}
+
 // Tests of the board: a BoardManager with the game's four cell templates and its ice effect.
 class BoardTest : public testing_support::EngineTest {
  protected:
@@ -27,26 +48,7 @@ class BoardTest : public testing_support::EngineTest {
   }
   ~BoardTest() override { brelmoss::GameReferences::PlayerById.clear(); }
 
-  // A texture drawn as text, top row first: '.' water, '#' ground, 'R' spawn, 'N' neutral tower,
-  // '-' bridge along x, '|' bridge along z.
-  static engine::Texture2D Draw(const std::vector<std::string>& rows) {
-    const int height = static_cast<int>(rows.size());
-    const int width = static_cast<int>(rows.front().size());
-    engine::Texture2D texture(width, height);
-    for (int row = 0; row < height; ++row) {
-      for (int x = 0; x < width; ++x) {
-        const char c = rows[row][x];
-        engine::Color color(0, 0, 0, 0);
-        if (c == '#') color = brelmoss::BoardManager::GROUND_COLOR;
-        if (c == 'R') color = brelmoss::BoardManager::GROUND_TOWER_COLOR;
-        if (c == 'N') color = brelmoss::BoardManager::GROUND_NEUTRAL_TOWER_COLOR;
-        if (c == '-') color = brelmoss::BoardManager::GROUND_BRIDGE_H_COLOR;
-        if (c == '|') color = brelmoss::BoardManager::GROUND_BRIDGE_V_COLOR;
-        texture.SetPixel(x, height - 1 - row, color);
-      }
-    }
-    return texture;
-  }
+  static engine::Texture2D Draw(const std::vector<std::string>& rows) { return DrawMap(rows); }
 
   brelmoss::BoardCell* Cell(int x, int y) const { return board->CellBoard()(x, y).get(); }
 

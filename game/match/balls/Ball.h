@@ -1,0 +1,166 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "game/app/VibrationUtils.h"
+#include "game/match/balls/BallDebuff.h"
+
+namespace brelmoss {
+
+class BallParameters;
+class BoardCell;
+class EffectZone;
+class Player;
+class Tower;
+
+// A ball rolling over the board of one match, base of every ball kind. It belongs to one
+// participant (its owner), moves in a horizontal direction, converts cells to its owner, bounces
+// back from empty cells and meets other balls, towers and effect zones through trigger contacts.
+// The kinds fill in how it moves and what it does on contact. The ball manager creates, updates
+// (OnUpdate, once a frame) and destroys balls; a ball runs no per-frame callback of its own.
+//
+// A ball also records its holder: the participant in whose ball list it sits, which stays the
+// one that launched it when a blast gives the ball to another owner. Its death always leaves that
+// list, so no participant keeps a dead entry.
+class Ball : public engine::MonoBehaviour {
+ public:
+  struct EditorReferences {
+    // Units per second.
+    float speed = 8.0f;
+    // The ball body, tinted with the owner colour for the main and converting balls.
+    std::vector<engine::Ref<engine::Renderer>> renderer;
+    // Holds the visible model; turned to face the direction of travel.
+    engine::Ref<engine::Transform> rendererContainer;
+    engine::Ref<engine::GameObject> AimArrow;
+    engine::Ref<engine::TrailRenderer> Trail;
+  };
+
+  // Seconds of the slow that ice (an iced cell or an ice zone) gives.
+  static constexpr float ICE_SLOW_DURATION = 10.0f;
+
+  Ball() = default;
+  // A copy starts without debuffs, owner or holder; its references follow the clone.
+  Ball(const Ball& other);
+  ~Ball() override;
+
+  EditorReferences references;
+  // The ball power that spawned it; set by the ball manager right after creation.
+  std::shared_ptr<const BallParameters> Parameters;
+  // The skin model placed inside the ball.
+  engine::Ref<engine::GameObject> CurrentContent;
+  // The effects shown while poisoned and while slowed.
+  engine::Ref<engine::GameObject> PoisonFX;
+  engine::Ref<engine::GameObject> SlowFX;
+
+  // Right after creation: takes the owner, then the owner launches it (level, position on its
+  // main tower, its ball list). The debuff list starts empty.
+  void OnInstantiateBy(Player& owner);
+  // When the ball starts and when a pooled ball is reused: a random direction, no debuff left
+  // (their effects detached, without their removal effects), a clean trail, no aim arrow.
+  void Initialize();
+  // Once a frame from the ball manager: its behaviour unless locked, then its debuffs. A ball
+  // without an owner does nothing.
+  void OnUpdate();
+
+  // Units per second: the template's speed times the owner's multiplier, halved while slowed.
+  float GetCurrentSpeed() const;
+  // The cell passes to the owner (one point of score), bumps into the owner colour and loses
+  // its effect; with `giveReward` the owner earns the ball's coins per conversion.
+  void InvadeCell(BoardCell& cell, bool giveReward, float magnitude, float delay);
+  // Entering another owner's cell clears the cell's effect; ice leaves the ball slowed.
+  void OnEnterCell(BoardCell& cell);
+  // Bounce: the direction reversed and turned by a random yaw within ±80°.
+  void ChangeDirection();
+  // Stores the direction normalised without turning the model; a direction too short to
+  // normalise is replaced by a random one. Bridges use it.
+  void ForceDirection(const engine::Vector3& direction);
+  // Takes the owner and its colour; no ball list changes.
+  void SetOwner(Player& owner);
+  // Replaces any debuff of the same type (without its removal effect) with a new one.
+  void AddDebuff(DebuffType type, float duration, int ownerId);
+  bool HasDebuff(DebuffType type) const { return GetDebuff(type) != nullptr; }
+  // The last debuff of that type, or nullptr.
+  BallDebuff* GetDebuff(DebuffType type) const;
+  // A locked ball keeps its debuffs running but does not move by itself.
+  void LockBall(bool locked, bool showArrow);
+  void ResetTrail();
+  // Points the model along `direction` and gives the ball `force` as a decaying speed bonus.
+  void ChangeDirectionForced(const engine::Vector3& direction, float force);
+  // Destroyed by the participant registered under the ball's present owner id.
+  void DestroyByCurrentOwner();
+
+  int OwnerId() const { return _ownerId; }
+  Player* Owner() const;
+  const engine::Vector3& Direction() const { return _direction; }
+  const engine::Color& BallColor() const { return _ballColor; }
+  Tower* TowerSpawn() const;
+  // The participant whose ball list holds the ball.
+  Player* Holder() const;
+  // Destroy has been asked for: a second death must change nothing.
+  bool IsDying() const { return gameObject()->isDestroyPending(); }
+
+  // Set by the launching participant.
+  void SetLaunch(Player& holder, Tower* towerSpawn);
+
+  virtual void SetColor(const engine::Color& color);
+  virtual void SetDirection(const engine::Vector3& direction);
+  // The number that replaces "{X}" in the power's description at that level.
+  virtual int GetPowerValue(int level) const = 0;
+  virtual void SetLevel(int level) = 0;
+  virtual void OnCollisionBall(Ball& other);
+  virtual void OnCollisionTower(Tower& tower);
+  virtual void OnCollisionZone(EffectZone& zone);
+  // A blast or ability of player `effectOwnerId` kills the ball; with `fx` it explodes in its
+  // colour. A ball already dying is left alone, so it is counted once.
+  virtual void DestroyBallFromEffect(int effectOwnerId, bool fx);
+
+  void RemapReferences(engine::ReferenceMap& map) override;
+
+ protected:
+  void Start() override;
+  void OnTriggerEnter(engine::Collider& other) override;
+
+  // The kind's movement for this frame.
+  virtual void OnBallBehaviour() = 0;
+
+  // The cell a step of `step` units would lead into: the one under position + direction × (0.2
+  // + step), or nullptr off the board.
+  BoardCell* ProbeCell(float step) const;
+  // Moves onto own and unconvertible cells; converts any other cell (with its reward) and
+  // bounces without moving; bounces from the edge of the board. True when the ball moved.
+  bool ConvertAndBounceStep(float step);
+  // Moves over every cell whatever its owner; bounces from the edge of the board. True when the
+  // ball moved.
+  bool PassOverStep(float step);
+  // A vibration request, made only for the local player's balls and while vibration is on.
+  void Vibrate(VibrationUtils::VibrationType type) const;
+
+  engine::Ref<Player> _owner;
+  int _ownerId = -1;
+  engine::Vector3 _direction;
+  engine::Color _ballColor;
+  engine::Ref<Tower> _towerSpawn;
+  std::vector<std::unique_ptr<BallDebuff>> _debuffs;
+  int _goldRewardPerInvade = 1;
+  bool _locked = false;
+  // Decays by 0.5 per second.
+  float _extraSpeed = 0.0f;
+
+ private:
+  // A random horizontal direction, not normalised into the model's yaw.
+  static engine::Vector3 RandomDirection();
+  void UpdateDebuffs();
+
+  engine::Ref<Player> _holder;
+};
+
+}  // namespace brelmoss

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/io/PrefabRef.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "game/app/SingletonMB.h"
+#include "game/match/balls/DebuffType.h"
+
+namespace brelmoss {
+
+class Ball;
+class BallParameters;
+
+// Owns every ball of the running match: creates a ball for a ball power, keeps the registry in
+// order of creation, moves each active ball once a frame, destroys balls, shows the debuff
+// effects and finds the nearest enemy ball.
+class BallManager : public SingletonMB<BallManager> {
+ public:
+  struct EditorReferences {
+    engine::PrefabRef poisonExplosionFX;
+    engine::PrefabRef poisonFX;
+    engine::PrefabRef slowFX;
+  };
+
+  EditorReferences references;
+
+  // A registered ball of p's kind, not yet bound to an owner: an inactive ball of that power is
+  // switched on and re-initialised, else a new copy of p's template is made. Callers bind it at
+  // once (Ball::OnInstantiateBy). nullptr, with an error, when the template makes no ball.
+  Ball* InstantiateBall(const BallParameters& p);
+  // Unregisters and destroys the ball (with the skin model of a classic ball). Only
+  // Player::DestroyBall calls it.
+  void DestroyBall(Ball& b);
+  // The slow or poison effect shown over the ball, replacing the one it had.
+  void AddDebuffFX(DebuffType type, Ball& b);
+  void RemoveDebuffFX(DebuffType type, Ball& b);
+  void PlayPoisonExplosion(const engine::Vector3& position);
+  // The nearest registered ball of another owner than `ownerId` (inactive ones too); the first
+  // found wins a tie. nullptr when there is none.
+  Ball* GetClosetOpponentBalls(int ownerId, const engine::Vector3& position) const;
+
+  const std::vector<engine::Ref<Ball>>& AllBalls() const { return _allBalls; }
+
+ protected:
+  // Balls registered during the pass are updated in the same pass.
+  void Update() override;
+
+ private:
+  std::vector<engine::Ref<Ball>> _allBalls;
+};
+
+}  // namespace brelmoss

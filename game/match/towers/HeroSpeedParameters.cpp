@@ -1,0 +1,17 @@
+#include "game/match/towers/HeroSpeedParameters.h"
+
+#include "game/match/Player.h"
+
+namespace brelmoss {
+
+bool HeroSpeedParameters::CanBuyAbility(const Player& p) const {
+  return TowerParameters::CanBuyAbility(p) && !p.IsSpeedBoostActivated;
+}
+
+void HeroSpeedParameters::OnActivateAbility(Player& p) {
+  const int steps = p.AbilityLevel(Id) - 1;
+  p.ActivateSpeedBoost(SpeedMultipler + SpeedPerLevel * static_cast<float>(steps),
+                       Duration + static_cast<float>(DurationPerLevel * steps));
+}
+
+}  // namespace brelmoss

@@ -4,16 +4,19 @@
 
 namespace brelmoss {
 
-// The nicknames the bots play under, one list separated by commas, the first of them "Player".
-struct BotNames {
-  static const char* const LIST_NAME;
+// The nicknames of bots the home scene did not prepare: the packaged resource "BotNames", written
+// by scripts/make-botnames. The list is split at every comma and not trimmed, so an entry keeps any
+// blank around it.
+class BotNames {
+ public:
+  // Every nickname separated by commas, "Player" first; read once. Empty, with an error line, when
+  // the resource is missing.
+  static const std::string& LIST_NAME();
 
-  // One entry of the list drawn uniformly.
+  // One entry drawn uniformly with the engine's random source; "Player" when the list is empty.
   static std::string GetRandomName();
-  // The entry at `index`; an index past either end wraps around the list.
+  // The entry at `index`, or "Player" with an error line when the index is outside the list.
   static std::string GetName(int index);
-  // The number of entries.
-  static int Count();
 };
 
 }  // namespace brelmoss

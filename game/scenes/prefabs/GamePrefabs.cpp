@@ -7,6 +7,7 @@
 #include "game/scenes/prefabs/EffectPrefabs.h"
 #include "game/scenes/prefabs/HomePrefabs.h"
 #include "game/scenes/prefabs/LoginPrefabs.h"
+#include "game/scenes/prefabs/PlayerPrefabs.h"
 #include "game/scenes/prefabs/TowerPrefabs.h"
 
 namespace brelmoss {
@@ -20,6 +21,7 @@ void RegisterPrefabs() {
   LoginPrefabs::Register();
   BallPrefabs::Register();
   TowerPrefabs::Register();
+  PlayerPrefabs::Register();
 }
 
 }  // namespace brelmoss

@@ -17,6 +17,9 @@ class MemoryBackend final : public platform::Backend {
  public:
   MemoryBackend();
 
+  // The server clock in Unix seconds; a test moves it.
+  std::int64_t serverTime = 1700000000;
+
   // "read c/k" and "write c/k" in the order the calls were made.
   std::vector<std::string> calls;
   // Stored objects by "collection/key" (server-owned ones too).
@@ -31,8 +34,6 @@ class MemoryBackend final : public platform::Backend {
   int authentications = 0;
 
   platform::Account account{"user-1", ""};
-  // The wall clock, in Unix seconds; tests move it.
-  std::int64_t unixNow = 1700000000;
   bool accountReadFails = false;
   bool displayNameUpdateFails = false;
   std::vector<std::string> displayNameUpdates;

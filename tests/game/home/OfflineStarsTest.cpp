@@ -16,7 +16,7 @@ class OfflineStarsTest : public HomeFixture {
  protected:
   int Stars() const { return Hub().CurrencySaveState.State.Currency; }
   // The player was last seen `seconds` ago.
-  void Away(std::int64_t seconds) { Hub().PlayerSaveData.State.LastEventTime = backend.unixNow - seconds; }
+  void Away(std::int64_t seconds) { Hub().PlayerSaveData.State.LastEventTime = backend.serverTime - seconds; }
   static bool PopupShown() { return Home().references.offlineReward->gameObject()->activeSelf(); }
 };
 
@@ -43,7 +43,7 @@ TEST_F(OfflineStarsTest, TheHomeStartPaysForTheTimeAwayInBothVariants) {
         EXPECT_EQ(Home().references.offlineReward->references.offlineRewardText->text(), std::to_string(c.stars));
       }
       // The check itself is the new last event.
-      EXPECT_EQ(Hub().PlayerSaveData.State.LastEventTime, backend.unixNow);
+      EXPECT_EQ(Hub().PlayerSaveData.State.LastEventTime, backend.serverTime);
     }
   }
 }
@@ -93,10 +93,10 @@ TEST_F(OfflineStarsTest, ThePopupsOkRefreshesTheCountersAndCloses) {
 TEST_F(OfflineStarsTest, PausingStampsTheTimeAndResumingPays) {
   StartHome(false);
   Step(3);
-  backend.unixNow += 50;
+  backend.serverTime += 50;
   engine::Application::NotifyPause(true);
-  EXPECT_EQ(Hub().PlayerSaveData.State.LastEventTime, backend.unixNow);
-  backend.unixNow += 200;
+  EXPECT_EQ(Hub().PlayerSaveData.State.LastEventTime, backend.serverTime);
+  backend.serverTime += 200;
   const int before = Stars();
   engine::Application::NotifyPause(false);
   Step(3);

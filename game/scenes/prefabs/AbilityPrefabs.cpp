@@ -17,6 +17,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "game/match/towers/Healer.h"
 #include "game/match/towers/Mine.h"
+#include "game/match/towers/TowerAlien.h"
 #include "game/match/towers/TowerCastle.h"
 #include "game/match/towers/TowerGold.h"
 #include "game/match/towers/TowerHeal.h"
@@ -173,6 +174,21 @@ GameObject* BuildWood() {
   return root;
 }
 
+// A saucer kept off until the ability sends it, with its cone of light hanging below it.
+GameObject* BuildAlien() {
+  GameObject* root = GameObject::Create(AbilityPrefabs::Alien);
+  auto* alien = root->AddComponent<TowerAlien>();
+  GameObject* ufo = Child("UFO", root->transform(), {0.0f, TowerAlien::SKY_HEIGHT, 0.0f});
+  Shape(engine::PrimitiveType::Cylinder, "Saucer", ufo->transform(), Vector3::zero, {2.2f, 0.12f, 2.2f}, kSteel);
+  Shape(engine::PrimitiveType::Sphere, "Dome", ufo->transform(), {0.0f, 0.2f, 0.0f}, {0.9f, 0.6f, 0.9f}, kHeal);
+  GameObject* cone = Shape(engine::PrimitiveType::Cylinder, "Cone", ufo->transform(), {0.0f, -1.5f, 0.0f},
+                           {0.5f, 1.0f, 0.5f}, engine::Color(0.7f, 1.0f, 0.6f, 0.45f));
+  alien->References.UfoPrefab = ufo;
+  alien->References.UFOCone = cone->GetComponent<engine::MeshRenderer>();
+  ufo->SetActive(false);
+  return root;
+}
+
 // A ring of shields turning around the keep, at mid height.
 GameObject* BuildCastle() {
   GameObject* root = GameObject::Create(AbilityPrefabs::Castle);
@@ -288,6 +304,7 @@ void AbilityPrefabs::Register() {
   engine::Prefabs::Register(Military, BuildMilitary);
   engine::Prefabs::Register(Mine, BuildMine);
   engine::Prefabs::Register(Wood, BuildWood);
+  engine::Prefabs::Register(Alien, BuildAlien);
   engine::Prefabs::Register(Castle, BuildCastle);
   engine::Prefabs::Register(Shield, BuildShield);
   engine::Prefabs::Register(Gold, BuildGold);

@@ -18,6 +18,7 @@ struct AbilityPrefabs {
   static constexpr const char* Military = "Military Ability";
   static constexpr const char* Mine = "Mine";
   static constexpr const char* Wood = "Wood Ability";
+  static constexpr const char* Alien = "Alien Ability";
   static constexpr const char* Castle = "Castle Ability";
   static constexpr const char* Shield = "Shield";
   static constexpr const char* Gold = "Gold Ability";

@@ -11,6 +11,7 @@
 #include "game/match/balls/Ball.h"
 #include "game/match/balls/EffectZone.h"
 #include "game/match/towers/Mine.h"
+#include "game/match/towers/TowerAlien.h"
 #include "game/match/towers/TowerIce.h"
 #include "game/match/towers/TowerLaser.h"
 #include "game/match/towers/TowerMilitary.h"
@@ -44,6 +45,7 @@ TEST_F(AttackAbilitiesTest, TheTemplatesGiveEachLevelItsCount) {
   EXPECT_EQ(Levels(AbilityPrefabs::Ice, &brelmoss::TowerIce::RadiusPerLevel), (std::vector<int>{4, 6, 6}));
   EXPECT_EQ(Levels(AbilityPrefabs::Military, &brelmoss::TowerMilitary::MineLevels), (std::vector<int>{6, 8, 8}));
   EXPECT_EQ(Levels(AbilityPrefabs::Wood, &brelmoss::TowerWood::BallsPerLevel), (std::vector<int>{6, 8, 8}));
+  EXPECT_EQ(Levels(AbilityPrefabs::Alien, &brelmoss::TowerAlien::BallToKillPerLevels), (std::vector<int>{6, 10, 10}));
 }
 
 TEST_F(AttackAbilitiesTest, ALaserShootsEachEnemyTowerOnceNearestFirstAndSkipsTheRest) {
@@ -237,6 +239,45 @@ TEST_F(AttackAbilitiesTest, WoodSlingsMainBallsThatLandOnEnemyCellsAndRollOn) {
   Convert(*local->MainTower(), 1);
   Step();
   EXPECT_FALSE(wood.get()) << "the loss of the tower ends the volley";
+}
+
+TEST_F(AttackAbilitiesTest, TheAlienAbductsEnemyBallsUntilNoneIsLeftThenFliesOff) {
+  std::vector<engine::Ref<Ball>> enemies;
+  for (Vector3 at : {Vector3(16, 0, 12), Vector3(20, 0, 17), Vector3(24, 0, 13)}) {
+    Ball* ball = Launch(at.x < 20 ? *bot : *bot2, Vector3(1, 0, 0));
+    ball->LockBall(true, false);
+    ball->transform()->SetPosition(at);
+    enemies.emplace_back(ball);
+  }
+  engine::Ref<Ball> own = Launch(*local, Vector3(1, 0, 0));
+  own->LockBall(true, false);
+  Equip(AbilityPrefabs::Alien);
+  Buy();
+  engine::Ref<brelmoss::TowerAlien> alien = Bound<brelmoss::TowerAlien>();
+  EXPECT_EQ(alien->BallLeftToKill, 6);
+  Step(11);
+  EXPECT_TRUE(alien->Hunting()) << "after its 1 s descent";
+  Step(250);
+  for (const auto& ball : enemies) EXPECT_FALSE(ball.get()) << "every enemy ball abducted";
+  EXPECT_TRUE(own.get()) << "the owner's balls are left alone";
+  EXPECT_FALSE(alien.get()) << "no enemy ball left: it flew off";
+  EXPECT_EQ(engine::GameObject::Find("DestoyingBalll_ 1"), nullptr);
+}
+
+TEST_F(AttackAbilitiesTest, AnAlienWhoseCountRunsOutLeavesTheOtherBalls) {
+  std::vector<engine::Ref<Ball>> enemies;
+  for (int i = 0; i < 8; ++i) {
+    Ball* ball = Launch(*bot, Vector3(1, 0, 0));
+    ball->LockBall(true, false);
+    ball->transform()->SetPosition(Vector3(18.0f + static_cast<float>(i % 4), 0, 12.0f + static_cast<float>(i / 4) * 4));
+    enemies.emplace_back(ball);
+  }
+  Equip(AbilityPrefabs::Alien);
+  Buy();
+  engine::Ref<brelmoss::TowerAlien> alien = Bound<brelmoss::TowerAlien>();
+  Step(400);
+  EXPECT_FALSE(alien.get());
+  EXPECT_EQ(std::count_if(enemies.begin(), enemies.end(), [](const engine::Ref<Ball>& b) { return b.get() != nullptr; }), 2);
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 #include "game/match/towers/TowerSpeedUp.h"
 
 #include <algorithm>
-#include <string>
 
-#include "engine/core/Debug.h"
 #include "engine/core/ReferenceMap.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
@@ -12,6 +10,7 @@
 #include "game/app/SingletonMB.h"
 #include "game/config/ABTestManager.h"
 #include "game/match/Player.h"
+#include "game/match/towers/SpeedBoost.h"
 #include "game/match/towers/TowerParameters.h"
 
 namespace brelmoss {
@@ -22,16 +21,6 @@ constexpr float kChronoSeconds = 0.2f;
 constexpr float kChronoHeight = 4.0f;
 
 }  // namespace
-
-bool StartSpeedBoost(Player& owner, float multiplier, float duration, const TowerParameters& parameters) {
-  if (duration <= 0.0f) {
-    engine::Debug::LogError("Speed boost of " + parameters.Id + " refused: its duration " + std::to_string(duration) +
-                            " is not above 0");
-    return false;
-  }
-  owner.ActivateSpeedBoost(multiplier, duration);
-  return true;
-}
 
 void TowerSpeedUp::OnActivateAbility(Player& owner, const TowerParameters& parameters) {
   TowerAbility::OnActivateAbility(owner, parameters);

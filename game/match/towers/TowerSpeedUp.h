@@ -50,7 +50,4 @@ class OldTowerSpeed : public TowerAbility {
   void OnActivateAbility(Player& owner, const TowerParameters& parameters) override;
 };
 
-// A boost of `duration` seconds for `owner`; false, with an error, when the duration is 0 or less.
-bool StartSpeedBoost(Player& owner, float multiplier, float duration, const TowerParameters& parameters);
-
 }  // namespace brelmoss

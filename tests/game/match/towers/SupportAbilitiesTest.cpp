@@ -1,3 +1,4 @@
+#include <memory>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -8,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "game/config/ABTestManager.h"
 #include "game/match/towers/Healer.h"
+#include "game/match/towers/HeroSpeedParameters.h"
 #include "game/match/towers/TowerCastle.h"
 #include "game/match/towers/TowerGold.h"
 #include "game/match/towers/TowerHeal.h"
@@ -234,6 +236,15 @@ TEST_F(SupportAbilitiesTest, ASpeedUpWithoutDurationIsRefused) {
     EXPECT_EQ(local->MainTower()->CurrentAbility(), nullptr);
   }
   EXPECT_TRUE(logs.ContainsError("Speed boost of T_TEST refused"));
+
+  auto hero = std::make_shared<brelmoss::HeroSpeedParameters>();
+  hero->Id = "T_HERO";
+  hero->Duration = 0.0f;
+  hero->DurationPerLevel = 0;
+  local->TowerParameters = hero;
+  hero->ForceBuyAbility(*local);
+  EXPECT_FALSE(local->IsSpeedBoostActivated);
+  EXPECT_TRUE(logs.ContainsError("Speed boost of T_HERO refused"));
 }
 
 }  // namespace

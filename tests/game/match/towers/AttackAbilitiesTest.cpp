@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefabs.h"
@@ -17,6 +18,7 @@
 #include "game/match/towers/TowerMilitary.h"
 #include "game/match/towers/TowerRocket.h"
 #include "game/match/towers/TowerWood.h"
+#include "game/scenes/prefabs/TowerPrefabs.h"
 #include "tests/game/match/towers/AbilityFixture.h"
 
 namespace {
@@ -278,6 +280,20 @@ TEST_F(AttackAbilitiesTest, AnAlienWhoseCountRunsOutLeavesTheOtherBalls) {
   Step(400);
   EXPECT_FALSE(alien.get());
   EXPECT_EQ(std::count_if(enemies.begin(), enemies.end(), [](const engine::Ref<Ball>& b) { return b.get() != nullptr; }), 2);
+}
+
+TEST_F(AttackAbilitiesTest, TheWoodTowersSlingshotPlaysItsShotForEachBall) {
+  Equip(AbilityPrefabs::Wood);
+  power->TowerPrefab = engine::PrefabRef(brelmoss::TowerPrefabs::TowerWood);
+  Tower* wooden = local->AddTower(Vector3(14, 0, 17));
+  Step(2);
+  local->SetMainTower(wooden);
+  Buy();
+  EXPECT_TRUE(logs.ContainsLog("Slingshot animator: Base"));
+  EXPECT_FALSE(logs.ContainsWarning("No slingshot animator"));
+  auto* slingshot = wooden->references.TowerContainer->GetComponentInChildren<engine::Animator>();
+  ASSERT_NE(slingshot, nullptr);
+  EXPECT_EQ(slingshot->GetCurrentAnimatorStateInfo().name, "Shoot");
 }
 
 }  // namespace

@@ -181,7 +181,8 @@ int main(int argc, char** argv) {
   auto scene = reporter.medians.find("BM_MatchScene");
   auto merged = reporter.medians.find("BM_MergedMesh");
   if (scene != reporter.medians.end() && merged != reporter.medians.end() && merged->second > 0.0) {
-    std::printf("match scene %.1f ms a frame, merged mesh %.1f ms\n", scene->second, merged->second);
+    std::printf("match scene %.1f ms a frame (as a guide, under 33 ms plays in real time), merged mesh %.1f ms\n",
+                scene->second, merged->second);
     std::printf("bench_draw: ratio %.2f (aim: 1.5 or less)\n", scene->second / merged->second);
   }
   SharedWindow().reset();

@@ -51,7 +51,8 @@ std::string ModelProcessor::CheckConfigModelData(const std::string& text) {
   return ParseFile(text, file);
 }
 
-std::string ModelProcessor::ProcessConfigModelData(const std::string& text) {
+std::string ModelProcessor::ProcessConfigModelData(const std::string& text, bool* stored) {
+  if (stored) *stored = false;
   RegisterGameRowTypes();
   Json file;
   if (std::string error = ParseFile(text, file); !error.empty()) return error;
@@ -77,6 +78,7 @@ std::string ModelProcessor::ProcessConfigModelData(const std::string& text) {
 
   std::string error;
   sheets::SheetStore::ResolveAll(error);
+  if (stored) *stored = error.empty();
   return Report(notes, error);
 }
 

@@ -137,10 +137,12 @@ void RemoteConfigModel::LoadTheModel(const std::vector<std::string>& files) {
   ModelProcessor::InitConfigModelData();
   bool everyFileParsed = _adminData.has_value();
   for (const std::string& file : files) {
-    std::string result = ModelProcessor::ProcessConfigModelData(GetModelDataFromCache(file));
+    bool stored = false;
+    std::string result = ModelProcessor::ProcessConfigModelData(GetModelDataFromCache(file), &stored);
     if (result.empty()) continue;
-    engine::Debug::LogError("Remote config file " + file + " did not load: " + result);
     everyFileParsed = false;
+    engine::Debug::LogError("Remote config file " + file +
+                            (stored ? " loaded, but some cells kept their column defaults: " : " did not load: ") + result);
   }
   Initialised = everyFileParsed;
   if (OnComplete) OnComplete();

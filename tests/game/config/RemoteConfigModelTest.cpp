@@ -284,6 +284,20 @@ TEST_F(RemoteConfigModelTest, LocalOnlyModeCopiesThePackagedSheetsAndFinishesIns
   EXPECT_EQ(Ids<RCM_Constants>(), std::vector<std::string>{"c"});
 }
 
+TEST_F(RemoteConfigModelTest, AFileStoredWithCellsLeftAtTheirDefaultsSaysSoInsteadOfNotLoaded) {
+  admin.Debug_UseLocalConfigModel = true;
+  Package("IslandXP.json", R"([{"name":"IslandXP","structure":{},"items":[{"id":"1","xp":"many"},{"id":"2","xp":5}]}])");
+  testing_support::CapturedLogs logs;
+
+  Load();
+
+  EXPECT_TRUE(logs.ContainsError("Remote config file IslandXP.json loaded, but some cells kept their column defaults: "
+                                 "Cannot convert \"many\" in Sheet: IslandXP Column: xp Entry: 1"));
+  EXPECT_EQ(logs.Count(engine::LogType::Error), 1);
+  EXPECT_EQ(Ids<RCM_IslandXP>(), (std::vector<std::string>{"1", "2"}));
+  EXPECT_FALSE(model->Initialised) << "a cell kept its default";
+}
+
 TEST_F(RemoteConfigModelTest, EveryFileThatDoesNotParseIsLoggedAndClearsInitialised) {
   admin.Debug_UseLocalConfigModel = true;
   admin.Sheets = {{"Shop", "", true}, {"Missing", "", true}, {"IslandXP", "", true}};

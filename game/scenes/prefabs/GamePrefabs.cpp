@@ -7,6 +7,7 @@
 #include "game/scenes/prefabs/CharacterPrefabs.h"
 #include "game/scenes/prefabs/EffectPrefabs.h"
 #include "game/scenes/prefabs/LoginPrefabs.h"
+#include "game/scenes/prefabs/PlayerPrefabs.h"
 #include "game/scenes/prefabs/TowerPrefabs.h"
 
 namespace brelmoss {
@@ -20,6 +21,7 @@ void RegisterPrefabs() {
   BallPrefabs::Register();
   TowerPrefabs::Register();
   AbilityPrefabs::Register();
+  PlayerPrefabs::Register();
 }
 
 }  // namespace brelmoss

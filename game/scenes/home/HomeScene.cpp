@@ -26,6 +26,7 @@
 #include "game/scenes/home/HomeMapMeshes.h"
 #include "game/scenes/home/HomeScreens.h"
 #include "game/scenes/prefabs/HomePrefabs.h"
+#include "game/scenes/tools/DevToolPanels.h"
 #include "game/scenes/ui/UIKit.h"
 
 namespace brelmoss {
@@ -153,6 +154,7 @@ void HomeScene::Build(bool oldVersion, bool loginCheck) {
   engine::RectTransform* canvas = UIKit::ScreenCanvas("MainCanvas", 0);
   home->references.MainCanvas = canvas->gameObject();
   HomeScreens::Menu(*home, canvas, oldVersion);
+  DevToolPanels::Home(canvas);
   if (!oldVersion) SceneBar(*home, canvas);
   engine::RectTransform* popups = UIKit::ScreenCanvas("PopupCanvas", 10);
   if (oldVersion)

@@ -4,9 +4,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/PrimitiveMesh.h"
 #include "game/match/balls/Ball.h"
 
 namespace brelmoss::prefabs {
+
+// A primitive part of a template below `parent`, optionally in an authored colour.
+engine::GameObject* Part(engine::PrimitiveType shape, const char* name, engine::Transform* parent,
+                         const engine::Vector3& position, const engine::Vector3& scale);
+engine::GameObject* Part(engine::PrimitiveType shape, const char* name, engine::Transform* parent,
+                         const engine::Vector3& position, const engine::Vector3& scale, const engine::Color& color);
 
 // The root of a ball: its trigger collider tagged "Ball".
 engine::GameObject* BallRoot(const std::string& name);
@@ -32,8 +41,22 @@ namespace brelmoss {
 // The ball templates; ball powers name them in their "Prefab".
 struct BallPrefabs {
   static constexpr const char* ClassicBall = "Classic Ball";
+  static constexpr const char* SpeedBall = "Speed Ball";
+  static constexpr const char* GoldBall = "Gold Ball";
+  static constexpr const char* HealBall = "Heal Ball";
+  static constexpr const char* ArmoredBall = "Armored Ball";
+  static constexpr const char* SizeBall = "Size Ball";
+  static constexpr const char* FireBall = "Fire Ball";
+  static constexpr const char* ProtectionBall = "Protection Ball";
+  static constexpr const char* PoisonBall = "Poison Ball";
+  static constexpr const char* InvaderBall = "Invader Ball";
 
+  // The templates and the effects they play.
   static void Register();
+
+ private:
+  // The kinds whose effect lies in how they move, convert and touch.
+  static void RegisterMovers();
 };
 
 }  // namespace brelmoss

@@ -12,6 +12,8 @@ using engine::GameObject;
 
 const engine::Color kHealGreen(0.55f, 1.0f, 0.6f, 1.0f);
 const engine::Color kPoisonGreen(0.45f, 0.8f, 0.1f, 1.0f);
+const engine::Color kBlastOrange(1.0f, 0.55f, 0.15f, 1.0f);
+const engine::Color kConvertWhite(0.95f, 0.95f, 1.0f, 1.0f);
 
 engine::ParticleSystem* Burst(GameObject& object, int particles, float lifetime, float speed, float size,
                               const engine::Color& color) {
@@ -49,6 +51,8 @@ GameObject* BallEffectPrefabs::Attached(const char* name, engine::Transform* par
 void BallEffectPrefabs::Register() {
   engine::Prefabs::Register(HealBurst, [] { return BuildBurst(HealBurst, 24, 3.0f, kHealGreen); });
   engine::Prefabs::Register(PoisonBurst, [] { return BuildBurst(PoisonBurst, 20, 4.0f, kPoisonGreen); });
+  engine::Prefabs::Register(BombExplosion, [] { return BuildBurst(BombExplosion, 40, 2.5f, kBlastOrange); });
+  engine::Prefabs::Register(ConvertBlast, [] { return BuildBurst(ConvertBlast, 30, 3.0f, kConvertWhite); });
 }
 
 }  // namespace brelmoss

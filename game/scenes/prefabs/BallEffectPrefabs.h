@@ -11,6 +11,8 @@ namespace brelmoss {
 struct BallEffectPrefabs {
   static constexpr const char* HealBurst = "Heal Burst";
   static constexpr const char* PoisonBurst = "Poison Burst";
+  static constexpr const char* BombExplosion = "Bomb Explosion";
+  static constexpr const char* ConvertBlast = "Convert Blast";
 
   static void Register();
 

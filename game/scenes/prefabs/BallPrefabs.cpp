@@ -86,6 +86,7 @@ void BallPrefabs::Register() {
   BallEffectPrefabs::Register();
   engine::Prefabs::Register(ClassicBall, prefabs::BallPrefab<brelmoss::ClassicBall>(ClassicBall));
   RegisterMovers();
+  RegisterBlasts();
 }
 
 }  // namespace brelmoss

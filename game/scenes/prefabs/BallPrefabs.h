@@ -50,6 +50,13 @@ struct BallPrefabs {
   static constexpr const char* ProtectionBall = "Protection Ball";
   static constexpr const char* PoisonBall = "Poison Ball";
   static constexpr const char* InvaderBall = "Invader Ball";
+  static constexpr const char* StormBall = "Storm Ball";
+  static constexpr const char* BombBall = "Bomb Ball";
+  static constexpr const char* FragmentBomb = "Fragment Bomb";
+  static constexpr const char* SmallBomb = "Small Bomb";
+  static constexpr const char* BounceBall = "Bounce Ball";
+  static constexpr const char* ConvertBall = "Convert Ball";
+  static constexpr const char* BowlingBall = "Bowling Ball";
 
   // The templates and the effects they play.
   static void Register();
@@ -57,6 +64,8 @@ struct BallPrefabs {
  private:
   // The kinds whose effect lies in how they move, convert and touch.
   static void RegisterMovers();
+  // The kinds that act by explosions.
+  static void RegisterBlasts();
 };
 
 }  // namespace brelmoss

@@ -36,13 +36,29 @@ class KindTest : public match_test::MatchTest {
     return power;
   }
 
-  // A ball of `power` at `level` for `owner`, set down at (x, 0, z) and sent along `direction`.
+  // A ball of `power` at `level` for `owner`, set down at (x, 0, z) at once (so its first contacts
+  // are there), started, then set down there again and sent along `direction`. nullptr when it
+  // did not live through its first frame.
   brelmoss::Ball* LaunchAt(brelmoss::Player& owner, const std::shared_ptr<brelmoss::BallParameters>& power,
                            int level, float x, float z, const engine::Vector3& direction) {
     owner.firstBallParameters = power;
     owner.SetAbilityLevels(1, level, 1);
-    brelmoss::Ball* ball = Launch(owner, direction, power);
+    power->ForceBuyAbility(owner);
+    engine::Ref<brelmoss::Ball> ball(owner.CurrentBalls().back().get());
     ball->transform()->SetPosition(engine::Vector3(x, 0, z));
+    Step();
+    if (!ball) return nullptr;
+    ball->transform()->SetPosition(engine::Vector3(x, 0, z));
+    ball->SetDirection(direction.normalized());
+    return ball.get();
+  }
+
+  // A main ball of `owner` held still at (x, 0, z); it starts on the next frame.
+  brelmoss::Ball* Target(brelmoss::Player& owner, float x, float z) {
+    mainBall->ForceBuyAbility(owner);
+    brelmoss::Ball* ball = owner.CurrentBalls().back().get();
+    ball->transform()->SetPosition(engine::Vector3(x, 0, z));
+    ball->LockBall(true, false);
     return ball;
   }
 

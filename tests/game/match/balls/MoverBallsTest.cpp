@@ -42,7 +42,9 @@ TEST_F(MoverBallsTest, ASpeedBallAtLevelThreeStepsOnePointSixTimesAsFarAsTheMain
 }
 
 TEST_F(MoverBallsTest, AGoldBallAtLevelTwoEarnsThreeCoinsPerConversion) {
+  OwnAll(0);
   LaunchAt(*local, Power("P_GOLD", BallPrefabs::GoldBall), 2, 16, 14, Vector3(1, 0, 0));
+  Cell(17, 14)->SetOwner(-1);
   const int coins = local->Coins;
   Step();
   EXPECT_EQ(Cell(17, 14)->OwnerId, 0);
@@ -103,8 +105,9 @@ TEST_F(MoverBallsTest, ASizeBallConvertsTheSquareAroundTheCellItHitsOnlyTheHitCe
   };
   for (const Case& c : {Case{1, 1}, Case{2, 1}, Case{3, 2}}) {
     SCOPED_TRACE(c.level);
-    OwnAll(-1);
+    OwnAll(0);
     Ball* ball = LaunchAt(*local, Power("P_SIZE", BallPrefabs::SizeBall), c.level, 16, 14, Vector3(1, 0, 0));
+    OwnAll(-1);
     const int coins = local->Coins;
     Step();
     EXPECT_EQ(Foreign(17, 14, c.h, 0), 0);

@@ -4,6 +4,10 @@
 #include "engine/core/Transform.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/match/balls/EffectZone.h"
+#include "game/scenes/ui/ShapeSprites.h"
 
 namespace brelmoss {
 namespace {
@@ -14,6 +18,7 @@ const engine::Color kHealGreen(0.55f, 1.0f, 0.6f, 1.0f);
 const engine::Color kPoisonGreen(0.45f, 0.8f, 0.1f, 1.0f);
 const engine::Color kBlastOrange(1.0f, 0.55f, 0.15f, 1.0f);
 const engine::Color kConvertWhite(0.95f, 0.95f, 1.0f, 1.0f);
+const engine::Color kIceBlue(0.6f, 0.85f, 1.0f, 0.6f);
 
 engine::ParticleSystem* Burst(GameObject& object, int particles, float lifetime, float speed, float size,
                               const engine::Color& color) {
@@ -37,6 +42,25 @@ GameObject* BuildBurst(const char* name, int particles, float speed, const engin
   return root;
 }
 
+// The zone's collider has radius 1, so a zone set to radius r reaches r units.
+GameObject* BuildIceZone() {
+  GameObject* root = GameObject::Create(BallEffectPrefabs::IceZone);
+  root->SetTag("EffectZone");
+  auto* collider = root->AddComponent<engine::SphereCollider>();
+  collider->SetIsTrigger(true);
+  collider->SetRadius(1.0f);
+  GameObject* frost = GameObject::Create("Frost");
+  frost->transform()->SetParent(root->transform(), false);
+  frost->transform()->SetLocalPosition(engine::Vector3(0.0f, 0.02f, 0.0f));
+  frost->transform()->SetLocalRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+  auto* sprite = frost->AddComponent<engine::SpriteRenderer>();
+  sprite->SetSprite(ShapeSprites::Disc());
+  sprite->SetColor(kIceBlue);
+  Burst(*root, 30, 1.0f, 2.0f, 0.25f, engine::Color(1, 1, 1, 1));
+  root->AddComponent<EffectZone>();
+  return root;
+}
+
 }  // namespace
 
 GameObject* BallEffectPrefabs::Attached(const char* name, engine::Transform* parent, int particles,
@@ -52,6 +76,7 @@ void BallEffectPrefabs::Register() {
   engine::Prefabs::Register(HealBurst, [] { return BuildBurst(HealBurst, 24, 3.0f, kHealGreen); });
   engine::Prefabs::Register(PoisonBurst, [] { return BuildBurst(PoisonBurst, 20, 4.0f, kPoisonGreen); });
   engine::Prefabs::Register(BombExplosion, [] { return BuildBurst(BombExplosion, 40, 2.5f, kBlastOrange); });
+  engine::Prefabs::Register(IceZone, BuildIceZone);
   engine::Prefabs::Register(ConvertBlast, [] { return BuildBurst(ConvertBlast, 30, 3.0f, kConvertWhite); });
 }
 

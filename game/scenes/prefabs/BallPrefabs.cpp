@@ -87,6 +87,7 @@ void BallPrefabs::Register() {
   engine::Prefabs::Register(ClassicBall, prefabs::BallPrefab<brelmoss::ClassicBall>(ClassicBall));
   RegisterMovers();
   RegisterBlasts();
+  RegisterAreas();
 }
 
 }  // namespace brelmoss

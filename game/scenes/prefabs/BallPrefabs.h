@@ -57,6 +57,9 @@ struct BallPrefabs {
   static constexpr const char* BounceBall = "Bounce Ball";
   static constexpr const char* ConvertBall = "Convert Ball";
   static constexpr const char* BowlingBall = "Bowling Ball";
+  static constexpr const char* BlackHoleBall = "Black Hole Ball";
+  static constexpr const char* IceBall = "Ice Ball";
+  static constexpr const char* TerraformingBall = "Terraforming Ball";
 
   // The templates and the effects they play.
   static void Register();
@@ -66,6 +69,8 @@ struct BallPrefabs {
   static void RegisterMovers();
   // The kinds that act by explosions.
   static void RegisterBlasts();
+  // The kinds that change an area.
+  static void RegisterAreas();
 };
 
 }  // namespace brelmoss

@@ -45,7 +45,11 @@ TEST_F(BallKindValuesTest, EachKindsPowerValueGrowsWithTheLevelFromTheRunningVar
        {3, 4, 5}, {4, 4, 4}},
       {BallPrefabs::BounceBall, R"({"settings":{"Bounce":5,"BouncePerLevel":1},"newSettings":{"Bounce":6,"BouncePerLevel":2}})",
        {5, 6, 7}, {6, 8, 10}},
+      {BallPrefabs::BlackHoleBall, R"({"settings":{"BallCount":3,"BallPerLevel":1},"newSettings":{"BallCount":2,"BallPerLevel":1}})",
+       {3, 4, 5}, {2, 3, 4}},
       // Kinds without a number to show.
+      {BallPrefabs::IceBall, R"({"settings":{"Radius":5},"newSettings":{"Radius":4}})", {0, 0, 0}, {0, 0, 0}},
+      {BallPrefabs::TerraformingBall, R"({"settings":{"Scale":2},"newSettings":{"Scale":3}})", {0, 0, 0}, {0, 0, 0}},
       {BallPrefabs::BombBall, R"({"settings":{"Radius":3},"newSettings":{"Radius":4}})", {0, 0, 0}, {0, 0, 0}},
       {BallPrefabs::ConvertBall, R"({"settings":{"Life":3},"newSettings":{"Life":4}})", {0, 0, 0}, {0, 0, 0}},
       {BallPrefabs::BowlingBall, R"({"settings":{"Scale":3}})", {0, 0, 0}, {0, 0, 0}},

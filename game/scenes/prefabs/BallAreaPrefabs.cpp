@@ -17,22 +17,12 @@ using engine::GameObject;
 using engine::PrimitiveType;
 using engine::Vector3;
 using prefabs::Part;
+using prefabs::RegisterKind;
 
 const engine::Color kVoid(0.05f, 0.03f, 0.1f, 1.0f);
 const engine::Color kIce(0.7f, 0.9f, 1.0f, 1.0f);
 const engine::Color kEarth(0.55f, 0.4f, 0.25f, 1.0f);
 const engine::Color kGrass(0.4f, 0.7f, 0.3f, 1.0f);
-
-template <class TBall, class Mark>
-void RegisterKind(const char* name, Mark mark) {
-  engine::Prefabs::Register(name, [name, mark] {
-    GameObject* root = prefabs::BallRoot(name);
-    auto* ball = root->AddComponent<TBall>();
-    prefabs::DressBall(*root, *ball);
-    mark(*ball, ball->references.rendererContainer.get());
-    return root;
-  });
-}
 
 }  // namespace
 

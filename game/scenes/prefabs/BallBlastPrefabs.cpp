@@ -19,6 +19,7 @@ using engine::GameObject;
 using engine::PrimitiveType;
 using engine::Vector3;
 using prefabs::Part;
+using prefabs::RegisterKind;
 
 const engine::Color kDark(0.15f, 0.15f, 0.18f, 1.0f);
 const engine::Color kSpark(1.0f, 0.85f, 0.3f, 1.0f);
@@ -39,17 +40,6 @@ void TintBody(Ball& ball, const engine::Color& color) {
 }
 
 // The root with its collider and dressed body, and the kind's component; `mark` adds the marking.
-template <class TBall, class Mark>
-void RegisterKind(const char* name, Mark mark) {
-  engine::Prefabs::Register(name, [name, mark] {
-    GameObject* root = prefabs::BallRoot(name);
-    auto* ball = root->AddComponent<TBall>();
-    prefabs::DressBall(*root, *ball);
-    mark(*ball, ball->references.rendererContainer.get());
-    return root;
-  });
-}
-
 }  // namespace
 
 void BallPrefabs::RegisterBlasts() {

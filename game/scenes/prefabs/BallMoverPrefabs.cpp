@@ -24,6 +24,7 @@ using engine::GameObject;
 using engine::PrimitiveType;
 using engine::Vector3;
 using prefabs::Part;
+using prefabs::RegisterKind;
 
 const engine::Color kWhite(0.95f, 0.95f, 0.95f, 1.0f);
 const engine::Color kDark(0.15f, 0.15f, 0.18f, 1.0f);
@@ -31,19 +32,6 @@ const engine::Color kGold(0.97f, 0.79f, 0.28f, 1.0f);
 const engine::Color kSteel(0.6f, 0.63f, 0.68f, 1.0f);
 const engine::Color kFlame(1.0f, 0.45f, 0.1f, 1.0f);
 const engine::Color kPoison(0.45f, 0.8f, 0.1f, 1.0f);
-
-// The root with its collider and dressed body, and the kind's component; `mark` adds the marking
-// to the model container.
-template <class TBall, class Mark>
-void RegisterKind(const char* name, Mark mark) {
-  engine::Prefabs::Register(name, [name, mark] {
-    GameObject* root = prefabs::BallRoot(name);
-    auto* ball = root->AddComponent<TBall>();
-    prefabs::DressBall(*root, *ball);
-    mark(*ball, ball->references.rendererContainer.get());
-    return root;
-  });
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Prefabs.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/PrimitiveMesh.h"
@@ -32,6 +33,19 @@ engine::Prefab BallPrefab(std::string name) {
     DressBall(*root, *root->AddComponent<TBall>());
     return root;
   };
+}
+
+// Registers the template of kind TBall under `name`: the dressed ball, then `mark(ball, model)`
+// adds the kind's marking to the model container and sets the kind's own references.
+template <class TBall, class Mark>
+void RegisterKind(const char* name, Mark mark) {
+  engine::Prefabs::Register(name, [name, mark] {
+    engine::GameObject* root = BallRoot(name);
+    auto* ball = root->AddComponent<TBall>();
+    DressBall(*root, *ball);
+    mark(*ball, ball->references.rendererContainer.get());
+    return root;
+  });
 }
 
 }  // namespace brelmoss::prefabs

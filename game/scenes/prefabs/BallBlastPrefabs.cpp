@@ -94,9 +94,9 @@ void BallPrefabs::RegisterBlasts() {
   RegisterKind<brelmoss::Bowlingball>(BowlingBall, [](brelmoss::Bowlingball& ball, engine::Transform* model) {
     TintBody(ball, kDark);
     engine::Transform* body = ball.references.renderer.front()->transform();
-    Part(PrimitiveType::Sphere, "Hole", body, Vector3(-0.12f, 0.35f, 0.3f), Vector3::one * 0.18f, kWhite);
-    Part(PrimitiveType::Sphere, "Hole", body, Vector3(0.12f, 0.35f, 0.3f), Vector3::one * 0.18f, kWhite);
-    Part(PrimitiveType::Sphere, "Hole", body, Vector3(0.0f, 0.15f, 0.4f), Vector3::one * 0.2f, kWhite);
+    Part(PrimitiveType::Sphere, "Hole", body, Vector3(-0.13f, 0.45f, 0.1f), Vector3::one * 0.16f, kWhite);
+    Part(PrimitiveType::Sphere, "Hole", body, Vector3(0.13f, 0.45f, 0.1f), Vector3::one * 0.16f, kWhite);
+    Part(PrimitiveType::Sphere, "Hole", body, Vector3(0.0f, 0.46f, -0.12f), Vector3::one * 0.18f, kWhite);
     ball.BallTransform = body;
     ball.container = model;
   });

@@ -1,6 +1,8 @@
 // Frame costs of the engine against the plain C++ they stand in for: a frame of components with
-// Update against a bare loop of virtual calls over the same objects, and engine routines resuming
-// every frame against plain callbacks. Prints each pair and the ratio after the runs.
+// Update against a bare loop of virtual calls over the same objects, and 1,000 engine routines
+// resuming every frame against 1,000 plain callbacks doing the same work (each nudges its own
+// object's transform). Each figure is the median of five repetitions; the routines' ratio is
+// printed against its aim.
 
 #include <benchmark/benchmark.h>
 
@@ -13,12 +15,17 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/routines/RoutineScheduler.h"
 
 namespace {
+
+using engine::Vector3;
 
 constexpr int kComponents = 10000;
 constexpr int kRoutines = 1000;
 constexpr float kFrameTime = 1.0f / 30.0f;
+const Vector3 kNudge(0.01f, 0.0f, 0.0f);
 
 // Turn is the bare loop's virtual call: the same work as Update, through the same table.
 class Turner : public engine::MonoBehaviour {
@@ -76,68 +83,91 @@ void BareVirtualLoop(benchmark::State& state) {
   engine::Engine::Reset();
 }
 
-engine::Routine Tick(int* counter) {
+void NudgeOnce(const engine::Ref<engine::Transform>& host) {
+  if (engine::Transform* transform = host.get()) transform->SetLocalPosition(transform->localPosition() + kNudge);
+}
+
+engine::Routine Nudge(engine::Ref<engine::Transform> host) {
   for (;;) {
     co_yield nullptr;
-    ++*counter;
+    NudgeOnce(host);
   }
 }
 
 struct Host : engine::MonoBehaviour {};
 
-void EngineRoutines(benchmark::State& state) {
+std::vector<engine::Transform*> SpawnHosts() {
   engine::Engine::Reset();
-  int counter = 0;
-  for (int i = 0; i < kRoutines; ++i) {
-    engine::GameObject::Create("Host")->AddComponent<Host>()->StartCoroutine(Tick(&counter));
-  }
+  std::vector<engine::Transform*> hosts;
+  for (int i = 0; i < kRoutines; ++i) hosts.push_back(engine::GameObject::Create("Host")->transform());
+  return hosts;
+}
+
+// The routines' part of the frame: the pass that resumes them.
+void EngineRoutines(benchmark::State& state) {
+  for (engine::Transform* host : SpawnHosts()) host->gameObject()->AddComponent<Host>()->StartCoroutine(Nudge(host));
   engine::Engine::Step(kFrameTime);
-  for (auto _ : state) engine::Engine::Step(kFrameTime);
-  benchmark::DoNotOptimize(counter);
+  engine::RoutineScheduler& routines = engine::RoutineScheduler::ComponentRoutines();
+  for (auto _ : state) {
+    engine::Engine::Step(kFrameTime);
+    benchmark::DoNotOptimize(routines.count());
+  }
   engine::Engine::Reset();
 }
 
 void PlainCallbacks(benchmark::State& state) {
-  int counter = 0;
   std::vector<std::function<void()>> callbacks;
-  for (int i = 0; i < kRoutines; ++i) callbacks.emplace_back([&counter] { ++counter; });
+  for (engine::Transform* host : SpawnHosts()) {
+    callbacks.emplace_back([ref = engine::Ref<engine::Transform>(host)] { NudgeOnce(ref); });
+  }
   for (auto _ : state) {
     for (auto& callback : callbacks) callback();
     benchmark::ClobberMemory();
   }
-  benchmark::DoNotOptimize(counter);
+  engine::Engine::Reset();
 }
 
-BENCHMARK(ComponentFrame);
-BENCHMARK(BareVirtualLoop);
-BENCHMARK(EngineRoutines);
-BENCHMARK(PlainCallbacks);
+void Repeated(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Repetitions(5)->ReportAggregatesOnly(true);
+}
+BENCHMARK(ComponentFrame)->Apply(Repeated);
+BENCHMARK(BareVirtualLoop)->Apply(Repeated);
+BENCHMARK(EngineRoutines)->Apply(Repeated);
+BENCHMARK(PlainCallbacks)->Apply(Repeated);
 
-class RecordingReporter : public benchmark::ConsoleReporter {
+// Prints as the console does, and keeps the median CPU time of each benchmark's repetitions.
+class MedianReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
     ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        times[run.run_name.function_name] = run.GetAdjustedCPUTime();
+      }
+    }
+  }
+  double Ratio(const std::string& engine, const std::string& plain) const {
+    auto found = times.find(engine);
+    auto base = times.find(plain);
+    if (found == times.end() || base == times.end() || base->second <= 0.0) return -1.0;
+    std::printf("%s %.0f ns, %s %.0f ns\n", engine.c_str(), found->second, plain.c_str(), base->second);
+    return found->second / base->second;
   }
   std::map<std::string, double> times;
 };
-
-void PrintPair(const RecordingReporter& reporter, const std::string& engine, const std::string& plain) {
-  auto found = reporter.times.find(engine);
-  auto base = reporter.times.find(plain);
-  if (found == reporter.times.end() || base == reporter.times.end() || base->second <= 0.0) return;
-  std::printf("%-16s %12.0f ns   %-16s %12.0f ns   ratio %.2f\n", engine.c_str(), found->second, plain.c_str(),
-              base->second, found->second / base->second);
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RecordingReporter reporter;
+  MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  PrintPair(reporter, "ComponentFrame", "BareVirtualLoop");
-  PrintPair(reporter, "EngineRoutines", "PlainCallbacks");
+  if (double ratio = reporter.Ratio("ComponentFrame", "BareVirtualLoop"); ratio >= 0.0) {
+    std::printf("10,000 Updates against a bare virtual loop: ratio %.2f (no aim)\n", ratio);
+  }
+  if (double ratio = reporter.Ratio("EngineRoutines", "PlainCallbacks"); ratio >= 0.0) {
+    std::printf("1,000 routines against plain callbacks: ratio %.2f (aim: 2.00 or less)\n", ratio);
+  }
   benchmark::Shutdown();
   return 0;
 }

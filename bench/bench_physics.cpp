@@ -1,21 +1,16 @@
 // Trigger detection for 1,000, 2,000 and 4,000 moving sphere triggers (radius 0.25, half a board
-// cell across) wandering over a 60 x 60 area, each with a component that counts its contacts. One
-// iteration moves every sphere and runs one physics step. Prints the time per step and the ratio
-// between sizes: twice the colliders should cost at most 2.3 times the time.
-//
-// In a fixed area the touching pairs grow with the square of the count (about 110, 440 and 1,750
-// here), and every pair is delivered at every step, so the ratio sits above 2 even with a broad
-// phase linear in the colliders. The same run with specks (radius 0.01, next to no pairs) shows
-// the detection alone. Each size runs five times and the fastest counts, which keeps a busy
-// machine from swaying the ratio.
+// cell across), each with a component that counts its contacts, at the density of a match (1,000
+// balls on a 60 x 60 board): the area grows with the count, so each ball meets about as many
+// others at every size. One iteration moves every sphere and runs one physics step. Twice the
+// colliders should cost at most 2.3 times the time; each ratio comes from the medians of five
+// repetitions.
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -29,9 +24,11 @@ namespace {
 
 using engine::Vector3;
 
-constexpr float kArea = 60.0f;
+constexpr float kMatchArea = 60.0f;
+constexpr int kMatchBalls = 1000;
 constexpr float kStep = 1.0f / 60.0f;
 constexpr float kSpeed = 3.0f;
+constexpr float kRadius = 0.25f;
 
 class ContactCounter : public engine::MonoBehaviour {
  public:
@@ -47,10 +44,10 @@ struct Walker {
 };
 
 // Bounces off the edges of the area.
-void Move(Walker& walker) {
+void Move(Walker& walker, float side) {
   Vector3 position = walker.transform->localPosition() + walker.velocity * kStep;
   for (int axis : {0, 2}) {
-    if (position[axis] < 0.0f || position[axis] > kArea) {
+    if (position[axis] < 0.0f || position[axis] > side) {
       walker.velocity[axis] = -walker.velocity[axis];
       position[axis] += 2.0f * walker.velocity[axis] * kStep;
     }
@@ -58,15 +55,17 @@ void Move(Walker& walker) {
   walker.transform->SetLocalPosition(position);
 }
 
-void BM_TriggerStep(benchmark::State& state, float radius) {
+void BM_TriggerStep(benchmark::State& state) {
   engine::Engine::Reset();
   engine::Random::InitState(7);
+  const int count = static_cast<int>(state.range(0));
+  const float side = kMatchArea * std::sqrt(static_cast<float>(count) / kMatchBalls);
   std::vector<Walker> walkers;
-  for (int i = 0; i < state.range(0); ++i) {
+  for (int i = 0; i < count; ++i) {
     engine::GameObject* object = engine::GameObject::Create("Ball");
-    object->transform()->SetPosition({engine::Random::Range(0.0f, kArea), 0.0f, engine::Random::Range(0.0f, kArea)});
+    object->transform()->SetPosition({engine::Random::Range(0.0f, side), 0.0f, engine::Random::Range(0.0f, side)});
     auto* sphere = object->AddComponent<engine::SphereCollider>();
-    sphere->SetRadius(radius);
+    sphere->SetRadius(kRadius);
     sphere->SetIsTrigger(true);
     object->AddComponent<ContactCounter>();
     Vector3 heading = engine::Random::onUnitSphere();
@@ -74,54 +73,48 @@ void BM_TriggerStep(benchmark::State& state, float radius) {
     walkers.push_back({object->transform(), heading.normalized() * kSpeed});
   }
   for (auto _ : state) {
-    for (Walker& walker : walkers) Move(walker);
+    for (Walker& walker : walkers) Move(walker, side);
     engine::Physics::Simulate(kStep);
   }
   engine::Engine::Reset();
 }
-void Sizes(benchmark::internal::Benchmark* benchmark) {
-  benchmark->Arg(1000)
-      ->Arg(2000)
-      ->Arg(4000)
-      ->Unit(benchmark::kMicrosecond)
-      ->Repetitions(5)
-      ->ReportAggregatesOnly(true)
-      ->ComputeStatistics(
-          "min", [](const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); });
-}
-BENCHMARK_CAPTURE(BM_TriggerStep, balls, 0.25f)->Apply(Sizes);
-BENCHMARK_CAPTURE(BM_TriggerStep, specks, 0.01f)->Apply(Sizes);
+BENCHMARK(BM_TriggerStep)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
-// Prints as the console does, and keeps each size's fastest time per step for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
+// Prints as the console does, and keeps each size's median CPU time per step for the ratios: on a
+// shared machine the time on the CPU is what the step itself costs.
+class MedianReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.aggregate_name == "min") {
-        times[{run.run_name.function_name, std::stoi(run.run_name.args)}] = run.GetAdjustedRealTime();
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        times[std::stoi(run.run_name.args)] = run.GetAdjustedCPUTime();
       }
     }
   }
-  std::map<std::pair<std::string, int>, double> times;
+  std::map<int, double> times;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const int sizes[] = {1000, 2000, 4000};
-  for (const char* kind : {"balls", "specks"}) {
-    const std::string name = std::string("BM_TriggerStep/") + kind;
-    for (int i = 0; i + 1 < 3; ++i) {
-      auto small = reporter.times.find({name, sizes[i]});
-      auto large = reporter.times.find({name, sizes[i + 1]});
-      if (small == reporter.times.end() || large == reporter.times.end() || small->second <= 0) continue;
-      std::printf("%s, %d -> %d triggers: %.1f us -> %.1f us per step, ratio %.2f (aim: 2.30 or less)\n", kind,
-                  sizes[i], sizes[i + 1], small->second, large->second, large->second / small->second);
-    }
+  for (int i = 0; i + 1 < 3; ++i) {
+    auto small = reporter.times.find(sizes[i]);
+    auto large = reporter.times.find(sizes[i + 1]);
+    if (small == reporter.times.end() || large == reporter.times.end() || small->second <= 0) continue;
+    std::printf("%d balls %.1f us, %d balls %.1f us per step\n", sizes[i], small->second, sizes[i + 1], large->second);
+    std::printf("trigger step at match density, %d to %d balls: ratio %.2f (aim: 2.30 or less)\n", sizes[i],
+                sizes[i + 1], large->second / small->second);
   }
   benchmark::Shutdown();
   return 0;

@@ -19,7 +19,7 @@ struct Session {
 };
 
 // `policy` answers the SDK's adverts, purchases and consent screen; null for the scripted one.
-// Nothing, with the reason logged, when the data folder cannot be made.
+// Nothing, with the reason logged, when the data folder cannot be made or written.
 std::optional<Session> Boot(const Options& options, std::unique_ptr<platform::OmbrixkitPolicy> policy);
 
 }  // namespace brelmoss

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/TriggerMessage.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -15,7 +16,8 @@ Component::Component(const Component& other)
       _methods(other._methods),
       _enabled(other._enabled),
       _hasUpdate(other._hasUpdate),
-      _hasLateUpdate(other._hasLateUpdate) {}
+      _hasLateUpdate(other._hasLateUpdate),
+      _hearsTriggers(other._hearsTriggers) {}
 
 Component::~Component() = default;
 
@@ -38,6 +40,10 @@ std::unique_ptr<Component> Component::Clone() const {
 }
 
 void Component::RemapReferences(ReferenceMap&) {}
+
+void Component::OnTriggerEnter(Collider&) { _hearsTriggers &= ~TriggerBit(TriggerMessage::Enter); }
+void Component::OnTriggerStay(Collider&) { _hearsTriggers &= ~TriggerBit(TriggerMessage::Stay); }
+void Component::OnTriggerExit(Collider&) { _hearsTriggers &= ~TriggerBit(TriggerMessage::Exit); }
 
 void Component::Update() {
   // Reached only when no subclass overrides Update: stop paying for it.

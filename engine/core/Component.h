@@ -25,7 +25,8 @@ class Transform;
 // frame while active and enabled, OnDisable when that ends, OnDestroy once at the end.
 // Only components that override Update or LateUpdate are called every frame: the base versions
 // take the component off the per-frame lists the first time they run, so an override must never
-// call them.
+// call them. Trigger callbacks work the same way: after a base OnTriggerEnter, Stay or Exit has
+// run once, that message no longer goes to the component.
 class Component : public Object {
  public:
   ~Component() override;
@@ -85,9 +86,9 @@ class Component : public Object {
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
-  virtual void OnTriggerEnter(Collider& /*other*/) {}
-  virtual void OnTriggerStay(Collider& /*other*/) {}
-  virtual void OnTriggerExit(Collider& /*other*/) {}
+  virtual void OnTriggerEnter(Collider& other);
+  virtual void OnTriggerStay(Collider& other);
+  virtual void OnTriggerExit(Collider& other);
 
   // Registers a method for Invoke and SendMessage by name: RegisterMethod("Hit", &Ball::Hit).
   // Usually done in the constructor; the registrations travel with a clone.
@@ -133,6 +134,8 @@ class Component : public Object {
   bool _destroying = false;
   bool _hasUpdate = true;
   bool _hasLateUpdate = true;
+  // One bit per TriggerMessage the component may override; a base callback clears its own.
+  std::uint8_t _hearsTriggers = 0b111;
   // Started, active and enabled, not going away: the per-frame lists check only this.
   bool _canUpdate = false;
   std::int32_t _storeIndex = -1;

@@ -1,6 +1,7 @@
 #include "engine/core/Dispatcher.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -8,7 +9,10 @@ namespace {
 
 struct DispatchState {
   std::vector<std::function<void()>> queue;
-  std::map<int, std::function<void()>> pollers;
+  // Replaced, never changed in place: a frame start walks the pollers it began with, and one
+  // where nothing changed copies nothing.
+  using Pollers = std::map<int, std::function<void()>>;
+  std::shared_ptr<const Pollers> pollers = std::make_shared<const Pollers>();
   int nextHandle = 1;
 };
 
@@ -24,18 +28,24 @@ void Dispatcher::Post(std::function<void()> work) { State().queue.push_back(std:
 int Dispatcher::AddPoller(std::function<void()> poll) {
   DispatchState& state = State();
   int handle = state.nextHandle++;
-  state.pollers.emplace(handle, std::move(poll));
+  auto pollers = std::make_shared<DispatchState::Pollers>(*state.pollers);
+  pollers->emplace(handle, std::move(poll));
+  state.pollers = std::move(pollers);
   return handle;
 }
 
-void Dispatcher::RemovePoller(int handle) { State().pollers.erase(handle); }
+void Dispatcher::RemovePoller(int handle) {
+  DispatchState& state = State();
+  auto pollers = std::make_shared<DispatchState::Pollers>(*state.pollers);
+  pollers->erase(handle);
+  state.pollers = std::move(pollers);
+}
 
 void Dispatcher::RunFrameStart() {
   DispatchState& state = State();
-  // Pollers may add or remove pollers; walk a copy.
-  auto pollers = state.pollers;
-  for (auto& [handle, poll] : pollers) {
-    if (state.pollers.count(handle)) poll();
+  std::shared_ptr<const DispatchState::Pollers> pollers = state.pollers;
+  for (const auto& [handle, poll] : *pollers) {
+    if (state.pollers == pollers || state.pollers->contains(handle)) poll();
   }
   std::vector<std::function<void()>> due;
   due.swap(state.queue);
@@ -44,7 +54,7 @@ void Dispatcher::RunFrameStart() {
 
 void Dispatcher::Reset() {
   State().queue.clear();
-  State().pollers.clear();
+  State().pollers = std::make_shared<const DispatchState::Pollers>();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -25,8 +26,11 @@ struct Hook {
 };
 
 struct Hooks {
-  std::vector<Hook> list;
+  // Replaced, never changed in place: a frame holds the list it started with while hooks add or
+  // remove hooks, and a frame where nothing changed copies nothing.
+  std::shared_ptr<const std::vector<Hook>> list = std::make_shared<const std::vector<Hook>>();
   int nextHandle = 1;
+  std::vector<std::function<bool()>> checks;
 };
 
 Hooks& AllHooks() {
@@ -35,9 +39,8 @@ Hooks& AllHooks() {
 }
 
 void RunHooks(EngineHook point) {
-  // A copy: a hook may add or remove hooks.
-  std::vector<Hook> hooks = AllHooks().list;
-  for (const Hook& hook : hooks) {
+  std::shared_ptr<const std::vector<Hook>> hooks = AllHooks().list;
+  for (const Hook& hook : *hooks) {
     if (hook.point == point) hook.run();
   }
 }
@@ -88,15 +91,32 @@ int Engine::AddHook(EngineHook hook, std::function<void()> run, int order) {
   Hooks& hooks = AllHooks();
   int handle = hooks.nextHandle++;
   Hook added{handle, hook, order, std::move(run)};
+  auto list = std::make_shared<std::vector<Hook>>(*hooks.list);
   // After every hook of the same or a lower order: stable by order, then by age.
-  auto at = std::upper_bound(hooks.list.begin(), hooks.list.end(), order,
+  auto at = std::upper_bound(list->begin(), list->end(), order,
                              [](int value, const Hook& existing) { return value < existing.order; });
-  hooks.list.insert(at, std::move(added));
+  list->insert(at, std::move(added));
+  hooks.list = std::move(list);
   return handle;
 }
 
 void Engine::RemoveHook(int handle) {
-  std::erase_if(AllHooks().list, [handle](const Hook& hook) { return hook.handle == handle; });
+  Hooks& hooks = AllHooks();
+  auto list = std::make_shared<std::vector<Hook>>(*hooks.list);
+  std::erase_if(*list, [handle](const Hook& hook) { return hook.handle == handle; });
+  hooks.list = std::move(list);
+}
+
+void Engine::AddCheck(std::function<bool()> check) { AllHooks().checks.push_back(std::move(check)); }
+
+bool Engine::Validate() {
+#ifdef NDEBUG
+  return true;
+#else
+  bool valid = World::Get().Validate();
+  for (const auto& check : AllHooks().checks) valid = check() && valid;
+  return valid;
+#endif
 }
 
 }  // namespace engine

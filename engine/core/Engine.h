@@ -35,6 +35,13 @@ class Engine {
   // Hooks at one point run by `order`, then in the order added. Returns a handle for RemoveHook.
   static int AddHook(EngineHook hook, std::function<void()> run, int order = 0);
   static void RemoveHook(int handle);
+
+  // Self-checks of the engine's stores (the world's lists, and each service that adds one): each
+  // logs an error per fault it finds and returns false then. Validate runs them all in a build
+  // with assertions and returns true at once otherwise: they walk everything. Tests run it after
+  // every case.
+  static void AddCheck(std::function<bool()> check);
+  static bool Validate();
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -16,25 +17,35 @@ class Event {
 
   // Returns a handle for RemoveListener.
   int AddListener(Listener listener) {
-    _listeners.emplace_back(_next, std::move(listener));
+    auto listeners = std::make_shared<List>(*_listeners);
+    listeners->emplace_back(_next, std::move(listener));
+    _listeners = std::move(listeners);
     return _next++;
   }
   void RemoveListener(int handle) {
-    std::erase_if(_listeners, [handle](const auto& entry) { return entry.first == handle; });
+    auto listeners = std::make_shared<List>(*_listeners);
+    std::erase_if(*listeners, [handle](const auto& entry) { return entry.first == handle; });
+    _listeners = std::move(listeners);
   }
-  void RemoveAllListeners() { _listeners.clear(); }
+  void RemoveAllListeners() { _listeners = std::make_shared<const List>(); }
 
   void Invoke(Args... args) {
-    auto listeners = _listeners;
-    for (auto& [handle, listener] : listeners) {
-      bool present = std::any_of(_listeners.begin(), _listeners.end(),
-                                 [handle = handle](const auto& entry) { return entry.first == handle; });
-      if (present) listener(args...);
+    // The list as it stands now; a change meanwhile makes a new one, so nothing is copied here.
+    std::shared_ptr<const List> listeners = _listeners;
+    for (const auto& [handle, listener] : *listeners) {
+      if (_listeners != listeners && !Present(handle)) continue;
+      listener(args...);
     }
   }
 
  private:
-  std::vector<std::pair<int, Listener>> _listeners;
+  using List = std::vector<std::pair<int, Listener>>;
+
+  bool Present(int handle) const {
+    return std::any_of(_listeners->begin(), _listeners->end(), [handle](const auto& entry) { return entry.first == handle; });
+  }
+
+  std::shared_ptr<const List> _listeners = std::make_shared<const List>();
   int _next = 1;
 };
 

@@ -89,6 +89,7 @@ class GameObject final : public Object {
   friend class Component;
   friend class Lifecycle;
   friend class Object;
+  friend class RoutineScheduler;
   friend class Transform;
   friend class World;
 
@@ -127,6 +128,9 @@ class GameObject final : public Object {
   bool _destroying = false;
   // Counts the times the object went inactive; engine routines remember it to stop on the next.
   std::uint32_t _deactivations = 0;
+  // Routines bound to the object or its components: while there are any, its changes are passed
+  // on to the schedulers.
+  std::uint32_t _routineWatchers = 0;
   int _sceneHandle = 0;
   std::int32_t _storeIndex = -1;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/routines/RoutineScheduler.h"
 
 namespace engine {
 namespace {
@@ -77,6 +78,9 @@ void Lifecycle::UpdateActivation(GameObject& root) {
   for (Ref<GameObject>& ref : changed) {
     if (GameObject* object = ref.get()) RefreshObject(*object);
   }
+  for (Ref<GameObject>& ref : changed) {
+    if (GameObject* object = ref.get()) TellRoutines(*object);
+  }
 }
 
 bool Lifecycle::Doomed(const Component& component) {
@@ -85,6 +89,11 @@ bool Lifecycle::Doomed(const Component& component) {
 
 void Lifecycle::UpdateGate(Component& component) {
   World::Get().SetCanUpdate(component, component._onEnabled && component._started && !Doomed(component));
+  TellRoutines(*component._gameObject);
+}
+
+void Lifecycle::TellRoutines(const GameObject& object) {
+  if (object._routineWatchers > 0) RoutineScheduler::OwnerChanged(object);
 }
 
 void Lifecycle::UpdateGates(GameObject& root) {
@@ -190,12 +199,31 @@ void Lifecycle::BroadcastQuit() {
   Broadcast([](Component& component) { component.OnApplicationQuit(); });
 }
 
+bool Lifecycle::Hears(const Component& component, TriggerMessage message) {
+  return (component._hearsTriggers & TriggerBit(message)) && component._awoken && !component._destroying &&
+         !Doomed(component);
+}
+
+bool Lifecycle::HearsTrigger(const GameObject& target, TriggerMessage message) {
+  for (const auto& component : target._components) {
+    if (Hears(*component, message)) return true;
+  }
+  return false;
+}
+
 void Lifecycle::SendTrigger(GameObject& target, TriggerMessage message, Collider& other, ObjectHandle otherHandle) {
+  // The listeners are taken first, as callbacks may add and remove components. One buffer serves
+  // every delivery, a nested one included (each uses its own stretch), so nothing is allocated.
+  static std::vector<Ref<Component>> listeners;
+  const std::size_t first = listeners.size();
+  for (const auto& component : target._components) {
+    if (Hears(*component, message)) listeners.emplace_back(component.get());
+  }
   Ref<GameObject> targetRef(&target);
-  for (Ref<Component>& item : ComponentsOf(target)) {
-    if (!targetRef || !ObjectRegistry::Resolve(otherHandle)) return;
-    Component* component = item.get();
-    if (!component || !component->_awoken || component->_destroying || Doomed(*component)) continue;
+  for (std::size_t i = first; i < listeners.size(); ++i) {
+    if (!targetRef || !ObjectRegistry::Resolve(otherHandle)) break;
+    Component* component = listeners[i].get();
+    if (!component || !Hears(*component, message)) continue;
     switch (message) {
       case TriggerMessage::Enter:
         component->OnTriggerEnter(other);
@@ -208,10 +236,15 @@ void Lifecycle::SendTrigger(GameObject& target, TriggerMessage message, Collider
         break;
     }
   }
+  listeners.resize(first);
 }
 
 void DeliverTriggerMessage(GameObject& target, TriggerMessage message, Collider& other, ObjectHandle otherHandle) {
   Lifecycle::SendTrigger(target, message, other, otherHandle);
+}
+
+bool HearsTriggerMessage(const GameObject& target, TriggerMessage message) {
+  return Lifecycle::HearsTrigger(target, message);
 }
 
 }  // namespace engine

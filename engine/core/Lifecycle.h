@@ -30,6 +30,8 @@ class Lifecycle {
   static void UpdateGates(GameObject& root);
   // True once the component or an object above it is queued for destruction this frame.
   static bool Doomed(const Component& component);
+  // Passes a change of the object's life or activity on to the routines bound to it.
+  static void TellRoutines(const GameObject& object);
 
   static void Start(Component& component);
   static void DestroyNow(Object& target);
@@ -39,6 +41,7 @@ class Lifecycle {
   // Trigger callbacks to every awake component of `target` not being destroyed; stops early if
   // the target or `other` goes away.
   static void SendTrigger(GameObject& target, TriggerMessage message, Collider& other, ObjectHandle otherHandle);
+  static bool HearsTrigger(const GameObject& target, TriggerMessage message);
 
   // The object and its descendants, parents first.
   static std::vector<Ref<GameObject>> Subtree(GameObject& root);
@@ -47,6 +50,7 @@ class Lifecycle {
   // Calls `call` on every awake component of an active object not going away, in creation order.
   template <class Call>
   static void Broadcast(Call call);
+  static bool Hears(const Component& component, TriggerMessage message);
   static void DestroyObject(GameObject& root);
   static void DestroyComponent(Component& component);
 };

@@ -36,8 +36,9 @@ class Object {
   // Destroys a game object (with its children) or a single component at the end of the frame,
   // or at the end of the first frame at least `delay` seconds (scaled) later. Safe inside any
   // callback; a second call does nothing, except that a shorter delay brings the end forward.
-  // From the call on, the target gets no further Start, Update or LateUpdate; OnDisable and
-  // OnDestroy run at the flush, while it still exists.
+  // Without a delay the target gets no further Start, Update or LateUpdate from the call on; with
+  // one it runs on as usual until the end of the frame that destroys it. OnDisable and OnDestroy
+  // run at the flush, while it still exists.
   static void Destroy(Object* target, float delay = 0.0f);
   // Destroys at once: OnDisable, OnDestroy, then every Ref reads empty. Even from the target's
   // own callbacks the rest of the call runs on valid memory (freed when the frame ends), but

@@ -8,28 +8,50 @@
 
 namespace engine {
 
-// The engine's one random source: deterministic for a seed, the same on every machine.
+// One sequence of draws: deterministic for a seed, the same on every machine.
+class RandomStream {
+ public:
+  void InitState(int seed);
+
+  // In [0, 1]; both ends can come up.
+  float value();
+  // In [min, max]; both ends can come up. The bounds may come in either order.
+  float Range(float min, float max);
+  // In [min, max): never max, except that Range(a, a) is a. With max < min, in (max, min].
+  int Range(int min, int max);
+
+  Vector2 insideUnitCircle();
+  Vector3 insideUnitSphere();
+  Vector3 onUnitSphere();
+  // A uniformly distributed rotation.
+  Quaternion rotation();
+
+ private:
+  std::uint32_t Next();
+
+  std::uint32_t _state[4] = {1, 2, 3, 4};
+};
+
+// The engine's random source, for everything that decides how a game plays. Looks alone (particles,
+// shakes, punches) draw from cosmetic(), a stream of their own, so a seeded run plays the same
+// whether or not effects are shown. InitState seeds both.
 class Random {
  public:
   static void InitState(int seed);
 
-  // In [0, 1]; both ends can come up.
-  static float value();
-  // In [min, max]; both ends can come up. The bounds may come in either order.
-  static float Range(float min, float max);
-  // In [min, max): never max, except that Range(a, a) is a. With max < min, in (max, min].
-  static int Range(int min, int max);
+  static float value() { return _main.value(); }
+  static float Range(float min, float max) { return _main.Range(min, max); }
+  static int Range(int min, int max) { return _main.Range(min, max); }
+  static Vector2 insideUnitCircle() { return _main.insideUnitCircle(); }
+  static Vector3 insideUnitSphere() { return _main.insideUnitSphere(); }
+  static Vector3 onUnitSphere() { return _main.onUnitSphere(); }
+  static Quaternion rotation() { return _main.rotation(); }
 
-  static Vector2 insideUnitCircle();
-  static Vector3 insideUnitSphere();
-  static Vector3 onUnitSphere();
-  // A uniformly distributed rotation.
-  static Quaternion rotation();
+  static RandomStream& cosmetic() { return _cosmetic; }
 
  private:
-  static std::uint32_t Next();
-
-  static inline std::uint32_t _state[4] = {1, 2, 3, 4};
+  static inline RandomStream _main;
+  static inline RandomStream _cosmetic;
 };
 
 }  // namespace engine

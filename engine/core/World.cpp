@@ -1,7 +1,9 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
@@ -16,6 +18,7 @@ constexpr double kTimeTolerance = 1e-5;
 // Leaves a hole where the entry was; true if there was one.
 bool Hole(std::vector<Component*>& list, std::int32_t& index) {
   if (index < 0) return false;
+  ENGINE_ASSERT(static_cast<std::size_t>(index) < list.size(), "a store index lies inside its list");
   list[static_cast<std::size_t>(index)] = nullptr;
   index = -1;
   return true;
@@ -23,6 +26,7 @@ bool Hole(std::vector<Component*>& list, std::int32_t& index) {
 
 bool Hole(std::vector<World::UpdateSlot>& list, std::int32_t& index) {
   if (index < 0) return false;
+  ENGINE_ASSERT(static_cast<std::size_t>(index) < list.size(), "an update index lies inside its list");
   list[static_cast<std::size_t>(index)] = {};
   index = -1;
   return true;
@@ -84,11 +88,13 @@ void World::RemoveComponent(Component& component) {
   _updateHoles += Hole(_updates, component._updateIndex);
   _updateHoles += Hole(_lateUpdates, component._lateUpdateIndex);
   ObjectRegistry::Unregister(component.handle());
+  Lifecycle::TellRoutines(*component.gameObject());
 }
 
 void World::FreeObject(GameObject& object) {
   for (auto& component : object._components) RemoveComponent(*component);
   ObjectRegistry::Unregister(object.handle());
+  Lifecycle::TellRoutines(object);
   std::int32_t index = object._storeIndex;
   if (index < 0) return;
   ++_holes;
@@ -220,6 +226,43 @@ void World::CloseHoles() {
   }
   _objects.resize(kept);
   _holes = 0;
+}
+
+bool World::Validate() const {
+  bool valid = true;
+  auto fault = [&valid](const std::string& text) {
+    Debug::LogError("World check: " + text);
+    valid = false;
+  };
+  for (std::size_t i = 0; i < _objects.size(); ++i) {
+    const GameObject* object = _objects[i].get();
+    if (!object) continue;
+    if (object->_storeIndex != static_cast<std::int32_t>(i)) fault("'" + object->name() + "' has a wrong store index");
+    if (ObjectRegistry::Resolve(object->handle()) != object) fault("'" + object->name() + "' is not registered");
+  }
+  for (std::size_t i = 0; i < _components.size(); ++i) {
+    const Component* component = _components[i];
+    if (!component) continue;
+    if (component->_storeIndex != static_cast<std::int32_t>(i)) fault("a component of '" + component->name() + "' has a wrong store index");
+    if (ObjectRegistry::Resolve(component->handle()) != component) {
+      fault("a component of '" + component->name() + "' is not registered");
+    }
+  }
+  auto checkList = [&](const std::vector<UpdateSlot>& list, std::int32_t Component::*index, const char* what) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const UpdateSlot& slot = list[i];
+      if (!slot.component) continue;
+      if (slot.component->*index != static_cast<std::int32_t>(i)) {
+        fault(std::string("a component of '") + slot.component->name() + "' has a wrong " + what + " index");
+      }
+      if (slot.active != slot.component->_canUpdate) {
+        fault(std::string("the ") + what + " entry of a component of '" + slot.component->name() + "' disagrees with its gate");
+      }
+    }
+  };
+  checkList(_updates, &Component::_updateIndex, "Update");
+  checkList(_lateUpdates, &Component::_lateUpdateIndex, "LateUpdate");
+  return valid;
 }
 
 void World::Clear() {

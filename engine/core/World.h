@@ -53,6 +53,9 @@ class World {
   void EmptyGraveyard();
   // Frees everything without callbacks: a fresh engine for tests.
   void Clear();
+  // Checks that every list entry and the index its item keeps name each other, logging each
+  // fault; see Engine::Validate.
+  bool Validate() const;
 
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return _objects; }
   const std::vector<Component*>& components() const { return _components; }

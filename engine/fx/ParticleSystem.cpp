@@ -91,7 +91,7 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::EmitAt(int count, const Vector3& origin) {
   const int room = std::max(_main.maxParticles - particleCount(), 0);
   for (int i = std::min(count, room); i > 0; --i) {
-    _particles.push_back({origin, Random::onUnitSphere() * _main.startSpeed, _main.startColor, _main.startSize,
+    _particles.push_back({origin, Random::cosmetic().onUnitSphere() * _main.startSpeed, _main.startColor, _main.startSize,
                           _main.startLifetime, _main.startLifetime});
   }
 }

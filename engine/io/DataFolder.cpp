@@ -12,6 +12,9 @@
 namespace engine {
 namespace {
 
+// Written and removed to find out whether the folder takes files.
+constexpr const char* kWriteProbe = ".write-test";
+
 std::string Variable(const char* name) {
   const char* value = std::getenv(name);
   return value ? value : "";
@@ -49,6 +52,13 @@ std::optional<std::string> DataFolder::Prepare(std::string_view dataDirOption) {
     return std::nullopt;
   }
   if (!Files::CreateFolders(folder)) return std::nullopt;
+  // Saves, preferences and the device id all go here; a game that cannot keep them must not run
+  // on as if it could.
+  const std::string probe = Files::Join(folder, kWriteProbe);
+  if (!Files::WriteText(probe, "") || !Files::Remove(probe)) {
+    Debug::LogError("The data folder " + folder + " cannot be written; give --data-dir a folder the game may write to");
+    return std::nullopt;
+  }
   return folder;
 }
 

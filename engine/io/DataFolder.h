@@ -16,7 +16,8 @@ class DataFolder {
   // there is no home folder either.
   static std::string Resolve(std::string_view dataDirOption);
 
-  // Resolves the folder and creates it when missing. Empty, with an error logged, when that fails.
+  // Resolves the folder and creates it when missing. Empty, with an error logged, when that fails
+  // or when a file cannot be written there.
   static std::optional<std::string> Prepare(std::string_view dataDirOption);
 };
 

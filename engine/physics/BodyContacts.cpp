@@ -9,10 +9,11 @@
 
 namespace engine {
 
-void BodyContacts::Resolve(const std::vector<Collider*>& colliders) {
+void BodyContacts::Resolve(const std::vector<Collider*>& colliders, const LayerCollisions& layers) {
   _entries.clear();
   _shapes.clear();
   _bodies.clear();
+  _layers.clear();
   bool anyMoving = false;
   for (Collider* collider : colliders) {
     if (collider->isTrigger()) continue;
@@ -23,6 +24,7 @@ void BodyContacts::Resolve(const std::vector<Collider*>& colliders) {
     Bounds bounds = _shapes.back().bounds();
     _entries.push_back({bounds.min(), bounds.max(), moving});
     _bodies.push_back(moving ? body : nullptr);
+    _layers.push_back(collider->gameObject()->layer());
   }
   if (!anyMoving) return;
 
@@ -32,6 +34,7 @@ void BodyContacts::Resolve(const std::vector<Collider*>& colliders) {
     Rigidbody* first = _bodies[static_cast<std::size_t>(i)];
     Rigidbody* second = _bodies[static_cast<std::size_t>(j)];
     if (first && second) continue;
+    if (!layers.Collide(_layers[static_cast<std::size_t>(i)], _layers[static_cast<std::size_t>(j)])) continue;
     int mover = first ? i : j;
     int still = first ? j : i;
     Vector3 normal;

@@ -5,6 +5,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/physics/BroadPhase.h"
+#include "engine/physics/LayerCollisions.h"
 #include "engine/physics/WorldShape.h"
 
 namespace engine {
@@ -19,8 +20,9 @@ class Rigidbody;
 // pass through one another. Engine code; the buffers are kept between steps.
 class BodyContacts {
  public:
-  // `colliders` in joining order, no gaps.
-  void Resolve(const std::vector<Collider*>& colliders);
+  // `colliders` in joining order, no gaps; colliders on layers that `layers` keeps apart pass
+  // through each other.
+  void Resolve(const std::vector<Collider*>& colliders, const LayerCollisions& layers);
 
  private:
   struct Push {
@@ -32,6 +34,7 @@ class BodyContacts {
   std::vector<BroadPhase::Entry> _entries;
   std::vector<WorldShape> _shapes;
   std::vector<Rigidbody*> _bodies;
+  std::vector<int> _layers;
   std::vector<std::pair<int, int>> _pairs;
   std::vector<Push> _pushes;
   BroadPhase _broadPhase;

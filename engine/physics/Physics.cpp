@@ -1,7 +1,9 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -71,5 +73,18 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radiu
 }
 
 void Physics::Simulate(float dt) { PhysicsWorld::Get().Simulate(dt); }
+
+void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+  if (!LayerCollisions::Valid(layer1) || !LayerCollisions::Valid(layer2)) {
+    Debug::LogError("Physics.IgnoreLayerCollision: layers are numbered 0 to 31, not " + std::to_string(layer1) +
+                    " and " + std::to_string(layer2) + "; nothing changed.");
+    return;
+  }
+  PhysicsWorld::Get().layerCollisions().SetIgnore(layer1, layer2, ignore);
+}
+
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
+  return !PhysicsWorld::Get().layerCollisions().Collide(layer1, layer2);
+}
 
 }  // namespace engine

@@ -43,6 +43,12 @@ class Physics {
   // changed; Engine::Reset puts it back.
   static bool queriesHitTriggers();
   static void SetQueriesHitTriggers(bool hit);
+  // Keeps colliders on the two layers (0..31; the same one twice for a layer with itself) from
+  // touching in the step: no trigger contacts, no resting on each other. Queries are not
+  // affected; they take their own layer mask. Every pair touches unless told otherwise;
+  // Engine::Reset puts that back.
+  static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+  static bool GetIgnoreLayerCollision(int layer1, int layer2);
 
   // The nearest collider the ray enters within maxDistance, on a layer of layerMask. Equally near
   // colliders go to the one enabled first.

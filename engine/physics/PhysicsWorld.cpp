@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <string>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -37,6 +39,7 @@ PhysicsWorld::PhysicsWorld() : _gravity(kDefaultGravity) {
     if (Time::deltaTime() > 0.0f) Get().Simulate(Time::deltaTime());
   });
   Engine::AddHook(EngineHook::Reset, [] { Get().Reset(); });
+  Engine::AddCheck([] { return Get().Validate(); });
 }
 
 void PhysicsWorld::Add(Collider& collider) {
@@ -87,8 +90,8 @@ void PhysicsWorld::Simulate(float dt) {
   CloseGaps();
   // Moving bodies calls no game code, so the list holds still meanwhile.
   for (Rigidbody* body : _bodies) body->Integrate(dt, _gravity);
-  if (!_bodies.empty()) _bodyContacts.Resolve(_colliders);
-  _contacts.Step(_colliders);
+  if (!_bodies.empty()) _bodyContacts.Resolve(_colliders, _layerCollisions);
+  _contacts.Step(_colliders, _layerCollisions);
   _simulating = false;
 }
 
@@ -99,6 +102,37 @@ void PhysicsWorld::CloseGaps() {
   _bodyGaps = 0;
 }
 
+bool PhysicsWorld::Validate() const {
+  bool valid = true;
+  std::size_t gaps = 0;
+  for (std::size_t i = 0; i < _colliders.size(); ++i) {
+    const Collider* collider = _colliders[i];
+    if (!collider) {
+      ++gaps;
+    } else if (collider->_worldIndex != static_cast<std::int32_t>(i)) {
+      Debug::LogError("Physics check: a collider of '" + collider->name() + "' has a wrong world index");
+      valid = false;
+    }
+  }
+  if (gaps != _colliderGaps) {
+    Debug::LogError("Physics check: the collider list has " + std::to_string(gaps) + " gaps, not " +
+                    std::to_string(_colliderGaps));
+    valid = false;
+  }
+  for (std::size_t i = 0; i < _bodies.size(); ++i) {
+    const Rigidbody* body = _bodies[i];
+    if (body && body->_worldIndex != static_cast<std::int32_t>(i)) {
+      Debug::LogError("Physics check: the rigid body of '" + body->name() + "' has a wrong world index");
+      valid = false;
+    }
+    if (body && !_bodyOn.contains(body->gameObject())) {
+      Debug::LogError("Physics check: the rigid body of '" + body->name() + "' is missing from the body index");
+      valid = false;
+    }
+  }
+  return valid;
+}
+
 void PhysicsWorld::Reset() {
   // Every object is gone by now, and each left the lists as it went.
   CloseGaps();
@@ -106,6 +140,7 @@ void PhysicsWorld::Reset() {
   _nextSerial = 1;
   _gravity = kDefaultGravity;
   _queriesHitTriggers = true;
+  _layerCollisions.Reset();
 }
 
 }  // namespace engine

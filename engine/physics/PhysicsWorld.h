@@ -7,6 +7,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/physics/BodyContacts.h"
+#include "engine/physics/LayerCollisions.h"
 #include "engine/physics/TriggerContacts.h"
 
 namespace engine {
@@ -40,8 +41,13 @@ class PhysicsWorld {
 
   const Vector3& gravity() const { return _gravity; }
   void SetGravity(const Vector3& gravity) { _gravity = gravity; }
+  LayerCollisions& layerCollisions() { return _layerCollisions; }
   bool queriesHitTriggers() const { return _queriesHitTriggers; }
   void SetQueriesHitTriggers(bool hit) { _queriesHitTriggers = hit; }
+
+  // Checks that every collider and body in the lists knows its place there, logging each fault;
+  // see Engine::Validate.
+  bool Validate() const;
 
  private:
   PhysicsWorld();
@@ -59,6 +65,7 @@ class PhysicsWorld {
   std::uint32_t _nextSerial = 1;
   BodyContacts _bodyContacts;
   TriggerContacts _contacts;
+  LayerCollisions _layerCollisions;
   Vector3 _gravity;
   bool _queriesHitTriggers = true;
   bool _simulating = false;

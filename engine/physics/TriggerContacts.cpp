@@ -20,12 +20,12 @@ Ref<GameObject> BodyObject(Rigidbody* body) { return body ? body->gameObject() :
 
 }  // namespace
 
-void TriggerContacts::Step(const std::vector<Collider*>& colliders) {
+void TriggerContacts::Step(const std::vector<Collider*>& colliders, const LayerCollisions& layers) {
   bool anyTrigger = std::any_of(colliders.begin(), colliders.end(), [](Collider* c) { return c->isTrigger(); });
   // Nothing can touch and nothing can end: the step costs nothing more.
   if (!anyTrigger && _contacts.empty()) return;
   _found.clear();
-  if (anyTrigger) FindContacts(colliders);
+  if (anyTrigger) FindContacts(colliders, layers);
 
   // Both lists are sorted by key: one merge tells ended, continuing and new pairs apart.
   _ended.clear();
@@ -35,6 +35,7 @@ void TriggerContacts::Step(const std::vector<Collider*>& colliders) {
     while (old < _contacts.size() && _contacts[old].key < contact.key) _ended.push_back(_contacts[old++]);
     bool continuing = old < _contacts.size() && _contacts[old].key == contact.key;
     if (continuing) ++old;
+    if (continuing && !Heard(contact, TriggerMessage::Stay)) continue;
     _events.emplace_back(continuing ? TriggerMessage::Stay : TriggerMessage::Enter, contact);
   }
   while (old < _contacts.size()) _ended.push_back(_contacts[old++]);
@@ -46,13 +47,15 @@ void TriggerContacts::Step(const std::vector<Collider*>& colliders) {
   for (const auto& [message, contact] : _events) Deliver(contact, message);
 }
 
-void TriggerContacts::FindContacts(const std::vector<Collider*>& colliders) {
+void TriggerContacts::FindContacts(const std::vector<Collider*>& colliders, const LayerCollisions& layers) {
   _shapes.clear();
   _entries.clear();
+  _layers.clear();
   for (Collider* collider : colliders) {
     _shapes.push_back(collider->worldShape());
     Bounds bounds = _shapes.back().bounds();
     _entries.push_back({bounds.min(), bounds.max(), collider->isTrigger()});
+    _layers.push_back(collider->gameObject()->layer());
   }
   _broadPhase.FindPairs(_entries, _pairs);
   _bodies.resize(colliders.size());
@@ -61,6 +64,7 @@ void TriggerContacts::FindContacts(const std::vector<Collider*>& colliders) {
     Collider* a = colliders[static_cast<std::size_t>(i)];
     Collider* b = colliders[static_cast<std::size_t>(j)];
     if (a->gameObject() == b->gameObject()) continue;
+    if (!layers.Collide(_layers[static_cast<std::size_t>(i)], _layers[static_cast<std::size_t>(j)])) continue;
     if (!Overlaps(_shapes[static_cast<std::size_t>(i)], _shapes[static_cast<std::size_t>(j)])) continue;
     Rigidbody* bodyA = BodyOf(colliders, i);
     Rigidbody* bodyB = BodyOf(colliders, j);
@@ -77,6 +81,16 @@ Rigidbody* TriggerContacts::BodyOf(const std::vector<Collider*>& colliders, int 
     _bodyKnown[at] = true;
   }
   return _bodies[at];
+}
+
+bool TriggerContacts::Heard(const Contact& contact, TriggerMessage message) {
+  for (int side = 0; side < 2; ++side) {
+    for (const Ref<GameObject>& target : {contact.objects[side], contact.bodies[side]}) {
+      const GameObject* object = target.get();
+      if (object && HearsTriggerMessage(*object, message)) return true;
+    }
+  }
+  return false;
 }
 
 // Each side's object, then its rigid body's object when that is another one, hears of the other

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TriggerMessage.h"
 #include "engine/physics/BroadPhase.h"
+#include "engine/physics/LayerCollisions.h"
 #include "engine/physics/WorldShape.h"
 
 namespace engine {
@@ -23,7 +24,9 @@ class TriggerContacts {
   // OnTriggerStay for each current pair, in joining order. A pair ends when its colliders part,
   // or when one of them left the world (disabled, its object deactivated or destroyed).
   // Pairs on the same object or the same rigid body do not count.
-  void Step(const std::vector<Collider*>& colliders);
+  // Colliders on layers that `layers` keeps apart never pair; a continuing pair that no side
+  // listens to hears no Stay.
+  void Step(const std::vector<Collider*>& colliders, const LayerCollisions& layers);
   void Clear() { _contacts.clear(); }
 
  private:
@@ -37,7 +40,8 @@ class TriggerContacts {
     Ref<GameObject> bodies[2];
   };
 
-  void FindContacts(const std::vector<Collider*>& colliders);
+  void FindContacts(const std::vector<Collider*>& colliders, const LayerCollisions& layers);
+  static bool Heard(const Contact& contact, TriggerMessage message);
   // The collider's rigid body, looked up once a step and only for colliders that touch something.
   Rigidbody* BodyOf(const std::vector<Collider*>& colliders, int index);
   static void Deliver(const Contact& contact, TriggerMessage message);
@@ -45,6 +49,7 @@ class TriggerContacts {
   std::vector<Contact> _contacts;
   std::vector<Contact> _found;
   std::vector<BroadPhase::Entry> _entries;
+  std::vector<int> _layers;
   std::vector<WorldShape> _shapes;
   std::vector<std::pair<int, int>> _pairs;
   std::vector<Rigidbody*> _bodies;

@@ -33,6 +33,9 @@ class Renderer : public Component {
   // Replaces the overrides; an empty block removes them.
   void SetPropertyBlock(const MaterialPropertyBlock& block) { _propertyBlock = block; }
   bool HasPropertyBlock() const { return !_propertyBlock.isEmpty(); }
+  // The overrides as they stand, for reading without a copy (the window reads every renderer's
+  // every frame).
+  const MaterialPropertyBlock& propertyBlock() const { return _propertyBlock; }
 
   // What the window draws with: the property block's value when it holds the property, else the
   // shared material's (transparent black or 0 without either).

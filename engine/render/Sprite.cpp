@@ -5,7 +5,7 @@
 namespace engine {
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, const Rect& rect, const Vector2& pivot,
-                                       float pixelsPerUnit) {
+                                       float pixelsPerUnit, const Vector4& border) {
   if (!texture) {
     Debug::LogError("Sprite.Create: no texture given");
     return nullptr;
@@ -20,12 +20,19 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, const
     Debug::LogError("Sprite.Create: pixels per unit must be above 0");
     return nullptr;
   }
+  if (border.x < 0 || border.y < 0 || border.z < 0 || border.w < 0 || border.x + border.z > rect.width ||
+      border.y + border.w > rect.height) {
+    Debug::LogError("Sprite.Create: the border " + border.ToString() + " does not fit the rectangle " +
+                    rect.ToString());
+    return nullptr;
+  }
   std::shared_ptr<Sprite> sprite(new Sprite());
   sprite->name = texture->name;
   sprite->_texture = std::move(texture);
   sprite->_rect = rect;
   sprite->_pivot = {pivot.x * rect.width, pivot.y * rect.height};
   sprite->_pixelsPerUnit = pixelsPerUnit;
+  sprite->_border = border;
   return sprite;
 }
 

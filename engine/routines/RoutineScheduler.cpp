@@ -33,6 +33,10 @@ struct RoutineScheduler::Task {
   // Routines awaited directly: they are part of this one and end with it.
   std::vector<std::shared_ptr<RoutineState>> children;
   std::size_t index = 0;
+  // The object whose changes this routine follows, if any, and what they allowed last.
+  ObjectHandle watched;
+  bool ownerAlive = true;
+  bool ownerPaused = false;
   // Inside Resume: ending it now would pull the frame from under the running code.
   bool busy = false;
   // Suspended on WaitForEndOfFrame, so the end-of-frame pass need not read every routine.
@@ -40,8 +44,59 @@ struct RoutineScheduler::Task {
   bool killRequested = false;
 };
 
-RoutineScheduler::RoutineScheduler() = default;
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+namespace {
+
+std::vector<RoutineScheduler*>& Schedulers() {
+  static auto* schedulers = new std::vector<RoutineScheduler*>;
+  return *schedulers;
+}
+
+}  // namespace
+
+RoutineScheduler::RoutineScheduler() { Schedulers().push_back(this); }
+RoutineScheduler::~RoutineScheduler() {
+  Clear();
+  std::erase(Schedulers(), this);
+}
+
+void RoutineScheduler::OwnerChanged(const GameObject& object) {
+  for (RoutineScheduler* scheduler : Schedulers()) scheduler->Recheck(object);
+}
+
+void RoutineScheduler::Recheck(const GameObject& object) {
+  auto found = _watched.find(object.handle());
+  if (found == _watched.end()) return;
+  for (Task* task : found->second) {
+    task->ownerAlive = Alive(*task);
+    task->ownerPaused = Paused(*task);
+  }
+}
+
+void RoutineScheduler::Watch(Task& task) {
+  GameObject* object = nullptr;
+  if (task.owner.mode == RoutineOwner::Mode::StopOnDeactivate) {
+    if (Component* component = task.owner.component.get()) object = component->gameObject();
+  } else if (task.owner.mode != RoutineOwner::Mode::None) {
+    object = task.owner.object.get();
+  }
+  task.ownerAlive = Alive(task);
+  task.ownerPaused = Paused(task);
+  if (!object) return;
+  task.watched = object->handle();
+  ++object->_routineWatchers;
+  _watched[task.watched].push_back(&task);
+}
+
+void RoutineScheduler::Unwatch(Task& task) {
+  if (task.watched == ObjectHandle{}) return;
+  if (auto* object = static_cast<GameObject*>(ObjectRegistry::Resolve(task.watched))) --object->_routineWatchers;
+  auto found = _watched.find(task.watched);
+  if (found != _watched.end()) {
+    std::erase(found->second, &task);
+    if (found->second.empty()) _watched.erase(found);
+  }
+  task.watched = {};
+}
 
 RoutineScheduler& RoutineScheduler::ComponentRoutines() {
   // Never destroyed, like the object store the routines' owners live in.
@@ -65,8 +120,9 @@ Coroutine RoutineScheduler::Launch(Routine routine, const RoutineOwner& owner, S
   task->index = _tasks.size();
   Task& added = *task;
   _tasks.push_back(std::move(task));
+  Watch(added);
   Coroutine started(added.state);
-  if (!Paused(added)) Resume(added);
+  if (!added.ownerPaused) Resume(added);
   return started;
 }
 
@@ -169,12 +225,12 @@ void RoutineScheduler::Wake(const std::shared_ptr<RoutineState>& state) {
   if (!task || task->busy) return;
   const RoutineWait& wait = task->handle.promise().wait;
   if (wait.kind != RoutineWait::Kind::Routine || !wait.routine->done) return;
-  if (!Alive(*task)) {
+  if (!task->ownerAlive) {
     Kill(*task);
     return;
   }
   // A paused routine finds the awaited one done at its next pass.
-  if (!Paused(*task)) Resume(*task);
+  if (!task->ownerPaused) Resume(*task);
 }
 
 void RoutineScheduler::Kill(Task& task) {
@@ -186,6 +242,7 @@ void RoutineScheduler::Kill(Task& task) {
 }
 
 void RoutineScheduler::End(Task& task) {
+  Unwatch(task);
   std::unique_ptr<Task> owned = std::move(_tasks[task.index]);
   ++_holes;
   if (owned->atEndOfFrame) --_endOfFrameWaiters;
@@ -231,11 +288,11 @@ void RoutineScheduler::RunPass(Segment segment) {
   for (std::size_t i = 0; i < _tasks.size(); ++i) {
     Task* task = _tasks[i].get();
     if (!task || task->busy || task->segment != segment) continue;
-    if (!Alive(*task)) {
+    if (!task->ownerAlive) {
       Kill(*task);
       continue;
     }
-    if (!Paused(*task) && Ready(*task)) Resume(*task);
+    if (!task->ownerPaused && Ready(*task)) Resume(*task);
   }
   if (--_passes == 0) CloseHoles();
 }
@@ -247,11 +304,11 @@ void RoutineScheduler::RunEndOfFrame() {
     Task* task = _tasks[i].get();
     if (!task || task->busy || !task->atEndOfFrame) continue;
     if (task->handle.promise().wait.endOfFramePass >= RoutineClock::endOfFramePass) continue;
-    if (!Alive(*task)) {
+    if (!task->ownerAlive) {
       Kill(*task);
       continue;
     }
-    if (!Paused(*task)) Resume(*task);
+    if (!task->ownerPaused) Resume(*task);
   }
   if (--_passes == 0) CloseHoles();
 }
@@ -277,6 +334,7 @@ void RoutineScheduler::Clear() {
   _endOfFrameWaiters = 0;
   for (auto& task : tasks) {
     if (!task) continue;
+    Unwatch(*task);
     task->state->done = true;
     task->state->task = nullptr;
     task->state->onEnd.clear();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -39,7 +41,9 @@ struct RoutineOwner {
 
 // Runs routines: starts them, resumes each once its wait is over, ends them with their owner.
 // Routines run in the order they were started; each pass looks at every routine once, and one
-// started during a pass waits for its wait as usual (never resumed twice in a frame).
+// started during a pass waits for its wait as usual (never resumed twice in a frame). A routine
+// keeps whether its owner still lets it run (alive, and not paused) on itself: the engine tells
+// the schedulers when a watched object changes (OwnerChanged), so a pass reads no owner.
 class RoutineScheduler {
  public:
   RoutineScheduler();
@@ -59,6 +63,11 @@ class RoutineScheduler {
   // Returns how many routines were bound to the object.
   int StopBoundTo(const GameObject& object);
 
+  // The object, or one of its components, was destroyed, queued for destruction, activated or
+  // deactivated: every scheduler looks again at the routines bound to it. Engine code calls this
+  // for objects that have routines bound (GameObject::_routineWatchers).
+  static void OwnerChanged(const GameObject& object);
+
   void RunPass(Segment segment);
   void RunEndOfFrame();
   // Routines not yet ended.
@@ -70,8 +79,12 @@ class RoutineScheduler {
   struct Task;
 
   Coroutine Launch(Routine routine, const RoutineOwner& owner, Segment segment);
+  // Looked up through the owner's handles, when the owner changes.
   bool Alive(const Task& task) const;
   bool Paused(const Task& task) const;
+  void Watch(Task& task);
+  void Unwatch(Task& task);
+  void Recheck(const GameObject& object);
   bool Ready(const Task& task) const;
   void Resume(Task& task);
   void Kill(Task& task);
@@ -79,7 +92,16 @@ class RoutineScheduler {
   void Wake(const std::shared_ptr<RoutineState>& state);
   void CloseHoles();
 
+  struct HandleHash {
+    std::size_t operator()(ObjectHandle handle) const {
+      return std::hash<std::uint64_t>()(static_cast<std::uint64_t>(handle.slot) << 32 | handle.generation);
+    }
+  };
+
   std::vector<std::unique_ptr<Task>> _tasks;
+  // The routines bound to each watched object, in the order they started. Looked up, never
+  // walked: the order of a hash map does not matter here.
+  std::unordered_map<ObjectHandle, std::vector<Task*>, HandleHash> _watched;
   int _passes = 0;
   std::size_t _holes = 0;
   std::size_t _endOfFrameWaiters = 0;

@@ -2,8 +2,9 @@
 
 // Building blocks for tween shortcuts on engine objects (transforms, renderers, cameras, UI
 // graphics): each tween holds its target by handle, reads and writes it afresh at every step, and
-// ends quietly when the target is destroyed; Tweens::Kill(target) finds it. A shortcut family
-// lives in a file of its own beside the types it tweens, so this library needs none of them.
+// ends quietly when the target is destroyed; Tweens::Kill(target) finds it. Each shortcut family
+// has a file of its own in engine/tween (TransformTweens, RenderTweens, UiTweens), so the core of
+// this library (Tweens, Tween, TweenManager) needs none of the types they tween.
 //
 //   Tween DOFieldOfView(Camera* camera, float end, float duration) {
 //     return TweenProperty("DOFieldOfView", camera, [](const Camera& c) { return c.fieldOfView(); },

@@ -101,7 +101,7 @@ void TweenBase::SetIdOf(std::string id) const {
 }
 
 void TweenBase::SetTargetOf(const Object* target) const {
-  if (TweenState* tween = state()) tween->target = target ? target->handle() : ObjectHandle{};
+  if (TweenState* tween = state()) TweenManager::Get().SetTarget(*tween, target ? target->handle() : ObjectHandle{});
 }
 
 void TweenBase::SetCallback(std::function<void()> TweenState::*callback, std::function<void()> action) const {

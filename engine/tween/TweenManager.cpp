@@ -1,7 +1,9 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -18,6 +20,7 @@ TweenManager::TweenManager() {
   // Registered by the first use of tweens; the hooks outlive engine resets.
   Engine::AddHook(EngineHook::Tweens, [this] { Step(Time::deltaTime(), Time::unscaledDeltaTime()); });
   Engine::AddHook(EngineHook::Reset, [this] { Clear(); });
+  Engine::AddCheck([this] { return Validate(); });
 }
 
 TweenManager::Scope::~Scope() {
@@ -126,6 +129,56 @@ int TweenManager::KillWhere(const std::function<bool(const TweenState&)>& match,
   return count;
 }
 
+std::vector<TweenState*> TweenManager::LiveOf(ObjectHandle target) const {
+  std::vector<TweenState*> out;
+  auto found = _byTarget.find(target);
+  if (found == _byTarget.end()) return out;
+  for (TweenHandle handle : found->second) {
+    TweenState* tween = Find(handle);
+    if (tween && !tween->parent) out.push_back(tween);
+  }
+  return out;
+}
+
+int TweenManager::KillTarget(ObjectHandle target, bool complete) {
+  if (target == ObjectHandle{}) return 0;
+  Scope scope(*this);
+  int count = 0;
+  for (TweenState* tween : LiveOf(target)) {
+    if (tween->killed) continue;
+    Kill(*tween, complete);
+    ++count;
+  }
+  return count;
+}
+
+int TweenManager::CompleteTarget(ObjectHandle target) {
+  if (target == ObjectHandle{}) return 0;
+  Scope scope(*this);
+  int count = 0;
+  for (TweenState* tween : LiveOf(target)) {
+    if (tween->killed || tween->loops < 0) continue;
+    Complete(*tween);
+    ++count;
+  }
+  return count;
+}
+
+void TweenManager::SetTarget(TweenState& tween, ObjectHandle target) {
+  if (tween.target == target) return;
+  Unindex(tween);
+  tween.target = target;
+  if (target != ObjectHandle{}) _byTarget[target].push_back(tween.handle);
+}
+
+void TweenManager::Unindex(const TweenState& tween) {
+  if (tween.target == ObjectHandle{}) return;
+  auto found = _byTarget.find(tween.target);
+  if (found == _byTarget.end()) return;
+  std::erase(found->second, tween.handle);
+  if (found->second.empty()) _byTarget.erase(found);
+}
+
 int TweenManager::CompleteWhere(const std::function<bool(const TweenState&)>& match) {
   Scope scope(*this);
   int count = 0;
@@ -152,20 +205,61 @@ void TweenManager::Clear() {
   }
   _live.clear();
   _dead.clear();
+  _byTarget.clear();
 }
 
 std::size_t TweenManager::liveCount() const { return LiveTopLevel().size(); }
 
 void TweenManager::Collect() {
-  if (_dead.empty()) return;
+  // The live list keeps the freed handles until the next step drops them: they no longer match
+  // their slot's generation, so nothing finds them meanwhile.
   for (TweenHandle handle : _dead) {
     Slot& slot = _slots[handle.slot];
+    ENGINE_ASSERT(slot.generation == handle.generation && slot.tween, "a dead tween is freed once");
+    Unindex(*slot.tween);
     slot.tween.reset();
     if (++slot.generation == 0) slot.generation = 1;
     _freeSlots.push_back(handle.slot);
   }
   _dead.clear();
-  std::erase_if(_live, [this](TweenHandle handle) { return !Find(handle); });
+}
+
+bool TweenManager::Validate() const {
+  bool valid = true;
+  auto fault = [&valid](const std::string& text) {
+    Debug::LogError("Tween check: " + text);
+    valid = false;
+  };
+  for (const auto& [target, handles] : _byTarget) {
+    if (handles.empty()) fault("an empty entry in the target index");
+    for (TweenHandle handle : handles) {
+      const Slot* slot = handle.slot < _slots.size() ? &_slots[handle.slot] : nullptr;
+      if (!slot || slot->generation != handle.generation || !slot->tween) {
+        fault("the target index names a freed tween");
+      } else if (slot->tween->target != target) {
+        fault("a tween is indexed under a target it does not have");
+      }
+    }
+  }
+  std::size_t indexed = 0;
+  for (const Slot& slot : _slots) {
+    if (!slot.tween) continue;
+    if (slot.tween->handle.generation != slot.generation) fault("a tween's handle does not match its slot");
+    if (slot.tween->target == ObjectHandle{}) continue;
+    ++indexed;
+    auto found = _byTarget.find(slot.tween->target);
+    if (found == _byTarget.end() || std::find(found->second.begin(), found->second.end(), slot.tween->handle) ==
+                                        found->second.end()) {
+      fault("a tween with a target is missing from the target index");
+    }
+  }
+  std::size_t entries = 0;
+  for (const auto& item : _byTarget) entries += item.second.size();
+  if (entries != indexed) fault("the target index holds a tween twice");
+  for (TweenHandle handle : _live) {
+    if (handle.slot >= _slots.size()) fault("the live list names a slot that does not exist");
+  }
+  return valid;
 }
 
 }  // namespace engine

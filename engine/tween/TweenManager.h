@@ -1,7 +1,9 @@
 #pragma once
 
-// The table of tweens and the list of the live ones; engine code only. Only live tweens are
-// stepped: a finished or killed tween leaves the list at the end of the step. Nested tweens
+// The table of tweens, the list of the live ones and an index from each target to its tweens;
+// engine code only. Only live tweens are stepped. A killed tween is freed when the outermost tween
+// operation returns, at a cost of its own; the live list drops such entries once a step, so
+// killing one target's tweens costs the same among ten tweens as among thousands. Nested tweens
 // belong to their sequence and are moved by it, never by the list.
 //
 // Tweens made before the tween phase of a frame are stepped in it with that frame's time; tweens
@@ -12,6 +14,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/tween/TweenState.h"
@@ -39,6 +42,16 @@ class TweenManager {
   // Kills (or completes) every live top-level tween that `match` accepts; returns how many.
   int KillWhere(const std::function<bool(const TweenState&)>& match, bool complete);
   int CompleteWhere(const std::function<bool(const TweenState&)>& match);
+  // The same for the tweens of one target, in the order they were tied to it; costs only what
+  // that target has.
+  int KillTarget(ObjectHandle target, bool complete);
+  int CompleteTarget(ObjectHandle target);
+  // Ties the tween to `target` (or to nothing), moving it in the index.
+  void SetTarget(TweenState& tween, ObjectHandle target);
+
+  // Debug builds: checks that the live list, the index and the table agree, and logs an error for
+  // each fault; true when all is well. Tests run it after each case.
+  bool Validate() const;
 
   // Frees every tween without calling anything: a fresh start for the engine's reset.
   void Clear();
@@ -72,11 +85,22 @@ class TweenManager {
   void Discard(TweenState& tween);
   void Collect();
   std::vector<TweenState*> LiveTopLevel() const;
+  // The live top-level tweens of `target`, in the order they were tied to it.
+  std::vector<TweenState*> LiveOf(ObjectHandle target) const;
+  void Unindex(const TweenState& tween);
+
+  struct TargetHash {
+    std::size_t operator()(ObjectHandle handle) const {
+      return std::hash<std::uint64_t>()(static_cast<std::uint64_t>(handle.slot) << 32 | handle.generation);
+    }
+  };
 
   std::vector<Slot> _slots;
   std::vector<std::uint32_t> _freeSlots;
   std::vector<TweenHandle> _live;
   std::vector<TweenHandle> _dead;
+  // Looked up, never walked: the order of a hash map does not matter here.
+  std::unordered_map<ObjectHandle, std::vector<TweenHandle>, TargetHash> _byTarget;
   int _depth = 0;
 };
 

@@ -74,7 +74,8 @@ class TweenState {
   bool relative = false;
   bool unscaledTime = false;
   std::string id;
-  // The object the tween animates, if any: when it is destroyed the tween ends quietly.
+  // The object the tween animates, if any: when it is destroyed the tween ends quietly. Set
+  // through TweenManager::SetTarget, which keeps the index by target.
   ObjectHandle target;
   std::function<void()> onStart;
   std::function<void()> onUpdate;

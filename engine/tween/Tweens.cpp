@@ -25,16 +25,13 @@ Tween Tweens::Make(std::unique_ptr<Tweener> tweener, float duration) {
 
 namespace {
 
-std::function<bool(const TweenState&)> Of(const Object* target) {
-  ObjectHandle handle = target ? target->handle() : ObjectHandle{};
-  return [handle](const TweenState& tween) { return handle != ObjectHandle{} && tween.target == handle; };
-}
+ObjectHandle Of(const Object* target) { return target ? target->handle() : ObjectHandle{}; }
 
 }  // namespace
 
-int Tweens::Kill(const Object* target, bool complete) { return TweenManager::Get().KillWhere(Of(target), complete); }
+int Tweens::Kill(const Object* target, bool complete) { return TweenManager::Get().KillTarget(Of(target), complete); }
 
-int Tweens::Complete(const Object* target) { return TweenManager::Get().CompleteWhere(Of(target)); }
+int Tweens::Complete(const Object* target) { return TweenManager::Get().CompleteTarget(Of(target)); }
 
 int Tweens::Kill(std::string_view id, bool complete) {
   return TweenManager::Get().KillWhere([id](const TweenState& tween) { return tween.id == id; }, complete);

@@ -62,7 +62,8 @@ class Tweens {
   static Tween Make(std::unique_ptr<Tweener> tweener, float duration);
 
   // Every live tween (sequences included, nested tweens not) of this target, or with this id;
-  // each returns how many it found.
+  // each returns how many it found. By target it costs only that target's tweens; by id it reads
+  // every live tween.
   static int Kill(const Object* target, bool complete = false);
   static int Complete(const Object* target);
   static int Kill(std::string_view id, bool complete = false);

@@ -30,11 +30,11 @@ VibrationPath VibrationPath::Shake(float duration, const Vector3& strength, int 
   VibrationPath path;
   path._points.reserve(segments + 1);
   path._points.push_back(Vector3::zero);
-  Vector3 direction = Random::onUnitSphere();
+  Vector3 direction = Random::cosmetic().onUnitSphere();
   for (int i = 1; i < segments; ++i) {
     if (i > 1) {
-      float turn = Random::Range(-randomness, randomness);
-      Vector3 axis = Perpendicular(direction, Random::onUnitSphere());
+      float turn = Random::cosmetic().Range(-randomness, randomness);
+      Vector3 axis = Perpendicular(direction, Random::cosmetic().onUnitSphere());
       direction = Quaternion::AngleAxis(turn, axis) * -direction;
     }
     float reach = fadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(segments) : 1.0f;

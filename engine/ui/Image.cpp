@@ -14,12 +14,14 @@ void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
 
 void Image::SetFillAmount(float amount) { _fillAmount = Mathf::Clamp01(amount); }
 
-Vector2 Image::SpriteSize() const {
-  if (!_sprite || _sprite->pixelsPerUnit() <= 0.0f) return Vector2::zero;
+float Image::SpriteScale() const {
+  if (!_sprite || _sprite->pixelsPerUnit() <= 0.0f) return 0.0f;
   const Canvas* drawnBy = canvas();
   float reference = drawnBy ? drawnBy->referencePixelsPerUnit() : 100.0f;
-  return _sprite->rect().size() * (reference / _sprite->pixelsPerUnit());
+  return reference / _sprite->pixelsPerUnit();
 }
+
+Vector2 Image::SpriteSize() const { return _sprite ? _sprite->rect().size() * SpriteScale() : Vector2::zero; }
 
 float Image::preferredWidth() const { return SpriteSize().x; }
 float Image::preferredHeight() const { return SpriteSize().y; }
@@ -49,6 +51,18 @@ Rect Image::GetDrawingRect() const {
 std::vector<FillTriangle> Image::GetFillTriangles() const {
   if (_type != Type::Filled) return FillTriangles(FillMethod::Horizontal, 0, 1.0f, true);
   return FillTriangles(_fillMethod, _fillOrigin, _fillAmount, _fillClockwise);
+}
+
+bool Image::hasBorder() const { return _sprite && _sprite->border().sqrMagnitude() > 0.0f; }
+
+std::vector<ImageQuad> Image::GetQuads() const {
+  const bool sliced = _type == Type::Sliced && hasBorder();
+  if (!_sprite || !(sliced || _type == Type::Tiled)) return {};
+  const float scale = SpriteScale();
+  const Vector4& pixels = _sprite->border();
+  const Vector4 border(pixels.x * scale, pixels.y * scale, pixels.z * scale, pixels.w * scale);
+  const Rect drawn = GetDrawingRect();
+  return sliced ? SlicedQuads(drawn, border, SpriteSize()) : TiledQuads(drawn, border, SpriteSize());
 }
 
 void Image::SetNativeSize() {

@@ -1,7 +1,9 @@
 #pragma once
 
 // A sprite drawn in a rectangle, tinted by the colour. A filled image shows only part of itself
-// (a gauge, a cooldown ring): see ImageFill. Without a sprite it draws a plain rectangle of its
+// (a gauge, a cooldown ring): see ImageFill. A sliced image keeps its sprite's border at the
+// border's size and stretches the rest, so a rounded panel stays round at any size; a tiled one
+// repeats the middle instead (see ImageSlices). Without a sprite it draws a plain rectangle of its
 // colour.
 
 #include <memory>
@@ -11,13 +13,14 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ImageFill.h"
+#include "engine/ui/ImageSlices.h"
 #include "engine/ui/layout/ILayoutElement.h"
 
 namespace engine {
 
 class Image : public Graphic, public ILayoutElement {
  public:
-  // Sliced and Tiled draw like Simple: sprites carry no borders here.
+  // A Sliced image whose sprite has no border draws like Simple.
   enum class Type { Simple, Sliced, Tiled, Filled };
   using FillMethod = engine::FillMethod;
   enum class OriginHorizontal { Left, Right };
@@ -49,6 +52,12 @@ class Image : public Graphic, public ILayoutElement {
   Rect GetDrawingRect() const;
   // The part of the drawing rectangle shown, in its unit square: the whole square unless Filled.
   std::vector<FillTriangle> GetFillTriangles() const;
+  // Whether the sprite has a border.
+  bool hasBorder() const;
+  // The pieces a Sliced or Tiled image with a sprite is drawn as, in the RectTransform's local
+  // space. Empty for the other types and for a Sliced sprite without border: those draw the
+  // drawing rectangle through GetFillTriangles.
+  std::vector<ImageQuad> GetQuads() const;
   // Gives the rectangle the sprite's size in canvas units.
   void SetNativeSize();
 
@@ -63,6 +72,8 @@ class Image : public Graphic, public ILayoutElement {
   // The sprite's size in canvas units: its pixels scaled by the canvas's reference pixels per
   // unit over the sprite's own.
   Vector2 SpriteSize() const;
+  // Sprite pixels to canvas units, by the same scale.
+  float SpriteScale() const;
 
   std::shared_ptr<Sprite> _sprite;
   Type _type = Type::Simple;

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/window/TextLayout.h"
 #include "engine/window/TextQuads.h"
@@ -37,6 +38,20 @@ bool DrawsThroughACamera(const Canvas& canvas) { return CameraOf(canvas) != null
 void SetViewport(const Rect& pixels) {
   glViewport(static_cast<GLint>(std::lround(pixels.x)), static_cast<GLint>(std::lround(pixels.y)),
              static_cast<GLsizei>(std::lround(pixels.width)), static_cast<GLsizei>(std::lround(pixels.height)));
+}
+
+// Calls draw(offset, colour) for every enabled shadow copy of `graphic`, then draw({}, nullptr).
+template <class Draw>
+void WithShadows(const Graphic& graphic, const Draw& draw) {
+  // Most graphics have none: skip gathering the list for them.
+  if (!graphic.gameObject()->GetComponent<Shadow>()) return draw(Vector2::zero, nullptr);
+  const Color own = graphic.colorForDrawing();
+  for (const Shadow* shadow : graphic.gameObject()->GetComponents<Shadow>()) {
+    if (!shadow->enabled()) continue;
+    const Color copy = shadow->CopyColor(own);
+    for (const Vector2& offset : shadow->Offsets()) draw(offset, &copy);
+  }
+  draw(Vector2::zero, nullptr);
 }
 
 }  // namespace
@@ -109,7 +124,18 @@ void CanvasRenderer::ClipTo(const Rect* clip) {
 }
 
 void CanvasRenderer::AddImage(const Image& image) {
+  WithShadows(image, [&](const Vector2& offset, const Color* color) { AddImageAt(image, offset, color); });
+}
+
+void CanvasRenderer::AddText(const Text& text) {
+  if (text.text().empty()) return;
+  WithShadows(text, [&](const Vector2& offset, const Color* color) { AddTextAt(text, offset, color); });
+}
+
+void CanvasRenderer::AddImageAt(const Image& image, const Vector2& offset, const Color* shadowColor) {
   Rect drawn = image.GetDrawingRect();
+  drawn.x += offset.x;
+  drawn.y += offset.y;
   Rect uv(0.0f, 0.0f, 1.0f, 1.0f);
   const Texture2D* texture = nullptr;
   if (const auto& sprite = image.sprite(); sprite && sprite->texture() && !sprite->texture()->isEmpty()) {
@@ -120,8 +146,18 @@ void CanvasRenderer::AddImage(const Image& image) {
     uv = Rect(area.x / w, area.y / h, area.width / w, area.height / h);
   }
   GLuint name = _textures.Get(texture);
-  Color color = image.colorForDrawing();
+  Color color = shadowColor ? *shadowColor : image.colorForDrawing();
   Matrix4x4 toWorld = image.rectTransform()->localToWorldMatrix();
+  if (std::vector<ImageQuad> quads = image.GetQuads(); !quads.empty()) {
+    for (const ImageQuad& quad : quads) {
+      auto corner = [&](const Vector2& p) {
+        Vector2 at = InRect(quad.position, p) + offset;
+        return BatchVertex{ToWorld(toWorld, at), InRect(uv, InRect(quad.uv, p)), color};
+      };
+      _batch.AddQuad(name, corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0}));
+    }
+    return;
+  }
   auto corner = [&](const Vector2& p) { return BatchVertex{ToWorld(toWorld, InRect(drawn, p)), InRect(uv, p), color}; };
   for (const FillTriangle& triangle : image.GetFillTriangles()) {
     _batch.AddTriangle(name, corner(triangle.a), corner(triangle.b), corner(triangle.c));
@@ -138,9 +174,10 @@ void CanvasRenderer::AddRawImage(const RawImage& image) {
   _batch.AddQuad(name, corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0}));
 }
 
-void CanvasRenderer::AddText(const Text& text) {
-  if (text.text().empty()) return;
+void CanvasRenderer::AddTextAt(const Text& text, const Vector2& offset, const Color* shadowColor) {
   Rect box = text.rectTransform()->rect();
+  box.x += offset.x;
+  box.y += offset.y;
   auto anchor = static_cast<int>(text.alignment());
   float alongX = static_cast<float>(anchor % 3) * 0.5f;
   float alongY = static_cast<float>(anchor / 3) * 0.5f;
@@ -152,13 +189,17 @@ void CanvasRenderer::AddText(const Text& text) {
   settings.lineSpacing = text.lineSpacing();
   TextBlock block = LayOutText(_font, text.GetRuns(), settings);
   if (text.verticalOverflow() == VerticalWrapMode::Truncate) TruncateLines(block, box.height);
+  // A shadow copy is one flat colour, whatever the runs' colours.
+  if (shadowColor) {
+    for (PlacedGlyph& glyph : block.glyphs) glyph.color = Color::white;
+  }
 
   // Unwrapped, the block itself is placed across the box; wrapped, its lines already are.
   float left = wraps ? box.xMin() : box.xMin() + (box.width - block.width) * alongX;
   float top = box.yMax() - (box.height - block.height) * alongY;
   // The runs carry the text's own colour; the transition tint and the groups' alpha go on top.
-  Color tint = text.tintColor();
-  tint.a *= CanvasGroup::GroupAlpha(*text.gameObject());
+  Color tint = shadowColor ? *shadowColor : text.tintColor();
+  if (!shadowColor) tint.a *= CanvasGroup::GroupAlpha(*text.gameObject());
   Matrix4x4 toWorld = text.rectTransform()->localToWorldMatrix();
   AddTextQuads(
       _batch, _textures.Get(_font.texture().get()), block,

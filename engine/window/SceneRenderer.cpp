@@ -3,12 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include <glm/gtc/type_ptr.hpp>
-#include <glm/mat3x3.hpp>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/math/Quaternion.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/window/SurfaceLook.h"
 #include "engine/window/WorldQuads.h"
@@ -16,51 +12,7 @@
 namespace engine {
 namespace {
 
-// The share of a surface's colour it keeps facing away from the sun.
-constexpr float kAmbient = 0.5f;
 constexpr int kDiscSize = 32;
-
-const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
-uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-  vNormal = uNormalMatrix * aNormal;
-  vUv = aUv;
-  vColor = aColor;
-  gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
-}
-)";
-
-// A mesh without normals is drawn at full colour.
-const char* kFragmentShader = R"(#version 330 core
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-uniform vec4 uColor;
-uniform sampler2D uTexture;
-uniform vec3 uToLight;
-uniform float uAmbient;
-out vec4 fragColor;
-void main() {
-  vec4 base = texture(uTexture, vUv) * vColor * uColor;
-  float light = 1.0;
-  if (dot(vNormal, vNormal) > 1e-8) {
-    light = uAmbient + (1.0 - uAmbient) * max(dot(normalize(vNormal), uToLight), 0.0);
-  }
-  fragColor = vec4(base.rgb * light, base.a);
-}
-)";
-
-// The direction towards the sun, which shines along the forward of a light turned (50, -30, 0).
-Vector3 ToSun() { return -(Quaternion::Euler(50.0f, -30.0f, 0.0f) * Vector3::forward); }
 
 Texture2D MakeDisc() {
   Texture2D disc(kDiscSize, kDiscSize);
@@ -104,8 +56,7 @@ void SortFarToNear(std::vector<T*>& items, const Vector3& eye) {
 
 SceneRenderer::SceneRenderer(GpuMeshCache& meshes, GpuTextureCache& textures, VertexBatch& batch,
                              const FontAtlas& font)
-    : _meshes(meshes), _textures(textures), _batch(batch), _font(font), _lit("lit", kVertexShader, kFragmentShader),
-      _disc(MakeDisc()) {}
+    : _textures(textures), _batch(batch), _font(font), _lit(meshes), _disc(MakeDisc()) {}
 
 void SceneRenderer::ClearScreen() {
   glDisable(GL_SCISSOR_TEST);
@@ -135,24 +86,7 @@ void SceneRenderer::Render(const Camera& camera, const SceneContents& contents) 
   }
 
   glm::mat4 viewProjection = projection.projectionMatrix().ToGlm() * projection.worldToCameraMatrix().ToGlm();
-  Vector3 eye = camera.transform()->position();
-  int mask = camera.cullingMask();
-
-  std::vector<MeshDraw> opaque;
-  std::vector<MeshDraw> transparent;
-  auto collect = [&](const Renderer& renderer, const Mesh* mesh) {
-    if (!mesh || !InCullingMask(mask, renderer)) return;
-    MeshDraw draw{&renderer, mesh, SurfaceColor(renderer),
-                  Vector3::SqrMagnitude(renderer.transform()->position() - eye)};
-    (draw.color.a < 1.0f ? transparent : opaque).push_back(draw);
-  };
-  for (const MeshRenderer* renderer : contents.meshes) {
-    const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
-    collect(*renderer, filter ? filter->sharedMesh().get() : nullptr);
-  }
-  for (const SkinnedMeshRenderer* renderer : contents.skinnedMeshes) collect(*renderer, renderer->sharedMesh().get());
-  std::stable_sort(transparent.begin(), transparent.end(),
-                   [](const MeshDraw& a, const MeshDraw& b) { return a.distance > b.distance; });
+  GatherMeshes(camera, contents);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -160,9 +94,9 @@ void SceneRenderer::Render(const Camera& camera, const SceneContents& contents) 
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
-  for (const MeshDraw& draw : opaque) DrawMesh(draw, viewProjection);
+  _lit.Draw(_opaque, LitMeshBatches::Order::FirstAppearance, viewProjection);
   glDepthMask(GL_FALSE);
-  for (const MeshDraw& draw : transparent) DrawMesh(draw, viewProjection);
+  _lit.Draw(_transparent, LitMeshBatches::Order::AsGiven, viewProjection);
   glDisable(GL_CULL_FACE);
   DrawFlatThings(camera, contents, viewProjection);
   glDepthMask(GL_TRUE);
@@ -170,28 +104,32 @@ void SceneRenderer::Render(const Camera& camera, const SceneContents& contents) 
   glDisable(GL_SCISSOR_TEST);
 }
 
-void SceneRenderer::DrawMesh(const MeshDraw& draw, const glm::mat4& viewProjection) {
-  const GpuMeshCache::Upload& upload = _meshes.Get(*draw.mesh);
-  if (upload.indexCount == 0 || !_lit.valid()) return;
-  glm::mat4 model = draw.renderer->transform()->localToWorldMatrix().ToGlm();
-  glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-  // Front faces run clockwise in the engine; a mirroring transform turns them the other way.
-  glFrontFace(glm::determinant(glm::mat3(model)) < 0.0f ? GL_CCW : GL_CW);
-
-  Vector3 toSun = ToSun();
-  _lit.Use();
-  glUniformMatrix4fv(_lit.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
-  glUniformMatrix4fv(_lit.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniformMatrix3fv(_lit.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-  glUniform4f(_lit.Uniform("uColor"), draw.color.r, draw.color.g, draw.color.b, draw.color.a);
-  glUniform3f(_lit.Uniform("uToLight"), toSun.x, toSun.y, toSun.z);
-  glUniform1f(_lit.Uniform("uAmbient"), kAmbient);
-  glUniform1i(_lit.Uniform("uTexture"), 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, _textures.Get(SurfaceTexture(*draw.renderer)));
-  glBindVertexArray(upload.vertexArray);
-  glDrawElements(GL_TRIANGLES, upload.indexCount, GL_UNSIGNED_INT, nullptr);
-  glBindVertexArray(0);
+void SceneRenderer::GatherMeshes(const Camera& camera, const SceneContents& contents) {
+  Vector3 eye = camera.transform()->position();
+  int mask = camera.cullingMask();
+  _opaque.clear();
+  _byDistance.clear();
+  auto collect = [&](const Renderer& renderer, const Mesh* mesh) {
+    if (!mesh || !InCullingMask(mask, renderer)) return;
+    Matrix4x4 model = renderer.transform()->localToWorldMatrix();
+    LitMeshDraw draw{mesh, _textures.Get(SurfaceTexture(renderer)), model.ToGlm(), SurfaceColor(renderer)};
+    if (draw.color.a >= 1.0f) {
+      _opaque.push_back(draw);
+      return;
+    }
+    Vector3 position = model.MultiplyPoint3x4(Vector3::zero);
+    _byDistance.emplace_back(Vector3::SqrMagnitude(position - eye), draw);
+  };
+  for (const MeshRenderer* renderer : contents.meshes) {
+    const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
+    collect(*renderer, filter ? filter->sharedMesh().get() : nullptr);
+  }
+  for (const SkinnedMeshRenderer* renderer : contents.skinnedMeshes) collect(*renderer, renderer->sharedMesh().get());
+  // Far to near.
+  std::stable_sort(_byDistance.begin(), _byDistance.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  _transparent.clear();
+  for (const auto& [distance, draw] : _byDistance) _transparent.push_back(draw);
 }
 
 void SceneRenderer::DrawFlatThings(const Camera& camera, const SceneContents& contents,

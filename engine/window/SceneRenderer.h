@@ -1,15 +1,18 @@
 #pragma once
 
 // Draws the world as a camera sees it: meshes lit by one fixed directional light (the sun, from
-// the upper left behind the viewer), then the transparent things far to near, then the flat
-// things (sprites, lines, trails, particles, text meshes) blended over them. It draws into the
+// the upper left behind the viewer), in instanced batches, then the transparent things far to
+// near, then the flat things (sprites, lines, trails, particles, text meshes) blended over them. It draws into the
 // bound framebuffer, which must be the screen's size, inside the camera's viewport.
+
+#include <utility>
+#include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/window/FontAtlas.h"
-#include "engine/window/GlProgram.h"
 #include "engine/window/GpuMeshCache.h"
 #include "engine/window/GpuTextureCache.h"
+#include "engine/window/LitMeshBatches.h"
 #include "engine/window/SceneContents.h"
 #include "engine/window/VertexBatch.h"
 
@@ -26,21 +29,17 @@ class SceneRenderer {
   static void ClearScreen();
 
  private:
-  struct MeshDraw {
-    const Renderer* renderer;
-    const Mesh* mesh;
-    Color color;
-    float distance;
-  };
-
-  void DrawMesh(const MeshDraw& draw, const glm::mat4& viewProjection);
+  void GatherMeshes(const Camera& camera, const SceneContents& contents);
   void DrawFlatThings(const Camera& camera, const SceneContents& contents, const glm::mat4& viewProjection);
 
-  GpuMeshCache& _meshes;
   GpuTextureCache& _textures;
   VertexBatch& _batch;
   const FontAtlas& _font;
-  GlProgram _lit;
+  LitMeshBatches _lit;
+  // This frame's meshes, kept from frame to frame so their room is allocated once.
+  std::vector<LitMeshDraw> _opaque;
+  std::vector<LitMeshDraw> _transparent;
+  std::vector<std::pair<float, LitMeshDraw>> _byDistance;
   // The soft disc every particle is drawn with.
   Texture2D _disc;
 };

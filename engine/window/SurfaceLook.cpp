@@ -5,12 +5,9 @@
 namespace engine {
 
 Color SurfaceColor(const Renderer& renderer) {
-  if (renderer.HasPropertyBlock()) {
-    MaterialPropertyBlock block;
-    renderer.GetPropertyBlock(block);
-    for (const char* property : {"_BaseColor", "_Color"}) {
-      if (block.HasColor(property)) return block.GetColor(property);
-    }
+  const MaterialPropertyBlock& block = renderer.propertyBlock();
+  for (const char* property : {"_BaseColor", "_Color"}) {
+    if (block.HasColor(property)) return block.GetColor(property);
   }
   const auto& material = renderer.sharedMaterial();
   if (!material) return Color::white;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/render/TextureRef.h"
+
 namespace brelmoss {
 
 class Player;
@@ -14,6 +16,9 @@ class AbilityParameters {
 
   // The key of every lookup and of the ability save record ("T_CLASSIC", "P_CLASSIC", ...).
   std::string Id;
+  // The power's pictures: the screens show IconNew, the old variant's match cards partly Icon.
+  engine::TextureRef Icon;
+  engine::TextureRef IconNew;
   std::string Name;
   // May hold placeholders that the kinds fill with the value at a level.
   std::string Description;
@@ -23,6 +28,8 @@ class AbilityParameters {
   template <class V>
   void Visit(V& v) {
     v("Id", Id);
+    v("Icon", Icon);
+    v("IconNew", IconNew);
     v("Name", Name);
     v("Description", Description);
     v("Price", Price);

@@ -8,6 +8,7 @@
 #include "game/match/balls/SkinnedBallParameters.h"
 #include "game/match/balls/TowerLimitedBallParameters.h"
 #include "game/match/towers/HeroSpeedParameters.h"
+#include "game/rewards/ItemTypes.h"
 
 namespace brelmoss {
 namespace {
@@ -34,8 +35,16 @@ void GameParameters::RegisterAssetTypes() {
   engine::Assets::RegisterType<AbilityParameters, TowerLimitedBallParameters>("TowerLimitedBallParameters");
   engine::Assets::RegisterType<brelmoss::TowerParameters, brelmoss::TowerParameters>("TowerParameters");
   engine::Assets::RegisterType<brelmoss::TowerParameters, HeroSpeedParameters>("HeroSpeedParameters");
+  // Fragment items name their power through the common base.
+  engine::Assets::RegisterType<AbilityParameters, brelmoss::BallParameters>("BallParameters");
+  engine::Assets::RegisterType<AbilityParameters, SkinnedBallParameters>("SkinnedBallParameters");
+  engine::Assets::RegisterType<AbilityParameters, LimitedBallParameters>("LimitedBallParameters");
+  engine::Assets::RegisterType<AbilityParameters, TowerLimitedBallParameters>("TowerLimitedBallParameters");
+  engine::Assets::RegisterType<AbilityParameters, brelmoss::TowerParameters>("TowerParameters");
+  engine::Assets::RegisterType<AbilityParameters, HeroSpeedParameters>("HeroSpeedParameters");
   engine::Assets::RegisterType<Achievement, Achievement>("Achievement");
   engine::Assets::RegisterType<Achievement, AchievementPixel>("AchievementPixel");
+  RegisterItemTypes();
 }
 
 std::shared_ptr<GameParameters> GameParameters::LoadPackaged() {

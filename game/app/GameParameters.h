@@ -10,6 +10,8 @@
 #include "game/home/World.h"
 #include "game/match/balls/BallParameters.h"
 #include "game/match/towers/TowerParameters.h"
+#include "game/rewards/ItemKinds.h"
+#include "game/rewards/LootboxParameters.h"
 
 namespace brelmoss {
 
@@ -36,6 +38,18 @@ class GameParameters {
       v("StartRD", StartRD);
       v("BuyRD", BuyRD);
       v("MaxBallPerFrame", MaxBallPerFrame);
+    }
+  };
+
+  // A chest kind's picture; declared for the designers, held by no field.
+  struct ChestIcons {
+    brelmoss::LootboxParameters::ChestType Type = brelmoss::LootboxParameters::ChestType::WOOD;
+    engine::TextureRef Icon;
+
+    template <class V>
+    void Visit(V& v) {
+      v("Type", Type);
+      v("Icon", Icon);
     }
   };
 
@@ -68,11 +82,19 @@ class GameParameters {
   std::vector<engine::AssetRef<brelmoss::BallParameters>> DefaultBallParameters;
   // Every ball power; the first two fill an empty loadout.
   std::vector<engine::AssetRef<brelmoss::BallParameters>> BallParameters;
+  // Lootboxes of the new and of the old variant; entry i is the lootbox of chest kind i.
+  std::vector<engine::AssetRef<brelmoss::LootboxParameters>> NewLootBoxParameters;
+  std::vector<engine::AssetRef<brelmoss::LootboxParameters>> LootboxParameters;
   int WoodChestQuantity = 5;
   int SilverChestQuantity = 10;
   int GoldChestQuantity = 15;
   // Currency reward of a won level.
   int CurrencyEarnedByLevel = 100;
+  // The item through which that currency is granted.
+  engine::AssetRef<ItemParameters> CurrencyItemParameters;
+  // Land pieces granted by chests.
+  engine::AssetRef<GroundItemParameters> GroundParameter;
+  std::vector<engine::AssetRef<GroundItemParameters>> BridgeParameters;
   BotParam OldBots;
   BotParam NewBots;
 
@@ -95,10 +117,15 @@ class GameParameters {
     v("TowerParameters", TowerParameters);
     v("DefaultBallParameters", DefaultBallParameters);
     v("BallParameters", BallParameters);
+    v("NewLootBoxParameters", NewLootBoxParameters);
+    v("LootboxParameters", LootboxParameters);
     v("WoodChestQuantity", WoodChestQuantity);
     v("SilverChestQuantity", SilverChestQuantity);
     v("GoldChestQuantity", GoldChestQuantity);
     v("CurrencyEarnedByLevel", CurrencyEarnedByLevel);
+    v("CurrencyItemParameters", CurrencyItemParameters);
+    v("GroundParameter", GroundParameter);
+    v("BridgeParameters", BridgeParameters);
     v("OldBots", OldBots);
     v("NewBots", NewBots);
   }

@@ -16,7 +16,8 @@ namespace brelmoss {
 
 // The hand-over between the home scene and the match. The home scene fills in the opponents of the
 // next match, which keep their values until the next preparation; the match publishes its players.
-// The players are weak references: once the match scene is gone they read as empty.
+// The players are weak references: once the match scene is gone they read as empty. Everything here
+// goes back to its start with Engine::Reset, as the objects do.
 struct GameReferences {
   // One prepared opponent.
   struct BotDatas {
@@ -51,10 +52,10 @@ struct GameReferences {
 
   // The match player of that id while the match lasts; nullptr when none was published or the
   // match is over.
-  static Player* FindPlayer(int id) {
-    auto found = PlayerById.find(id);
-    return found == PlayerById.end() ? nullptr : found->second.get();
-  }
+  static Player* FindPlayer(int id);
+
+  // Everything back to its start; Engine::Reset calls it.
+  static void Reset();
 };
 
 }  // namespace brelmoss

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <mutex>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/ObjectHandle.h"
 #include "engine/core/Ref.h"
 
 namespace brelmoss {
@@ -22,14 +23,18 @@ class SingletonMB : public engine::MonoBehaviour {
   // The live manager of type T, or nullptr when none is loaded; the lookup never creates one.
   // The manager found is kept until its object is destroyed (for example with its scene), so the
   // next call after a scene change finds the new scene's manager. A search that meets more than one
-  // manager warns and returns the first found. Copies going away this frame are never found.
+  // manager on an active object warns and returns the first made. Copies going away this frame are
+  // never found. A search reads only the managers of type T: each joins the list when it is made
+  // and leaves it at its OnDestroy.
   static T* Instance() {
-    std::lock_guard<std::mutex> hold(Lock());
     if (T* cached = Cached(); cached && !cached->isDestroyPending()) return cached;
+    std::vector<engine::ObjectHandle>& made = Made();
+    std::erase_if(made, [](engine::ObjectHandle manager) { return !engine::ObjectRegistry::Resolve(manager); });
     T* first = nullptr;
     int count = 0;
-    for (T* candidate : engine::Object::FindObjectsOfType<T>()) {
-      if (candidate->isDestroyPending()) continue;
+    for (engine::ObjectHandle manager : made) {
+      auto* candidate = static_cast<T*>(engine::ObjectRegistry::Resolve(manager));
+      if (candidate->isDestroyPending() || !candidate->gameObject()->activeInHierarchy()) continue;
       if (!first) first = candidate;
       ++count;
     }
@@ -45,23 +50,37 @@ class SingletonMB : public engine::MonoBehaviour {
   }
 
  protected:
-  SingletonMB() = default;
-  SingletonMB(const SingletonMB&) = default;
+  SingletonMB() { Join(); }
+  SingletonMB(const SingletonMB& other) : engine::MonoBehaviour(other) { Join(); }
+
+  // Replaces the cached manager that Instance() answers with while it lives.
+  static void SetInstance(T* manager) { Cached() = manager; }
+
+  // Set once the application quits; no lookup depends on it.
+  static inline bool _isQuitting = false;
 
   // Runs when the manager's object is destroyed; managers put their clean-up here.
   virtual void OnDestroySpecific() {}
 
-  void OnDestroy() final { OnDestroySpecific(); }
+  void OnDestroy() final {
+    std::erase(Made(), handle());
+    OnDestroySpecific();
+  }
+  // A manager that handles the quit itself calls this first.
+  void OnApplicationQuit() override { _isQuitting = true; }
 
  private:
+  // Only the handle is taken here: the T part of the object is not built yet.
+  void Join() { Made().push_back(handle()); }
+
   static engine::Ref<T>& Cached() {
     static engine::Ref<T> cached;
     return cached;
   }
-  // The game runs on one thread; the lock keeps the lookup whole should that ever change.
-  static std::mutex& Lock() {
-    static std::mutex lock;
-    return lock;
+  // Every manager of type T made and not yet destroyed, in the order they were made.
+  static std::vector<engine::ObjectHandle>& Made() {
+    static std::vector<engine::ObjectHandle> made;
+    return made;
   }
 };
 

@@ -12,11 +12,14 @@
 
 namespace brelmoss {
 
+class RewardData;
+
 // The persistent owner of the remote configuration: when its object starts it loads the sheets
 // (within that start in local-only mode, on later frames when they are fetched), and every
 // subsystem reads them through GetAll and GetElement. The first copy survives scene loads; a
 // later copy destroys its own object on waking, so one load runs per process. The manager is
-// found through SingletonMB<DataManager>::Instance().
+// found through SingletonMB<DataManager>::Instance(). When the load completes it builds the reward
+// tables once.
 class DataManager : public SingletonMB<DataManager> {
  public:
   // The stored sheet of row type T, rows in file order; nullptr while that sheet is not loaded.
@@ -37,15 +40,25 @@ class DataManager : public SingletonMB<DataManager> {
     return nullptr;
   }
 
+  // The reward tables of the registered manager; nullptr until its sheet load has completed.
+  static const RewardData* RewardInfos();
+
+  DataManager();
+  ~DataManager() override;
+
  protected:
   void Awake() override;
   void Start() override;
 
  private:
+  // The load's completion: builds the reward tables from the sheets as loaded now.
+  void OnLoaded();
+
   // The first copy, which later copies test for on waking.
   static engine::Ref<DataManager>& Registered();
 
   std::unique_ptr<RemoteConfigModel> _cfg;
+  std::unique_ptr<RewardData> _rewardInfos;
 };
 
 }  // namespace brelmoss

@@ -34,11 +34,28 @@ std::string Report(const std::vector<std::string>& notes, const std::string& err
 
 }  // namespace
 
-std::string ModelProcessor::ProcessConfigModelData(const std::string& text) {
-  RegisterGameRowTypes();
+namespace {
+
+// The file's sheets, or the error of a text that is no sheet file.
+std::string ParseFile(const std::string& text, Json& file) {
   if (text.empty()) return "No data to process";
-  Json file = engine::json::Parse(text);
+  file = engine::json::Parse(text);
   if (file.is_discarded() || !file.is_array()) return "Data to process empty or invalid";
+  return "";
+}
+
+}  // namespace
+
+std::string ModelProcessor::CheckConfigModelData(const std::string& text) {
+  Json file;
+  return ParseFile(text, file);
+}
+
+std::string ModelProcessor::ProcessConfigModelData(const std::string& text, bool* stored) {
+  if (stored) *stored = false;
+  RegisterGameRowTypes();
+  Json file;
+  if (std::string error = ParseFile(text, file); !error.empty()) return error;
 
   std::vector<std::string> notes;
   for (Json& sheet : file) {
@@ -61,6 +78,7 @@ std::string ModelProcessor::ProcessConfigModelData(const std::string& text) {
 
   std::string error;
   sheets::SheetStore::ResolveAll(error);
+  if (stored) *stored = error.empty();
   return Report(notes, error);
 }
 

@@ -21,8 +21,13 @@ class ModelProcessor {
   // same row type, then resolves the references of the whole store. Returns "" on success, else
   // one line per problem: first every cell that kept its column default because it did not
   // convert, then the error that stopped the file (the sheets before it stay stored; the failing
-  // sheet and the rest of the file are not).
-  static std::string ProcessConfigModelData(const std::string& text);
+  // sheet and the rest of the file are not). `stored`, when given, is set to whether the whole file
+  // was stored and resolved, so that any text returned holds only cell notes.
+  static std::string ProcessConfigModelData(const std::string& text, bool* stored = nullptr);
+
+  // Whether `text` is a sheet file at all, a JSON array as ProcessConfigModelData takes it, without
+  // binding or storing anything: "" when it is, else the error ProcessConfigModelData would give.
+  static std::string CheckConfigModelData(const std::string& text);
 
   // The stored table of row type T, rows in file order; nullptr when no sheet of T is stored.
   template <sheets::RowType T>

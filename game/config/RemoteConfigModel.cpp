@@ -13,6 +13,8 @@ using engine::json::Json;
 
 // The fetch of one file or index is given up after this long.
 constexpr double FetchTimeoutSeconds = 3;
+// A sheet file or index larger than this is no configuration of ours.
+constexpr std::size_t MaxFetchBytes = 8 * 1024 * 1024;
 
 constexpr const char* JsonExtension = ".json";
 
@@ -105,15 +107,23 @@ void RemoteConfigModel::UpdateFile(std::size_t index, std::function<void()> done
   }
   GetURLHelper(_adminData->GetS3Path(engine::Application::isDebugBuild()) + file,
                [this, index, file, markCurrent, done = std::move(done)](std::string text) mutable {
-                 // An empty text is a failed fetch: the older copy stays, and is not marked current.
-                 if (!text.empty() && engine::Files::WriteText(CachedFile(file), text)) markCurrent();
+                 // An empty text is a failed fetch, logged already; a text that is no sheet file would
+                 // replace a good copy with one that loads nothing. Either way the older copy stays
+                 // and is not marked current, so the next start fetches the file again.
+                 if (text.empty()) return UpdateFile(index + 1, std::move(done));
+                 if (std::string error = ModelProcessor::CheckConfigModelData(text); !error.empty()) {
+                   engine::Debug::LogWarning("Remote config file " + file + " from the server does not parse (" +
+                                             error + "); keeping the cached copy");
+                 } else if (engine::Files::WriteText(CachedFile(file), text)) {
+                   markCurrent();
+                 }
                  UpdateFile(index + 1, std::move(done));
                });
 }
 
 void RemoteConfigModel::GetURLHelper(const std::string& url, std::function<void(std::string)> onText) {
   _fetch = platform::HttpClient::Shared().Send(
-      platform::HttpRequest::Get(url, FetchTimeoutSeconds),
+      platform::HttpRequest::Get(url, FetchTimeoutSeconds, MaxFetchBytes),
       [url, onText = std::move(onText)](const platform::HttpResponse& response) {
         if (!response.isNetworkError && !response.isHttpError) return onText(response.Text());
         engine::Debug::LogWarning("URL error: url=" + url +
@@ -127,10 +137,12 @@ void RemoteConfigModel::LoadTheModel(const std::vector<std::string>& files) {
   ModelProcessor::InitConfigModelData();
   bool everyFileParsed = _adminData.has_value();
   for (const std::string& file : files) {
-    std::string result = ModelProcessor::ProcessConfigModelData(GetModelDataFromCache(file));
+    bool stored = false;
+    std::string result = ModelProcessor::ProcessConfigModelData(GetModelDataFromCache(file), &stored);
     if (result.empty()) continue;
-    engine::Debug::LogError("Remote config file " + file + " did not load: " + result);
     everyFileParsed = false;
+    engine::Debug::LogError("Remote config file " + file +
+                            (stored ? " loaded, but some cells kept their column defaults: " : " did not load: ") + result);
   }
   Initialised = everyFileParsed;
   if (OnComplete) OnComplete();

@@ -57,6 +57,8 @@ class LoginManager : public engine::MonoBehaviour {
   void OnLoginFailed();
   // Waits for the A/B values, then WaitForAnimationToEnd.
   void LoadGame();
+  // The button of a terms screen that the login no longer shows: it goes on as LoadGame does.
+  void ShowTermsAndConditions() { LoadGame(); }
   // Runs StartGame on the next frame.
   void WaitForAnimationToEnd();
   // Plays the transition, then loads NextScene().

@@ -1,11 +1,25 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/math/Vector2.h"
 #include "engine/render/TextureRef.h"
+#include "game/rewards/ItemQuantity.h"
 
 namespace brelmoss {
+
+// What clearing a level grants in the old variant, listed on its level start panel.
+struct MapReward {
+  std::vector<ItemQuantity> FirstTimeRewards;
+  std::vector<ItemQuantity> ReclearRewards;
+
+  template <class V>
+  void Visit(V& v) {
+    v("FirstTimeRewards", FirstTimeRewards);
+    v("ReclearRewards", ReclearRewards);
+  }
+};
 
 // A level: its board as a picture with one pixel per cell, and its place on the home map.
 class Map {
@@ -18,6 +32,7 @@ class Map {
   int maxPlayerCount = 0;
   // Place of the level's tile inside its world on the home map: x and depth.
   engine::Vector2 offset;
+  MapReward rewards;
 
   template <class V>
   void Visit(V& v) {
@@ -25,6 +40,7 @@ class Map {
     v("mapTexture", mapTexture);
     v("maxPlayerCount", maxPlayerCount);
     v("offset", offset);
+    v("rewards", rewards);
   }
 };
 

@@ -56,6 +56,12 @@ void AddUnlocked(std::vector<InventorySaveData::SkinData>& owned, const std::vec
 }  // namespace
 
 void SkinManager::Start() {
+  // A content scene started cold, before the application object exists, goes to its login at
+  // once; nothing here must stop it.
+  if (!App::Instance()) {
+    engine::Debug::LogError("SkinManager: no App, skins not prepared");
+    return;
+  }
   const GameParameters& parameters = App::Parameters();
   AchievementManager* achievements = AchievementManager::Instance();
   ColorManager* colors = SingletonMB<ColorManager>::Instance();

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/Assert.h"
+
 namespace brelmoss {
 
 // A width × height grid of values indexed [x, y], x along world x and y along world z.
@@ -24,7 +26,10 @@ class CellGrid {
   const T& operator()(int x, int y) const { return _values[Index(x, y)]; }
 
  private:
-  std::size_t Index(int x, int y) const { return static_cast<std::size_t>(x) * _height + y; }
+  std::size_t Index(int x, int y) const {
+    ENGINE_ASSERT(Contains(x, y), "a cell index lies inside its grid");
+    return static_cast<std::size_t>(x) * _height + y;
+  }
 
   int _width = 0;
   int _height = 0;

@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/data/LoginChecker.h"
+#include "game/scenes/MetaManagers.h"
 
 namespace brelmoss {
 namespace {
@@ -62,9 +63,15 @@ void Build(const char* sceneName) {
 
 }  // namespace
 
-void ContentScenes::BuildHome() { Build<LoginChecker>(Home); }
+void ContentScenes::BuildHome() {
+  MetaManagers::Add();
+  Build<LoginChecker>(Home);
+}
 
-void ContentScenes::BuildHomeNew() { Build<LoginChecker>(HomeNew); }
+void ContentScenes::BuildHomeNew() {
+  MetaManagers::Add();
+  Build<LoginChecker>(HomeNew);
+}
 
 void ContentScenes::BuildBuilder() { Build<LoginCheckerDebug>(Builder); }
 

@@ -9,13 +9,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/events/EventSystem.h"
-#include "engine/ui/events/GraphicRaycaster.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/app/App.h"
 #include "game/app/UINetworkError.h"
@@ -28,6 +25,7 @@
 #include "game/data/NakamaLogin.h"
 #include "game/data/NakamaPlayerData.h"
 #include "game/scenes/prefabs/LoginPrefabs.h"
+#include "game/scenes/ui/UIKit.h"
 #include "game/shop/IAPManager.h"
 #include "game/shop/PurchaseManager.h"
 
@@ -41,47 +39,6 @@ using engine::Vector2;
 using engine::Vector3;
 
 constexpr const char* kTitle = "BRELMOSS";
-const Vector2 kReferenceResolution{1080.0f, 1920.0f};
-
-// A UI element under `parent`, anchored between anchorMin and anchorMax.
-RectTransform* Element(const std::string& name, engine::Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
-                       Vector2 position = {}, Vector2 size = {}) {
-  GameObject* object = GameObject::Create<RectTransform>(name);
-  auto* rect = static_cast<RectTransform*>(object->transform());
-  rect->SetParent(parent, false);
-  rect->SetAnchorMin(anchorMin);
-  rect->SetAnchorMax(anchorMax);
-  rect->SetAnchoredPosition(position);
-  rect->SetSizeDelta(size);
-  return rect;
-}
-
-RectTransform* Stretched(const std::string& name, engine::Transform* parent) {
-  return Element(name, parent, {0.0f, 0.0f}, {1.0f, 1.0f});
-}
-
-engine::Text* Label(RectTransform* rect, const std::string& text, int fontSize, const Color& color) {
-  auto* label = rect->gameObject()->AddComponent<engine::Text>();
-  label->SetText(text);
-  label->SetFontSize(fontSize);
-  label->SetColor(color);
-  label->SetAlignment(engine::TextAnchor::MiddleCenter);
-  return label;
-}
-
-// A screen-space canvas scaled to the portrait reference resolution.
-RectTransform* ScreenCanvas(const std::string& name, int sortingOrder) {
-  GameObject* object = GameObject::Create<RectTransform>(name);
-  auto* canvas = object->AddComponent<engine::Canvas>();
-  canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
-  canvas->SetSortingOrder(sortingOrder);
-  auto* scaler = object->AddComponent<engine::CanvasScaler>();
-  scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution(kReferenceResolution);
-  scaler->SetMatchWidthOrHeight(0.5f);
-  object->AddComponent<engine::GraphicRaycaster>();
-  return static_cast<RectTransform*>(object->transform());
-}
 
 void PersistentManagers(platform::Backend& backend) {
   GameObject::Create("App")->AddComponent<App>();
@@ -94,24 +51,23 @@ void PersistentManagers(platform::Backend& backend) {
 
 // The popup of the login's connection failures: a shade, and a panel with the message and OK.
 void NetworkErrorPopup() {
-  RectTransform* canvas = ScreenCanvas("UINetworkError", 100);
+  RectTransform* canvas = UIKit::ScreenCanvas("UINetworkError", 100);
   auto* popup = canvas->gameObject()->AddComponent<UINetworkError>();
 
-  RectTransform* root = Stretched("Popup", canvas);
-  RectTransform* shade = Stretched("Background", root);
+  RectTransform* root = UIKit::Stretched("Popup", canvas);
+  RectTransform* shade = UIKit::Stretched("Background", root);
   auto* background = shade->gameObject()->AddComponent<engine::Image>();
   background->SetColor(Color(0.0f, 0.0f, 0.0f, 0.0f));
 
-  RectTransform* panel = Element("Container", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -400.0f}, {860.0f, 560.0f});
-  panel->gameObject()->AddComponent<engine::Image>()->SetColor(Color(0.98f, 0.96f, 0.9f, 1.0f));
-  RectTransform* message = Element("Message", panel, {0.0f, 0.35f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {-80.0f, -40.0f});
-  engine::Text* messageText = Label(message, "", 44, Color(0.2f, 0.16f, 0.12f, 1.0f));
+  RectTransform* panel = UIKit::Centered("Container", root, {0.0f, -400.0f}, {860.0f, 560.0f});
+  UIKit::Panel(panel, UIKit::PanelCream);
+  RectTransform* message =
+      UIKit::Element("Message", panel, {0.0f, 0.35f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {-80.0f, -40.0f});
+  engine::Text* messageText = UIKit::Label(message, "", UIKit::BodySize, UIKit::DarkText);
 
-  RectTransform* ok = Element("OK", panel, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 110.0f}, {360.0f, 130.0f});
-  ok->gameObject()->AddComponent<engine::Image>()->SetColor(Color(0.99f, 0.82f, 0.0f, 1.0f));
-  auto* button = ok->gameObject()->AddComponent<engine::Button>();
+  RectTransform* ok = UIKit::Element("OK", panel, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 120.0f}, {420.0f, 150.0f});
+  engine::Button* button = UIKit::RoleButton(ok, UIKit::Role::Go, "OK");
   button->onClick.AddPersistentListener(popup, &UINetworkError::CALLBACK_BUTTON_Ok);
-  Label(Stretched("Text", ok), "OK", 56, Color(0.2f, 0.16f, 0.12f, 1.0f));
 
   popup->references = {root->gameObject(), background, panel, messageText};
   root->gameObject()->SetActive(false);
@@ -119,12 +75,12 @@ void NetworkErrorPopup() {
 
 // The panel that slides in from the right before the next scene loads.
 UITransition* TransitionPanel(engine::Transform* canvas) {
-  RectTransform* root = Stretched("UITransition", canvas);
+  RectTransform* root = UIKit::Stretched("UITransition", canvas);
   auto* transition = root->gameObject()->AddComponent<UITransition>();
-  RectTransform* panel = Stretched("Container", root);
+  RectTransform* panel = UIKit::Stretched("Container", root);
   panel->gameObject()->AddComponent<engine::Image>()->SetColor(Color(0.13f, 0.11f, 0.2f, 1.0f));
   transition->references.container = panel;
-  transition->startPosition = Vector3(kReferenceResolution.x, 0.0f, 0.0f);
+  transition->startPosition = Vector3(UIKit::ReferenceResolution.x, 0.0f, 0.0f);
   transition->endPosition = Vector3(0.0f, 0.0f, 0.0f);
   root->gameObject()->SetActive(false);
   return transition;
@@ -178,12 +134,14 @@ void BuildLogin(platform::Backend& backend) {
   camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
   camera->SetBackgroundColor(Color(0.36f, 0.55f, 0.86f, 1.0f));
 
-  RectTransform* canvas = ScreenCanvas("Canvas", 0);
+  RectTransform* canvas = UIKit::ScreenCanvas("Canvas", 0);
   std::vector<engine::Ref<engine::Text>> status;
-  status.emplace_back(Label(Element("Status", canvas, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 260.0f}, {800.0f, 120.0f}),
-                            "Loading", 64, Color::white));
-  engine::Text* version = Label(
-      Element("Version", canvas, {1.0f, 0.0f}, {1.0f, 0.0f}, {-120.0f, 60.0f}, {200.0f, 60.0f}), "", 32, Color::white);
+  status.emplace_back(UIKit::WhiteLabel(
+      UIKit::Element("Status", canvas, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 260.0f}, {800.0f, 120.0f}), "Loading",
+      UIKit::TitleSize));
+  engine::Text* version =
+      UIKit::WhiteLabel(UIKit::Element("Version", canvas, {1.0f, 0.0f}, {1.0f, 0.0f}, {-160.0f, 80.0f}, {240.0f, 60.0f}),
+                        "", UIKit::SmallSize);
 
   auto* login = GameObject::Create("LoginManager")->AddComponent<Controller>();
   login->references.loginStatusText = status;

@@ -22,10 +22,6 @@ HttpResponse NotSent(const std::string& why) {
 
 bool Succeeded(const HttpResponse& response) { return !response.isNetworkError && !response.isHttpError; }
 
-void LogFailure(const std::string& name, const std::string& why) {
-  engine::Debug::LogError("Backend: " + name + " failed: " + why);
-}
-
 std::string ObjectName(const ObjectId& id) { return id.collection + "/" + id.key; }
 
 }  // namespace
@@ -33,6 +29,11 @@ std::string ObjectName(const ObjectId& id) { return id.collection + "/" + id.key
 NakamaBackend::NakamaBackend(NakamaSettings settings, BackendClock clock)
     : Backend(std::move(clock)), _settings(std::move(settings)) {
   while (!_settings.serverUrl.empty() && _settings.serverUrl.back() == '/') _settings.serverUrl.pop_back();
+}
+
+// The server's words may echo our request: never the key or the session into the log.
+void NakamaBackend::LogFailure(const std::string& name, const std::string& why) const {
+  engine::Debug::LogError("Backend: " + name + " failed: " + nakama::ForLog(why, {_settings.serverKey, _token}));
 }
 
 // Dropping the operations cancels them: no completion runs after this.
@@ -159,7 +160,7 @@ void NakamaBackend::OnRenewed(const HttpResponse& response) {
 
 void NakamaBackend::ReadAccount(AccountCompletion done) {
   Call call{HttpMethod::Get, ACCOUNT, {}, "account read", nullptr};
-  call.handle = [done](const HttpResponse& response) {
+  call.handle = [this, done](const HttpResponse& response) {
     AccountResult result;
     std::string error = nakama::ErrorText(response);
     if (Succeeded(response)) {
@@ -176,7 +177,7 @@ void NakamaBackend::ReadAccount(AccountCompletion done) {
 
 void NakamaBackend::UpdateDisplayName(const std::string& displayName, DoneCompletion done) {
   Call call{HttpMethod::Put, ACCOUNT, nakama::UpdateAccountBody(displayName), "display name update", nullptr};
-  call.handle = [done](const HttpResponse& response) {
+  call.handle = [this, done](const HttpResponse& response) {
     bool ok = Succeeded(response);
     if (!ok) LogFailure("display name update", nakama::ErrorText(response));
     if (done) done(ok);
@@ -188,7 +189,7 @@ void NakamaBackend::ReadObject(const ObjectId& id, ReadCompletion done) {
   std::string name = "read of " + ObjectName(id);
   std::string owner = id.owner == ObjectOwner::Player ? _userId : std::string();
   Call call{HttpMethod::Post, STORAGE, nakama::ReadObjectsBody(id, owner), name, nullptr};
-  call.handle = [id, name, done](const HttpResponse& response) {
+  call.handle = [this, id, name, done](const HttpResponse& response) {
     ReadResult result;
     std::string error = nakama::ErrorText(response);
     if (Succeeded(response)) {

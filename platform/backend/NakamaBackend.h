@@ -64,6 +64,8 @@ class NakamaBackend final : public Backend {
   // Takes the session out of an authentication answer; nothing (logged) when there is none.
   std::optional<nakama::Session> TakeSession(const HttpResponse& response);
   void FetchStoredCopy(const ObjectWrite& write, WriteCompletion done);
+  // Logs "Backend: <name> failed: <why>", the server key and the session token taken out of `why`.
+  void LogFailure(const std::string& name, const std::string& why) const;
 
   NakamaSettings _settings;
   // Declared first so it outlives the operations it started.

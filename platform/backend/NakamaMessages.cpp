@@ -1,5 +1,7 @@
 #include "platform/backend/NakamaMessages.h"
 
+#include <algorithm>
+
 #include "engine/io/JsonParse.h"
 #include "engine/io/JsonRecord.h"
 #include "platform/backend/Base64.h"
@@ -150,6 +152,26 @@ std::string ErrorText(const HttpResponse& response) {
     if (std::optional<std::string> message = StringAt(*json, "error")) return *message;
   }
   return response.error.empty() ? "HTTP " + std::to_string(response.responseCode) : response.error;
+}
+
+std::string ForLog(std::string text, const std::vector<std::string>& secrets) {
+  constexpr std::size_t kMaxLoggedChars = 200;
+  const std::string kHidden = "[hidden]";
+  std::vector<std::string> forms;
+  for (const std::string& secret : secrets) {
+    if (secret.empty()) continue;
+    forms.push_back(Base64Encode(secret + ":"));
+    forms.push_back(Base64Encode(secret));
+    forms.push_back(secret);
+  }
+  // The longest forms first, so a form inside another one never leaves the rest of that behind.
+  std::sort(forms.begin(), forms.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  for (const std::string& form : forms) {
+    for (std::size_t at = text.find(form); at != std::string::npos; at = text.find(form, at + kHidden.size())) {
+      text.replace(at, form.size(), kHidden);
+    }
+  }
+  return engine::json::ExcerptText(text, kMaxLoggedChars);
 }
 
 }  // namespace platform::nakama

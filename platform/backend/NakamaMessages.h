@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/backend/BackendTypes.h"
 #include "platform/web/HttpResponse.h"
@@ -40,5 +41,11 @@ std::optional<std::string> ParseWriteAcks(const std::string& body, std::string& 
 bool IsVersionConflict(const HttpResponse& response);
 // The server's own words for a failed call when it gave any, else the transfer's error.
 std::string ErrorText(const HttpResponse& response);
+
+// A server's text made fit for the log: every secret (the server key, the session token) is
+// removed, as it stands and in the base64 forms a request carries it in ("key:" of basic
+// authentication included), and the rest is cut short. A server that echoes our request's headers
+// in its errors would otherwise have them logged.
+std::string ForLog(std::string text, const std::vector<std::string>& secrets);
 
 }  // namespace platform::nakama

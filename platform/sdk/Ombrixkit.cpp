@@ -9,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Dispatcher.h"
+#include "engine/core/Engine.h"
 #include "engine/io/Files.h"
 #include "engine/io/PlayerPrefs.h"
 #include "platform/sdk/RecordFile.h"
@@ -44,6 +45,9 @@ struct SdkState {
 
 SdkState& State() {
   static SdkState state;
+  // The delegate is a component of the game's: it goes with the engine's objects.
+  [[maybe_unused]] static const int resetHook =
+      engine::Engine::AddHook(engine::EngineHook::Reset, [] { state.purchaseDelegate = nullptr; });
   return state;
 }
 

@@ -24,7 +24,14 @@ void InitCurlOnce() {
 }
 
 std::size_t ReceiveBody(char* data, std::size_t size, std::size_t count, void* user) {
-  static_cast<HttpTransfer*>(user)->response.body.append(data, size * count);
+  auto* transfer = static_cast<HttpTransfer*>(user);
+  const std::size_t limit = transfer->request.maxBodyBytes;
+  if (limit > 0 && transfer->response.body.size() + size * count > limit) {
+    // Taking less than offered makes curl stop the transfer.
+    transfer->bodyTooLarge = true;
+    return 0;
+  }
+  transfer->response.body.append(data, size * count);
   return size * count;
 }
 
@@ -80,6 +87,8 @@ CURLcode Configure(HttpTransfer& transfer) {
   if (request.timeoutSeconds > 0) {
     set(CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(request.timeoutSeconds * 1000.0)));
   }
+  // A declared length past the limit is refused before the body comes.
+  if (request.maxBodyBytes > 0) set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
 
   if (request.method == HttpMethod::Get) {
     set(CURLOPT_HTTPGET, 1L);
@@ -190,7 +199,10 @@ void HttpClient::Finish(const std::shared_ptr<HttpTransfer>& running, CURLcode r
   curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &response.responseCode);
   response.isNetworkError = result != CURLE_OK;
   response.isHttpError = response.responseCode >= 400;
-  if (response.isNetworkError) {
+  if (transfer->bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+    response.body.clear();
+    response.error = "the answer is larger than " + std::to_string(transfer->request.maxBodyBytes) + " bytes";
+  } else if (response.isNetworkError) {
     response.error = transfer->errorBuffer[0] ? transfer->errorBuffer : curl_easy_strerror(result);
   } else if (response.isHttpError) {
     response.error =

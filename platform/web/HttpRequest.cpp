@@ -4,10 +4,11 @@
 
 namespace platform {
 
-HttpRequest HttpRequest::Get(std::string url, double timeoutSeconds) {
+HttpRequest HttpRequest::Get(std::string url, double timeoutSeconds, std::size_t maxBodyBytes) {
   HttpRequest request;
   request.url = std::move(url);
   request.timeoutSeconds = timeoutSeconds;
+  request.maxBodyBytes = maxBodyBytes;
   return request;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace platform {
@@ -21,10 +22,13 @@ struct HttpRequest {
   std::string headerValue;
   // Whole-transfer limit in seconds; 0 waits as long as the server takes.
   double timeoutSeconds = 0;
+  // Largest body taken; a longer one ends the transfer as a network error, its body dropped.
+  // 0 takes any size.
+  std::size_t maxBodyBytes = 0;
   // The body is decoded into HttpResponse::texture when the transfer succeeds.
   bool expectPicture = false;
 
-  static HttpRequest Get(std::string url, double timeoutSeconds = 0);
+  static HttpRequest Get(std::string url, double timeoutSeconds = 0, std::size_t maxBodyBytes = 0);
   static HttpRequest GetPicture(std::string url, double timeoutSeconds = 0);
   static HttpRequest Put(std::string url, std::string body, std::string contentType = {});
   static HttpRequest Post(std::string url, std::string body, std::string contentType = {});

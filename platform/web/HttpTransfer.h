@@ -36,6 +36,8 @@ struct HttpTransfer {
   curl_slist* headers = nullptr;
   // The last status line seen, for the text of an HTTP error.
   std::string statusLine;
+  // The body went past the request's maxBodyBytes; the transfer was stopped.
+  bool bodyTooLarge = false;
   char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 

@@ -48,6 +48,13 @@ std::string Read(const std::string& path) {
   return text.str();
 }
 
+TEST(HeadlessRunTest, ADataFolderThatCannotBeWrittenEndsTheRunWithAReason) {
+  testing_support::TempDir folder;
+  EXPECT_EQ(RunBrelmoss("--headless --frames 5 --data-dir /proc/self", folder).status, 1);
+  EXPECT_NE(Read(folder.Str() + "/stderr.txt").find("The data folder /proc/self cannot be written"), std::string::npos)
+      << Read(folder.Str() + "/stderr.txt");
+}
+
 TEST(HeadlessRunTest, SixtyFramesWithoutADisplayEndInAScreenshotOfTheGame) {
   testing_support::TempDir folder;
   std::string picturePath = folder.Str() + "/out.png";

@@ -13,6 +13,8 @@ EngineTest::EngineTest() {
 }
 
 EngineTest::~EngineTest() {
+  // Whatever a case did, the engine's stores must still agree with themselves.
+  EXPECT_TRUE(engine::Engine::Validate()) << "an engine self-check failed; see the logged errors";
   // Objects go before the folder they may have written into.
   engine::Engine::Reset();
   engine::Application::SetPersistentDataPath("");

@@ -58,12 +58,24 @@ GameObject* BuildStar() {
   return model;
 }
 
+GameObject* BuildBowling() {
+  GameObject* model = engine::CreatePrimitive(PrimitiveType::Sphere);
+  model->SetName(BallSkinPrefabs::Bowling);
+  const Vector3 holes[] = {{-0.12f, 0.38f, 0.24f}, {0.12f, 0.38f, 0.24f}, {0.0f, 0.22f, 0.40f}};
+  for (const Vector3& hole : holes) {
+    GameObject* finger = Child(model, PrimitiveType::Sphere, "Hole", hole, {0.14f, 0.14f, 0.14f});
+    finger->GetComponent<engine::MeshRenderer>()->material()->SetColor(kPip);
+  }
+  return model;
+}
+
 }  // namespace
 
 void BallSkinPrefabs::Register() {
   engine::Prefabs::Register(Plain, BuildPlain);
   engine::Prefabs::Register(Dice, BuildDice);
   engine::Prefabs::Register(Star, BuildStar);
+  engine::Prefabs::Register(Bowling, BuildBowling);
 }
 
 }  // namespace brelmoss

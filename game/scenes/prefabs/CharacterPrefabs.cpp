@@ -27,6 +27,8 @@ constexpr Color kCloth{0.93f, 0.91f, 0.86f, 1.0f};
 constexpr Color kSteel{0.72f, 0.75f, 0.80f, 1.0f};
 constexpr Color kMetal{0.55f, 0.58f, 0.62f, 1.0f};
 constexpr Color kLamp{0.95f, 0.25f, 0.20f, 1.0f};
+constexpr Color kRobe{0.25f, 0.22f, 0.55f, 1.0f};
+constexpr Color kBeard{0.92f, 0.92f, 0.95f, 1.0f};
 
 constexpr Vector3 Uniform(float scale) { return {scale, scale, scale}; }
 
@@ -103,12 +105,25 @@ GameObject* BuildRobot() {
   return figure.root;
 }
 
+// A hat of three narrowing discs stands for the cone the primitives lack.
+GameObject* BuildWizard() {
+  Figure figure = Begin(CharacterPrefabs::Wizard, kRobe);
+  figure.Part("Head", PrimitiveType::Sphere, {0.0f, 0.62f, 0.0f}, Uniform(0.34f), kSkin, false);
+  figure.Eyes(0.66f, 0.15f);
+  figure.Part("Beard", PrimitiveType::Sphere, {0.0f, 0.52f, 0.12f}, {0.22f, 0.20f, 0.12f}, kBeard, false);
+  figure.Part("Brim", PrimitiveType::Cylinder, {0.0f, 0.77f, 0.0f}, {0.46f, 0.02f, 0.46f}, kRobe, true);
+  figure.Part("Hat", PrimitiveType::Cylinder, {0.0f, 0.86f, 0.0f}, {0.26f, 0.08f, 0.26f}, kRobe, true);
+  figure.Part("Hat Tip", PrimitiveType::Cylinder, {0.0f, 0.99f, 0.0f}, {0.12f, 0.06f, 0.12f}, kRobe, true);
+  return figure.root;
+}
+
 }  // namespace
 
 void CharacterPrefabs::Register() {
   engine::Prefabs::Register(Default, BuildDefault);
   engine::Prefabs::Register(Knight, BuildKnight);
   engine::Prefabs::Register(Robot, BuildRobot);
+  engine::Prefabs::Register(Wizard, BuildWizard);
 }
 
 }  // namespace brelmoss

@@ -10,6 +10,7 @@ struct CharacterPrefabs {
   static constexpr const char* Default = "Character Default";
   static constexpr const char* Knight = "Character Knight";
   static constexpr const char* Robot = "Character Robot";
+  static constexpr const char* Wizard = "Character Wizard";
 
   static void Register();
 };

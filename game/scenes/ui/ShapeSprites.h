@@ -11,6 +11,11 @@ namespace brelmoss {
 struct ShapeSprites {
   // A disc with a soft edge, 128 pixels across, pivot at its centre.
   static std::shared_ptr<engine::Sprite> Disc();
+  // A rounded rectangle with corners of CornerRadius pixels, sliced at the corners (its border is
+  // CornerRadius on every side), for panels and buttons of any size on a Sliced image.
+  static std::shared_ptr<engine::Sprite> RoundedRect();
+
+  static constexpr int CornerRadius = 32;
 };
 
 }  // namespace brelmoss

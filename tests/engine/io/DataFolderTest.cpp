@@ -80,6 +80,11 @@ TEST(DataFolder, PrepareCreatesTheFolderOrReportsWhyNot) {
   testing_support::CapturedLogs logs;
   EXPECT_FALSE(DataFolder::Prepare(engine::Files::Join(file, "data")));
   EXPECT_TRUE(logs.ContainsError("Could not create the folder " + file + "/data"));
+
+  // A folder that exists but takes no files (read-only to every user, root included).
+  EXPECT_FALSE(DataFolder::Prepare("/proc/self"));
+  EXPECT_TRUE(logs.ContainsError("The data folder /proc/self cannot be written"));
+  EXPECT_EQ(engine::Files::List(wanted), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -329,3 +329,64 @@ TEST_F(TriggerContactsTest, AStepAskedForInsideACallbackIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+class LayerFilterTest : public testing_support::PhysicsTest {};
+
+TEST_F(LayerFilterTest, LayersKeptApartNeverTouchButQueriesStillSeeThem) {
+  constexpr int kBalls = 8;
+  constexpr int kCells = 9;
+  GameObject* ball = At("Ball", Vector3::zero);
+  ball->SetLayer(kBalls);
+  AddSphere(ball, 0.5f, true);
+  Log(ball, "Ball");
+  GameObject* cell = At("Cell", {0.2f, 0.0f, 0.0f});
+  cell->SetLayer(kCells);
+  AddBox(cell, Vector3::one, false);
+  GameObject* tower = At("Tower", {-0.2f, 0.0f, 0.0f});
+  AddSphere(tower, 0.5f, false);
+
+  engine::Physics::IgnoreLayerCollision(kCells, kBalls);
+  EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(kBalls, kCells));
+  EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(kBalls, 0));
+  EXPECT_THAT(StepAndTake(), ElementsAre("Ball.Enter(Tower)"));
+  EXPECT_EQ(engine::Physics::OverlapSphere(Vector3::zero, 0.1f).size(), 3u);
+
+  // Let back together, the pair starts at the next step.
+  engine::Physics::IgnoreLayerCollision(kBalls, kCells, false);
+  EXPECT_THAT(StepAndTake(), ElementsAre("Ball.Enter(Cell)", "Ball.Stay(Tower)"));
+  // Kept apart again while touching: the pair ends as if they had parted.
+  engine::Physics::IgnoreLayerCollision(kBalls, kCells);
+  EXPECT_THAT(StepAndTake(), ElementsAre("Ball.Exit(Cell)", "Ball.Stay(Tower)"));
+
+  engine::Physics::IgnoreLayerCollision(kBalls, 32);
+  EXPECT_TRUE(logs.ContainsError(
+      "Physics.IgnoreLayerCollision: layers are numbered 0 to 31, not 8 and 32; nothing changed."));
+  engine::Engine::Reset();
+  EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(kBalls, kCells));
+}
+
+TEST_F(LayerFilterTest, TriggerMessagesGoOnlyToComponentsThatTakeThem) {
+  // The ball's object holds a plain component besides its log; the tower's only a log of enters.
+  struct EnterCount : engine::MonoBehaviour {
+    int enters = 0;
+    void OnTriggerEnter(Collider&) override { ++enters; }
+  };
+  GameObject* ball = At("Ball", Vector3::zero);
+  AddSphere(ball, 0.5f, true);
+  ball->AddComponent<engine::MonoBehaviour>();
+  Log(ball, "Ball");
+  GameObject* tower = At("Tower", {0.2f, 0.0f, 0.0f});
+  AddSphere(tower, 0.5f, false);
+  auto* count = tower->AddComponent<EnterCount>();
+  EXPECT_THAT(StepAndTake(), ElementsAre("Ball.Enter(Tower)"));
+  EXPECT_THAT(StepAndTake(3), ElementsAre("Ball.Stay(Tower)", "Ball.Stay(Tower)", "Ball.Stay(Tower)"));
+  tower->transform()->SetPosition({5.0f, 0.0f, 0.0f});
+  EXPECT_THAT(StepAndTake(), ElementsAre("Ball.Exit(Tower)"));
+  tower->transform()->SetPosition(Vector3::zero);
+  EXPECT_THAT(StepAndTake(), ElementsAre("Ball.Enter(Tower)"));
+  EXPECT_EQ(count->enters, 2);
+}
+
+}  // namespace

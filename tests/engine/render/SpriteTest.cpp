@@ -34,5 +34,18 @@ TEST(Sprite, RectangleOutsideTheTextureOrNoTextureGivesNothing) {
   EXPECT_EQ(logs.Count(LogType::Error), 4);
 }
 
+TEST(Sprite, ABorderMustFitInsideTheRectangle) {
+  testing_support::CapturedLogs logs;
+  auto texture = std::make_shared<Texture2D>(64, 64);
+  std::shared_ptr<Sprite> panel = Sprite::Create(texture, Rect(0, 0, 64, 64), {0.5f, 0.5f}, 100, {16, 8, 16, 8});
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->border(), Vector4(16, 8, 16, 8));
+  // Borders that meet are allowed: the centre is then empty.
+  EXPECT_NE(Sprite::Create(texture, Rect(0, 0, 64, 64), {0.5f, 0.5f}, 100, {32, 0, 32, 0}), nullptr);
+  EXPECT_EQ(Sprite::Create(texture, Rect(0, 0, 64, 64), {0.5f, 0.5f}, 100, {40, 0, 40, 0}), nullptr);
+  EXPECT_EQ(Sprite::Create(texture, Rect(0, 0, 64, 64), {0.5f, 0.5f}, 100, {0, -1, 0, 0}), nullptr);
+  EXPECT_EQ(logs.Count(LogType::Error), 2);
+}
+
 }  // namespace
 }  // namespace engine

@@ -360,6 +360,35 @@ TEST_F(TransformTweensTest, KillingOrCompletingATransformsTweensLeavesOtherTarge
   EXPECT_EQ(Tweens::Kill(parent), 0);
 }
 
+TEST_F(TransformTweensTest, KillingOneTargetAmongThousandsLeavesEveryOtherTweenPlaying) {
+  constexpr int kTargets = 2000;
+  std::vector<Transform*> targets;
+  for (int i = 0; i < kTargets; ++i) {
+    targets.push_back(GameObject::Create("Cell")->transform());
+    DOLocalMoveY(targets.back(), 1.0f, 0.5f).SetEase(Ease::Linear);
+    DOScale(targets.back(), 2.0f, 0.5f).SetEase(Ease::Linear);
+  }
+  // Retied tweens move with their new target in the index.
+  Tween retied = DOLocalMoveX(targets[7], 4.0f, 0.5f).SetTarget(targets[8]);
+  Step(1);
+  EXPECT_EQ(Tweens::Kill(targets[7]), 2);
+  EXPECT_EQ(Tweens::Kill(targets[8]), 3);
+  EXPECT_FALSE(retied.IsActive());
+  EXPECT_EQ(Tweens::Kill(targets[7]), 0);
+  // A killed target's tweens are gone at once, and a new one on it plays alone.
+  DOLocalMoveY(targets[7], -1.0f, 0.5f).SetEase(Ease::Linear);
+  EXPECT_EQ(Tweens::ActiveCount(), 2 * kTargets - 4 + 1);
+  Step(5);
+  for (int i = 0; i < kTargets; ++i) {
+    if (i == 7 || i == 8) continue;
+    ASSERT_NEAR(targets[i]->localPosition().y, 1.0f, 1e-4f) << "target " << i;
+    ASSERT_TRUE(Near(targets[i]->localScale(), {2, 2, 2})) << "target " << i;
+  }
+  EXPECT_NEAR(targets[7]->localPosition().y, -1.0f, 1e-4f);
+  EXPECT_NEAR(targets[8]->localPosition().y, 0.2f, 1e-4f);
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
 TEST_F(TransformTweensTest, AMissingTransformIsReportedAndTweensNothing) {
   Tween tween = engine::DOMove(nullptr, {1, 1, 1}, 1.0f).SetEase(Ease::Linear).OnComplete([] { FAIL(); });
   EXPECT_TRUE(logs.ContainsError("DOMove: the target is missing, so nothing is tweened"));

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMetrics.h"
 #include "engine/window/FontAtlas.h"
@@ -119,6 +120,66 @@ TEST_F(CanvasDrawingTest, AnImageShowsItsSpriteAndItsFill) {
     Object::Destroy(image->gameObject());
     Step();
   }
+}
+
+// A 32-pixel sprite whose 8-pixel corners are green and the rest red, stretched to 400 × 200: the
+// corners stay 8 pixels, where a simple image would have stretched them to 100 × 50.
+TEST_F(CanvasDrawingTest, AStretchedNineSliceKeepsItsCorners) {
+  MakeCamera();
+  Canvas* canvas = MakeCanvas();
+  auto texture = std::make_shared<Texture2D>(32, 32);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      const bool corner = (x < 8 || x >= 24) && (y < 8 || y >= 24);
+      texture->SetPixel(x, y, corner ? Color::green : Color::red);
+    }
+  }
+  texture->filterMode = FilterMode::Point;
+  texture->Apply();
+  Image* image = MakeImage(canvas->transform(), {0.0f, 0.0f}, {400.0f, 200.0f}, Color::white);
+  image->SetSprite(Sprite::Create(texture, Rect(0, 0, 32, 32), {0.5f, 0.5f}, 100.0f, {8, 8, 8, 8}));
+  image->SetType(Image::Type::Sliced);
+
+  Texture2D picture = Frame();
+  struct Probe {
+    Vector2 fromCentre;
+    Hue hue;
+  };
+  const Probe probes[] = {
+      {{-196.0f, -96.0f}, Hue::Green}, {{196.0f, 96.0f}, Hue::Green},  {{-196.0f, 96.0f}, Hue::Green},
+      {{196.0f, -96.0f}, Hue::Green},  {{-188.0f, -96.0f}, Hue::Red}, {{-196.0f, -88.0f}, Hue::Red},
+      {{0.0f, 0.0f}, Hue::Red},        {{0.0f, -96.0f}, Hue::Red},    {{-150.0f, -80.0f}, Hue::Red},
+  };
+  for (const Probe& probe : probes) {
+    EXPECT_EQ(HueOf(Pixel(picture, probe.fromCentre)), probe.hue) << probe.fromCentre;
+  }
+  EXPECT_TRUE(Near(Pixel(picture, {-205.0f, 0.0f}), kBackground)) << "just outside it";
+}
+
+// A shadow draws the image again, offset and in its colour, behind it; an outline draws it four
+// times, one toward each diagonal.
+TEST_F(CanvasDrawingTest, ShadowsAndOutlinesDrawCopiesBehindTheGraphic) {
+  MakeCamera();
+  Canvas* canvas = MakeCanvas();
+  Image* shadowed = MakeImage(canvas->transform(), {-100.0f, 0.0f}, {100.0f, 100.0f}, Color::red);
+  auto* shadow = shadowed->gameObject()->AddComponent<Shadow>();
+  shadow->SetEffectColor(Color::blue);
+  shadow->SetEffectDistance({20.0f, -20.0f});
+  Image* outlined = MakeImage(canvas->transform(), {100.0f, 0.0f}, {100.0f, 100.0f}, Color::red);
+  auto* outline = outlined->gameObject()->AddComponent<Outline>();
+  outline->SetEffectColor(Color::green);
+  outline->SetEffectDistance({10.0f, 10.0f});
+
+  Texture2D picture = Frame();
+  EXPECT_EQ(HueOf(Pixel(picture, {-100.0f, 0.0f})), Hue::Red) << "the image is drawn over its shadow";
+  EXPECT_EQ(HueOf(Pixel(picture, {-100.0f + 60.0f, -60.0f})), Hue::Blue) << "below and right of it";
+  EXPECT_TRUE(Near(Pixel(picture, {-100.0f - 60.0f, 60.0f}), kBackground)) << "not above and left";
+  for (const Vector2 side :
+       {Vector2(55.0f, 55.0f), Vector2(-55.0f, 55.0f), Vector2(55.0f, -55.0f), Vector2(-55.0f, -55.0f)}) {
+    EXPECT_EQ(HueOf(Pixel(picture, Vector2(100.0f, 0.0f) + side)), Hue::Green) << side;
+  }
+  shadow->SetEnabled(false);
+  EXPECT_TRUE(Near(Pixel(Frame(), {-100.0f + 60.0f, -60.0f}), kBackground)) << "a disabled shadow draws nothing";
 }
 
 TEST_F(CanvasDrawingTest, TextShowsItsRichTextColours) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CreatePrimitive.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
@@ -86,6 +89,62 @@ TEST_F(DrawingTest, ASurfaceShowsThePropertyBlockOverTheMaterial) {
     Object::Destroy(cube->gameObject());
     Step();
   }
+}
+
+TEST_F(DrawingTest, RenderersSharingAMeshAndMaterialEachShowTheirOwnColourAndPlace) {
+  Camera* camera = MakeCamera();
+  auto shared = std::make_shared<Material>();
+  shared->SetColor(Color::red);
+  const Color colours[] = {Color::red, Color::green, Color::blue};
+  struct Placed {
+    Vector3 position;
+    Hue hue;
+  };
+  std::vector<Placed> placed;
+  // Cubes and spheres in turn, so the two meshes' draws interleave; the middle row is mirrored.
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 5; ++column) {
+      int i = row * 5 + column;
+      GameObject* object = CreatePrimitive(i % 2 == 0 ? PrimitiveType::Cube : PrimitiveType::Sphere);
+      Vector3 position(static_cast<float>(column) * 1.5f - 3.0f, static_cast<float>(row) * 1.5f - 1.5f, 0.0f);
+      object->transform()->SetPosition(position);
+      if (row == 1) object->transform()->SetLocalScale({-0.8f, 0.8f, 0.8f});
+      auto* renderer = object->GetComponent<MeshRenderer>();
+      renderer->SetSharedMaterial(shared);
+      Hue hue = Hue::Red;
+      if (i % 3 != 0) {
+        MaterialPropertyBlock block;
+        block.SetColor("_Color", colours[i % 3]);
+        renderer->SetPropertyBlock(block);
+        hue = i % 3 == 1 ? Hue::Green : Hue::Blue;
+      }
+      placed.push_back({position, hue});
+    }
+  }
+  Texture2D picture = Frame();
+  for (const Placed& p : placed) {
+    SCOPED_TRACE(p.position.ToString());
+    Color shown = At(picture, camera->WorldToScreenPoint(p.position - Vector3(0.0f, 0.0f, 0.4f)));
+    EXPECT_EQ(HueOf(shown), p.hue) << shown;
+    // Culling the wrong side would show the inside of the far faces, which the sun does not reach.
+    EXPECT_GT(std::max({shown.r, shown.g, shown.b}), 0.65f) << "the sunlit front face" << shown;
+  }
+  EXPECT_TRUE(Near(At(picture, camera->WorldToScreenPoint({-3.75f, 0.75f, 0.0f})), kBackground)) << "between them";
+}
+
+TEST_F(DrawingTest, SeeThroughMeshesBlendFarToNearOverWhatIsBehind) {
+  Camera* camera = MakeCamera();
+  MeshRenderer* back = MakeCube({0.0f, 0.0f, 2.0f}, Color::blue);
+  MeshRenderer* far = MakeCube({0.0f, 0.0f, 0.0f}, Color(0.0f, 1.0f, 0.0f, 0.5f));
+  MakeCube({0.0f, 0.0f, -1.5f}, Color(1.0f, 0.0f, 0.0f, 0.5f));
+  Color shown = At(Frame(), camera->WorldToScreenPoint({0.0f, 0.0f, -2.0f}));
+  EXPECT_GT(shown.r, shown.g) << "the near red goes on last" << shown;
+  EXPECT_GT(shown.g, 0.05f) << "the green shows through it" << shown;
+  EXPECT_GT(shown.b, 0.02f) << "and the blue through both" << shown;
+  far->transform()->SetPosition({0.0f, 0.0f, -3.0f});
+  back->SetEnabled(false);
+  Color swapped = At(Frame(), camera->WorldToScreenPoint({0.0f, 0.0f, -3.5f}));
+  EXPECT_GT(swapped.g, swapped.r) << "the green, now nearer, goes on last" << swapped;
 }
 
 TEST_F(DrawingTest, FlatThingsAreDrawnWhereTheyStand) {

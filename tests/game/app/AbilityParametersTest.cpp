@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/io/JsonRecord.h"
 #include "game/app/AbilityParameters.h"
 #include "game/match/Player.h"
 #include "tests/support/EngineTest.h"
@@ -69,6 +70,24 @@ TEST_F(AbilityParametersTest, TheBaseDescriptionIsTheTextAtEveryLevel) {
   power.Description = "Converts {X} cells";
   EXPECT_EQ(power.GetDescription(1), "Converts {X} cells");
   EXPECT_EQ(power.GetDescription(3), "Converts {X} cells");
+}
+
+TEST_F(AbilityParametersTest, ThePicturesAreReadByIdAndMayBeLeftOut) {
+  CountingPower power;
+  std::string error;
+  ASSERT_TRUE(engine::json::FromJson(R"({"Id":"P_X","Icon":"maps/W1_L1","IconNew":"maps/W1_L2","Price":5})", power,
+                                     &error))
+      << error;
+  ASSERT_TRUE(power.Icon);
+  ASSERT_TRUE(power.IconNew);
+  EXPECT_GT(power.Icon->width(), 0);
+  EXPECT_EQ(engine::json::ToJson(power),
+            R"({"Id":"P_X","Icon":"maps/W1_L1","IconNew":"maps/W1_L2","Name":"","Description":"","Price":5})");
+
+  CountingPower plain;
+  ASSERT_TRUE(engine::json::FromJson(R"({"Id":"P_Y"})", plain));
+  EXPECT_FALSE(plain.Icon);
+  EXPECT_FALSE(plain.IconNew);
 }
 
 }  // namespace

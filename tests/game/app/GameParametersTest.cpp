@@ -28,7 +28,9 @@ TEST_F(GameParametersTest, ANewAssetHoldsTheConstructorDefaults) {
   EXPECT_EQ(fresh.SuddenDeathTimerInSeconds, 900);
   EXPECT_EQ(fresh.SuddenDeathDurationInSeconds, 30);
   EXPECT_EQ(fresh.CurrencyEarnedByLevel, 100);
-  EXPECT_EQ(fresh.WoodChestQuantity + fresh.SilverChestQuantity + fresh.GoldChestQuantity, 30);
+  EXPECT_EQ(fresh.WoodChestQuantity, 5);
+  EXPECT_EQ(fresh.SilverChestQuantity, 10);
+  EXPECT_EQ(fresh.GoldChestQuantity, 15);
   for (const GameParameters::BotParam* bots : {&fresh.OldBots, &fresh.NewBots}) {
     EXPECT_EQ(bots->RandomDelay, engine::Vector2(2, 10));
     EXPECT_EQ(bots->StartRD, engine::Vector2(1, 3));

@@ -88,6 +88,9 @@ TEST_F(PackagedWorldsTest, AtLeastFiveWorldsOfFivePlayableMapsWithOneSpawnPerPla
       EXPECT_EQ(legend.spawns, map->maxPlayerCount);
       EXPECT_GE(legend.neutralTowers, 1);
       EXPECT_GT(legend.ground, 100);
+      // Items that do not load fail the map's own read, so a map here grants what it lists.
+      EXPECT_FALSE(map->rewards.FirstTimeRewards.empty());
+      EXPECT_FALSE(map->rewards.ReclearRewards.empty());
     }
   }
   EXPECT_EQ(randomMaps, 1) << "one level draws its board at random";

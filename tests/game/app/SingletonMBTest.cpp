@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/app/SingletonMB.h"
@@ -14,8 +15,16 @@ class BoardKeeper : public SingletonMB<BoardKeeper> {
  public:
   static inline int specificDestroys = 0;
 
+  static void Choose(BoardKeeper* keeper) { SetInstance(keeper); }
+
  protected:
   void OnDestroySpecific() override { ++specificDestroys; }
+};
+
+// Only this test's quit reaches this type's flag.
+class QuitWatcher : public SingletonMB<QuitWatcher> {
+ public:
+  static bool quitting() { return _isQuitting; }
 };
 
 constexpr const char* kSeveral = "Il y a plusieurs managers du meme type sur la scène : BoardKeeper";
@@ -100,6 +109,28 @@ TEST_F(SingletonMBTest, DestroyingTheManagersObjectRunsItsSpecificCleanUp) {
   engine::Object::Destroy(keeper->gameObject());
   Step();
   EXPECT_EQ(BoardKeeper::specificDestroys, 1);
+}
+
+TEST_F(SingletonMBTest, TheProtectedSetterReplacesTheCachedManager) {
+  MakeKeeper("First");
+  BoardKeeper* second = MakeKeeper("Second");
+  BoardKeeper::Choose(second);
+  EXPECT_EQ(SingletonMB<BoardKeeper>::Instance(), second);
+  EXPECT_EQ(logs.Count(engine::LogType::Warning), 0) << "a chosen manager needs no search";
+
+  // Once the chosen one is gone, the lookup searches as before.
+  engine::Object::Destroy(second->gameObject());
+  Step();
+  EXPECT_EQ(SingletonMB<BoardKeeper>::Instance()->name(), "First");
+}
+
+TEST_F(SingletonMBTest, TheQuitOfTheApplicationIsNoted) {
+  GameObject::Create("Watcher")->AddComponent<QuitWatcher>();
+  Step();
+  EXPECT_FALSE(QuitWatcher::quitting());
+  engine::Application::NotifyQuit();
+  EXPECT_TRUE(QuitWatcher::quitting());
+  EXPECT_NE(SingletonMB<QuitWatcher>::Instance(), nullptr) << "lookups go on as before";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "game/app/App.h"
 #include "game/config/DataManager.h"
 #include "game/config/RCM_BuildingsData.h"
 #include "game/config/RCM_IslandXP.h"
@@ -74,6 +75,7 @@ class DataManagerObjectTest : public testing_support::EngineTest {
 
 TEST_F(DataManagerObjectTest, LoadsThePackagedSheetsWithinItsStartInLocalOnlyMode) {
   ModelProcessor::InitConfigModelData();
+  engine::GameObject::Create("App")->AddComponent<App>();
   GameObject* object = engine::GameObject::Create("DataManager");
   object->AddComponent<DataManager>();
   EXPECT_EQ(DataManager::GetAll<RCM_Shop>(), nullptr);
@@ -82,6 +84,7 @@ TEST_F(DataManagerObjectTest, LoadsThePackagedSheetsWithinItsStartInLocalOnlyMod
 
   EXPECT_NE(DataManager::GetElement<RCM_Shop>("QuickRefill"), nullptr);
   EXPECT_NE(DataManager::GetElement<RCM_BuildingsData>("TowerClassic"), nullptr);
+  EXPECT_NE(DataManager::RewardInfos(), nullptr);
   EXPECT_EQ(logs.Count(engine::LogType::Error), 0);
   EXPECT_EQ(logs.Count(engine::LogType::Warning), 0);
 }

@@ -202,6 +202,48 @@ TEST_F(RemoteConfigModelTest, AFailedFetchKeepsTheOldCopyAndIsFetchedAgainAtTheN
   EXPECT_EQ(Cached("index.json"), R"({"Shop":"s2","IslandXP":"i2"})");
 }
 
+TEST_F(RemoteConfigModelTest, ASheetTheServerAnswersBadlyNeverReplacesTheCachedCopy) {
+  ServeIndex(R"({"Shop":"s1","IslandXP":"i1"})");
+  server.Serve("/prod/3/Shop.json", ShopSheet("Served1"));
+  server.Serve("/prod/3/IslandXP.json", IslandSheet("7"));
+  Load();
+  const std::string goodShop = Cached("Shop.json");
+
+  struct Case {
+    const char* name;
+    std::string shop;
+    std::string warning;
+  };
+  const Case cases[] = {
+      {"not JSON", "<html>Gateway</html>", "Remote config file Shop.json from the server does not parse (Data to "
+                                           "process empty or invalid); keeping the cached copy"},
+      {"nested past the limit", std::string(100'000, '[') + std::string(100'000, ']'),
+       "Remote config file Shop.json from the server does not parse"},
+      {"larger than 8 MB", "[" + std::string(9 * 1024 * 1024, ' ') + "]",
+       "URL error: url=" + server.BaseUrl() + "/prod/3/Shop.json error:Network = True http = False"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ServeIndex(R"({"Shop":"s2","IslandXP":"i2"})");
+    server.Serve("/prod/3/Shop.json", c.shop);
+    server.Serve("/prod/3/IslandXP.json", IslandSheet("8"));
+    testing_support::CapturedLogs logs;
+    Load();
+    EXPECT_TRUE(logs.ContainsWarning(c.warning));
+    EXPECT_EQ(Cached("Shop.json"), goodShop);
+    EXPECT_EQ(Ids<RCM_Shop>(), std::vector<std::string>{"Served1"});
+    // The sheet that parsed takes its new hash; the refused one keeps the old, so it is asked again.
+    EXPECT_EQ(Cached("index.json"), R"({"Shop":"s1","IslandXP":"i2"})");
+  }
+
+  // With the server gone, the next start still has every sheet.
+  admin.S3Path = "http://127.0.0.1:1";
+  testing_support::CapturedLogs logs;
+  Load();
+  EXPECT_EQ(Ids<RCM_Shop>(), std::vector<std::string>{"Served1"});
+  EXPECT_EQ(Ids<RCM_IslandXP>(), std::vector<std::string>{"8"});
+}
+
 TEST_F(RemoteConfigModelTest, AlwaysDownloadFetchesEveryFileAtEveryStart) {
   admin.Debug_AlwaysDownloadFromCDN = true;
   ServeIndex(R"({"Shop":"s1","IslandXP":"i1"})");
@@ -244,6 +286,20 @@ TEST_F(RemoteConfigModelTest, LocalOnlyModeCopiesThePackagedSheetsAndFinishesIns
   EXPECT_EQ(Ids<RCM_Constants>(), std::vector<std::string>{"c"});
 }
 
+TEST_F(RemoteConfigModelTest, AFileStoredWithCellsLeftAtTheirDefaultsSaysSoInsteadOfNotLoaded) {
+  admin.Debug_UseLocalConfigModel = true;
+  Package("IslandXP.json", R"([{"name":"IslandXP","structure":{},"items":[{"id":"1","xp":"many"},{"id":"2","xp":5}]}])");
+  testing_support::CapturedLogs logs;
+
+  Load();
+
+  EXPECT_TRUE(logs.ContainsError("Remote config file IslandXP.json loaded, but some cells kept their column defaults: "
+                                 "Cannot convert \"many\" in Sheet: IslandXP Column: xp Entry: 1"));
+  EXPECT_EQ(logs.Count(engine::LogType::Error), 1);
+  EXPECT_EQ(Ids<RCM_IslandXP>(), (std::vector<std::string>{"1", "2"}));
+  EXPECT_FALSE(model->Initialised) << "a cell kept its default";
+}
+
 TEST_F(RemoteConfigModelTest, EveryFileThatDoesNotParseIsLoggedAndClearsInitialised) {
   admin.Debug_UseLocalConfigModel = true;
   admin.Sheets = {{"Shop", "", true}, {"Missing", "", true}, {"IslandXP", "", true}};
@@ -258,6 +314,20 @@ TEST_F(RemoteConfigModelTest, EveryFileThatDoesNotParseIsLoggedAndClearsInitiali
   // The last file parsed, yet the load is not whole.
   EXPECT_EQ(Ids<RCM_IslandXP>(), std::vector<std::string>{"1"});
   EXPECT_FALSE(model->Initialised);
+}
+
+TEST_F(RemoteConfigModelTest, ACachedCellOfTheWrongTypeIsReportedWithItsFile) {
+  admin.Debug_UseLocalConfigModel = true;
+  Package("Shop.json", R"([{"name":"Shop","structure":{},"items":[{"id":"Refill","gems":{"a":[1]}},{"id":"B"}]}])");
+  testing_support::CapturedLogs logs;
+
+  Load();
+
+  ASSERT_EQ(logs.Count(engine::LogType::Error), 1);
+  const std::string& line = logs.Lines().back().text;
+  EXPECT_NE(line.find("Shop.json"), std::string::npos) << line;
+  EXPECT_NE(line.find("Cannot convert {\"a\":[1]} in Sheet: Shop Column: gems Entry: Refill"), std::string::npos) << line;
+  EXPECT_EQ(Ids<RCM_Shop>(), (std::vector<std::string>{"Refill", "B"}));
 }
 
 TEST_F(RemoteConfigModelTest, AMissingAdminAssetLeavesAnEmptyStoreAndStillCompletes) {

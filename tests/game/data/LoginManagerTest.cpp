@@ -171,6 +171,17 @@ TEST_F(LoginTest, FailedAuthenticationsBringThePopupAtTheSixthReportAndOkConnect
   }
 }
 
+TEST_F(LoginTest, TheTermsButtonGoesOnAsTheEndOfTheLoginDoes) {
+  // Offline: only the button can move the login on.
+  backend.authenticationSucceeds = false;
+  StartSdk();
+  Load("NakamaLogin");
+  Login()->ShowTermsAndConditions();
+  EXPECT_TRUE(ReachScene("HomeNew"));
+  EXPECT_TRUE(logs.ContainsLog("RS inited : "));
+  EXPECT_TRUE(logs.ContainsLog("RS inited end : True"));
+}
+
 TEST_F(LoginTest, ServerConfigThatCannotBeReadShowsThePopupWhoseOkReadsItAgain) {
   backend.objects.erase(ConfigObject());
   StartSdk();

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Time.h"
 #include "game/data/SaveRecordJson.h"
 #include "tests/game/data/PlayerDataFixture.h"
 
@@ -82,6 +83,45 @@ TEST_F(NakamaPlayerDataTest, LoadChainReadsTheNineRecordsOneAfterAnotherAndTakes
   // Loading alone writes nothing.
   Step(5);
   EXPECT_EQ(backend.calls.size(), 9u);
+}
+
+TEST_F(NakamaPlayerDataTest, AReadIsLookedAtOnceAndThenEveryTenthOfASecondNotEveryFrame) {
+  // Frames far shorter than the poll: looking every frame would ask each next read a frame later.
+  constexpr float kShortFrame = 0.02f;
+  NakamaPlayerData& hub = CreateHub();
+  bool done = false;
+  float doneAt = 0.0f;
+  hub.LoadAll([&] {
+    done = true;
+    doneAt = engine::Time::time();
+  });
+  std::vector<float> askedAt{engine::Time::time()};
+  for (int frame = 0; frame < 300 && !done; ++frame) {
+    const std::size_t before = backend.calls.size();
+    Step(1, kShortFrame);
+    if (backend.calls.size() > before) askedAt.push_back(engine::Time::time());
+  }
+  ASSERT_TRUE(done);
+  ASSERT_EQ(askedAt.size(), 9u);
+  askedAt.push_back(doneAt);
+  for (std::size_t i = 1; i < askedAt.size(); ++i) {
+    const float gap = askedAt[i] - askedAt[i - 1];
+    EXPECT_GE(gap, 0.1f - 1e-4f) << "record " << i;
+    EXPECT_LE(gap, 0.1f + kShortFrame + 1e-4f) << "record " << i;
+  }
+
+  // The connection test looks at its re-read the same way.
+  bool tested = false;
+  const float start = engine::Time::time();
+  float testedAt = 0.0f;
+  hub.CheckConnection([&] {
+    tested = true;
+    testedAt = engine::Time::time();
+  });
+  for (int frame = 0; frame < 100 && !tested; ++frame) Step(1, kShortFrame);
+  ASSERT_TRUE(tested);
+  EXPECT_GE(testedAt - start, 0.1f - 1e-4f);
+  EXPECT_LE(testedAt - start, 0.1f + kShortFrame + 1e-4f);
 }
 
 TEST_F(NakamaPlayerDataTest, FailedReadIsTriedAgainEverySecondAndTheRecordIsNotWrittenBeforeItIsRead) {
@@ -351,8 +391,8 @@ TEST_F(NakamaPlayerDataTest, NewAccountGetsItsDefaultsAndTheNextSaveLoopStoresAl
     EXPECT_EQ(hub->PlayerSaveData.State.CharacterSkinId, "C_DEFAULT");
     EXPECT_EQ(hub->PlayerSaveData.State.LastEventTime, 1700000000);
     EXPECT_EQ(hub->UserId, "user-1");
-    EXPECT_EQ(hub->Nickname, "Player");
-    EXPECT_EQ(backend.displayNameUpdates, std::vector<std::string>{"Player"});
+    EXPECT_EQ(hub->Nickname, "Rookie");
+    EXPECT_EQ(backend.displayNameUpdates, std::vector<std::string>{"Rookie"});
     EXPECT_TRUE(logs.ContainsLog("Initializing"));
   }
 }
@@ -366,7 +406,7 @@ TEST_F(NakamaPlayerDataTest, FailedAccountReadEndsInitializeAfterTheLoadout) {
   EXPECT_EQ(backend.calls, Calls("write", {Storage().AbilityStorage}));
   EXPECT_EQ(hub.AbilitySaveState.State.TowerAbility, "T_CLASSIC");
   EXPECT_TRUE(hub.UserId.empty());
-  EXPECT_EQ(hub.Nickname, "Player");
+  EXPECT_EQ(hub.Nickname, "Player") << "the hub's own default: the tuning asset's is only given with the account";
   EXPECT_TRUE(hub.ProgressionSaveState.State.CurrentLevel.empty());
   EXPECT_TRUE(hub.PlayerSaveData.State.BallSkinId.empty());
   EXPECT_TRUE(backend.displayNameUpdates.empty());

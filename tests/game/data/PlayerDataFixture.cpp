@@ -29,6 +29,8 @@ engine::AssetRef<brelmoss::World> MakeWorld(const std::string& id, std::vector<s
 
 std::shared_ptr<brelmoss::GameParameters> MakeGameParameters() {
   auto parameters = std::make_shared<brelmoss::GameParameters>();
+  // Not the hub's own "Player", so a test can tell which of the two it sees.
+  parameters->DefaultNickname = "Rookie";
   parameters->Worlds = {MakeWorld("W1", {"W1_L1", "W1_L2"}), MakeWorld("W2", {"W2_L1"})};
   parameters->OldTower = Asset<brelmoss::TowerParameters>("powers", "T_OLD");
   parameters->DefaultTowerParameters = Asset<brelmoss::TowerParameters>("powers", "T_CLASSIC");

@@ -12,7 +12,7 @@
 
 namespace testing_support {
 
-// A small tuning asset: worlds W1 (maps W1_L1, W1_L2) and W2 (W2_L1), towers T_OLD (the old variant's
+// A small tuning asset: the default nickname "Rookie", worlds W1 (maps W1_L1, W1_L2) and W2 (W2_L1), towers T_OLD (the old variant's
 // default), T_CLASSIC (the new variant's default) and T_SPEED, the default ball power P_CLASSIC, the
 // ball powers P_CLASSIC, P_CONVERT and P_BIG, the default skins B_DEFAULT_YELLOW and C_DEFAULT.
 std::shared_ptr<brelmoss::GameParameters> MakeGameParameters();

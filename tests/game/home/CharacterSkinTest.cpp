@@ -40,7 +40,8 @@ class CharacterSkinTest : public testing_support::EngineTest {
 };
 
 TEST_F(CharacterSkinTest, EveryFigureIsACompleteCharacterWithIdleAndWalk) {
-  for (const char* name : {CharacterPrefabs::Default, CharacterPrefabs::Knight, CharacterPrefabs::Robot}) {
+  for (const char* name :
+       {CharacterPrefabs::Default, CharacterPrefabs::Knight, CharacterPrefabs::Robot, CharacterPrefabs::Wizard}) {
     SCOPED_TRACE(name);
     CharacterSkin* skin = Figure(name);
     ASSERT_NE(skin, nullptr);

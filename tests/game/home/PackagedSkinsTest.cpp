@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/io/Assets.h"
 #include "game/app/GameParameters.h"
 #include "game/home/ColorManager2.h"
@@ -161,6 +163,34 @@ TEST_F(PackagedSkinsTest, EverySkinHasItsTemplateAndEveryUnlockIsAReachableAchie
   }
   EXPECT_FALSE(parameters->DefaultCharacterSkinParameters->unlockAchievement);
   EXPECT_FALSE(parameters->DefaultBallSkinParameters->unlockAchievement);
+  for (const auto& tower : parameters->TowerParameters) {
+    EXPECT_TRUE(tower->CharacterParams()->Prefab.valid()) << tower->Id << " names " << tower->CharacterPrefab.name();
+  }
+}
+
+// Only the skins register achievements, so an achievement that unlocks none would never count.
+TEST_F(PackagedSkinsTest, EveryPackagedAchievementUnlocksASkin) {
+  ASSERT_NE(parameters, nullptr);
+  std::set<std::string> unlocking;
+  for (const auto& skin : parameters->BallSkinParameters) {
+    if (skin->unlockAchievement) unlocking.insert(skin->unlockAchievement.id());
+  }
+  for (const auto& skin : parameters->CharacterSkinParameters) {
+    if (skin->unlockAchievement) unlocking.insert(skin->unlockAchievement.id());
+  }
+  std::set<std::string> packaged;
+  std::set<std::string> achievementIds;
+  const auto folder = std::filesystem::path(engine::Application::contentPath()) / "assets" / "achievements";
+  for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    const std::string id = "achievements/" + file.path().stem().string();
+    packaged.insert(id);
+    const auto achievement = engine::Assets::Load<brelmoss::Achievement>(id);
+    ASSERT_NE(achievement, nullptr) << id;
+    EXPECT_EQ(achievement->Id, file.path().stem().string());
+    EXPECT_TRUE(achievementIds.insert(achievement->Id).second) << achievement->Id;
+    EXPECT_FALSE(achievement->Name.empty()) << id;
+  }
+  EXPECT_EQ(packaged, unlocking);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/io/Files.h"
 #include "platform/backend/DeviceId.h"
 #include "platform/backend/LocalBackend.h"
 #include "tests/platform/backend/BackendFixture.h"
@@ -116,14 +117,68 @@ TEST_F(BackendConnectionTest, DeviceIdIsMadeOnceAndKeptInTheDataFolder) {
   EXPECT_EQ(first->size(), 36u);
   EXPECT_EQ(platform::LoadOrCreateDeviceId(data.Str()), first);
 
-  std::ofstream(data.Path() / platform::DEVICE_ID_FILE, std::ios::trunc) << "  kept-id\n";
-  EXPECT_EQ(platform::LoadOrCreateDeviceId(data.Str()), "kept-id");
+  std::ofstream(data.Path() / platform::DEVICE_ID_FILE, std::ios::trunc) << "  kept-device\n";
+  EXPECT_EQ(platform::LoadOrCreateDeviceId(data.Str()), "kept-device");
+  // The copy follows the file.
+  EXPECT_EQ(engine::Files::ReadText((data.Path() / platform::DEVICE_ID_COPY_FILE).string()), "kept-device");
 
   testing_support::TempDir other;
   EXPECT_NE(platform::LoadOrCreateDeviceId(other.Str()), first);
 
   EXPECT_FALSE(platform::LoadOrCreateDeviceId(""));
   EXPECT_TRUE(logs.ContainsError("no persistent data folder"));
+}
+
+TEST_F(BackendConnectionTest, BrokenDeviceIdFileIsLoggedAndTheCopyKeepsTheAccount) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"empty", "", "it is empty"},
+      {"blank", " \n\t ", "it is blank"},
+      {"too short", "abc", "it does not hold 10 to 128 visible ASCII characters"},
+      {"binary", std::string("\x00\x01\xff\xfe-device-id-\x80", 16), "it does not hold 10 to 128 visible ASCII"},
+      {"not UTF-8", "device-\xc3\x28-id-1234", "it does not hold 10 to 128 visible ASCII"},
+      {"huge", std::string(1'000'000, 'a'), "it holds 1000000 bytes"},
+  };
+  const std::string idFile = (data.Path() / platform::DEVICE_ID_FILE).string();
+  const std::string copyFile = (data.Path() / platform::DEVICE_ID_COPY_FILE).string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Files::Remove(idFile);
+    engine::Files::Remove(copyFile);
+    const std::optional<std::string> original = platform::LoadOrCreateDeviceId(data.Str());
+    ASSERT_TRUE(original);
+
+    // The copy gives the id back, and the file is mended.
+    logs.Clear();
+    ASSERT_TRUE(engine::Files::WriteText(idFile, c.text));
+    EXPECT_EQ(platform::LoadOrCreateDeviceId(data.Str()), original);
+    EXPECT_TRUE(logs.ContainsError("Backend: the device id file " + idFile + " is unusable: " + c.problem));
+    EXPECT_TRUE(logs.ContainsWarning("the device id was taken from its copy"));
+    EXPECT_EQ(engine::Files::ReadText(idFile), original);
+
+    // With both copies broken, a new id and a new account, and the log says so.
+    logs.Clear();
+    ASSERT_TRUE(engine::Files::WriteText(idFile, c.text));
+    ASSERT_TRUE(engine::Files::WriteText(copyFile, c.text));
+    const std::optional<std::string> renewed = platform::LoadOrCreateDeviceId(data.Str());
+    ASSERT_TRUE(renewed);
+    EXPECT_NE(renewed, original);
+    EXPECT_TRUE(platform::IsValidDeviceId(*renewed));
+    EXPECT_TRUE(logs.ContainsError("Backend: the device id copy " + copyFile + " is unusable"));
+    EXPECT_TRUE(logs.ContainsError("no valid copy of the device id is left; a new id is made"));
+    EXPECT_EQ(engine::Files::ReadText(copyFile), renewed);
+  }
+
+  // A fresh data folder makes its first id without a word of trouble.
+  testing_support::TempDir fresh;
+  logs.Clear();
+  EXPECT_TRUE(platform::LoadOrCreateDeviceId(fresh.Str()));
+  EXPECT_EQ(logs.Count(engine::LogType::Error), 0);
+  EXPECT_EQ(logs.Count(engine::LogType::Warning), 0);
 }
 
 }  // namespace

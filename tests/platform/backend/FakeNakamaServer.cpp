@@ -80,6 +80,11 @@ void FakeNakamaServer::AnswerRaw(const std::string& methodAndPath, const std::st
   _raw[methodAndPath] = body;
 }
 
+void FakeNakamaServer::EchoAuthorization(const std::string& methodAndPath) {
+  std::lock_guard lock(_mutex);
+  _echoing.insert(methodAndPath);
+}
+
 std::string FakeNakamaServer::Token(const std::string& userId) {
   Json claims = {{"tid", std::to_string(_tokens.size() + 1)}, {"uid", userId}, {"usn", "user" + userId}};
   if (_clock) {
@@ -96,6 +101,10 @@ bool FakeNakamaServer::Record(const httplib::Request& request, httplib::Response
   std::string query;
   for (const auto& [name, value] : request.params) query += (query.empty() ? "" : "&") + name + "=" + value;
   _requests.push_back({request.method, request.path, query, request.get_header_value("Authorization"), request.body});
+  if (_echoing.contains(request.method + " " + request.path)) {
+    Fail(response, 401, 16, "unauthorized: " + request.get_header_value("Authorization"));
+    return true;
+  }
   auto raw = _raw.find(request.method + " " + request.path);
   if (raw == _raw.end()) return false;
   response.set_content(raw->second, "application/json");

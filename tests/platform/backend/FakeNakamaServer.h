@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -43,6 +44,9 @@ class FakeNakamaServer {
   void SetClock(std::optional<std::int64_t> unixSeconds);
   // Answers "<METHOD> <path>" with status 200 and this text instead of the real answer.
   void AnswerRaw(const std::string& methodAndPath, const std::string& body);
+  // Refuses "<METHOD> <path>" with 401 and an error that repeats the request's Authorization header,
+  // as careless servers do.
+  void EchoAuthorization(const std::string& methodAndPath);
 
  private:
   struct Stored {
@@ -66,6 +70,7 @@ class FakeNakamaServer {
   bool _refuseAll = false;
   std::optional<std::int64_t> _clock;
   std::map<std::string, std::string> _raw;
+  std::set<std::string> _echoing;
   int _nextUser = 1;
   // Last: it serves from its own thread and must stop before the state above goes.
   LoopbackServer _http;

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "platform/backend/Base64.h"
 #include "platform/backend/DeviceId.h"
 #include "platform/backend/NakamaBackend.h"
 #include "tests/platform/backend/BackendFixture.h"
@@ -205,6 +206,28 @@ TEST_F(NakamaBackendTest, AuthenticationThatFailsIsLoggedAndRetried) {
     ASSERT_TRUE(RunUntil([&] { return logs.ContainsWarning("trying again in 10 s"); }));
     EXPECT_EQ(reports, (std::vector<bool>{false, false}));
     EXPECT_FALSE(LogsMention(KEY));
+  }
+}
+
+TEST_F(NakamaBackendTest, AServerThatEchoesOurCredentialsNeverGetsThemLogged) {
+  testing_support::FakeNakamaServer echoing{KEY};
+  echoing.EchoAuthorization("POST /v2/account/authenticate/device");
+  {
+    auto backend = Make(echoing.Url(), KEY);
+    backend->Connect();
+    ASSERT_TRUE(RunUntil([&] { return logs.ContainsWarning("trying again in 10 s"); }));
+    EXPECT_TRUE(logs.ContainsError("device authentication failed: unauthorized: Basic [hidden]"));
+    EXPECT_FALSE(LogsMention(platform::Base64Encode(std::string(KEY) + ":")));
+    EXPECT_FALSE(LogsMention(KEY));
+  }
+
+  auto backend = Connected(server.Url());
+  server.EchoAuthorization("GET /v2/account");
+  EXPECT_FALSE(ReadAccount(*backend).ok);
+  EXPECT_TRUE(logs.ContainsError("account read failed: unauthorized: Bearer [hidden]"));
+  for (const auto& request : server.Requests("GET", "/v2/account")) {
+    ASSERT_TRUE(request.authorization.starts_with("Bearer "));
+    EXPECT_FALSE(LogsMention(request.authorization.substr(7)));
   }
 }
 

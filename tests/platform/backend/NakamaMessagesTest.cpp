@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/backend/Base64.h"
+
 namespace platform::nakama {
 namespace {
 
@@ -22,6 +24,23 @@ TEST(NakamaMessages, DeeplyNestedAnswersAreRefusedLikeMalformedOnes) {
     response.body = body;
     EXPECT_EQ(ErrorText(response), "HTTP 400");
   }
+}
+
+TEST(NakamaMessages, TextForTheLogLosesEverySecretInEveryFormAndIsCutShort) {
+  const std::string key = "s3cr3t-key";
+  const std::string token = "eyJhbGciOi.eyJ1aWQiOiJ1LTEifQ.sig";
+  const std::string echoed = "Basic " + Base64Encode(key + ":") + " / " + Base64Encode(key) + " / " + key +
+                             " / Bearer " + token + " / " + Base64Encode(token);
+  EXPECT_EQ(ForLog(echoed, {key, token}), "Basic [hidden] / [hidden] / [hidden] / Bearer [hidden] / [hidden]");
+  EXPECT_EQ(ForLog("no secret here", {"", key}), "no secret here");
+  // A secret that the mark itself holds is still replaced once per place.
+  EXPECT_EQ(ForLog("hidden hidden", {"hidden"}), "[hidden] [hidden]");
+  EXPECT_EQ(ForLog(std::string(10'000, 'x'), {key}), std::string(200, 'x') + "...");
+}
+
+TEST(NakamaMessages, TextThatIsNotUtf8IsSentWithReplacementsNeverThrown) {
+  EXPECT_EQ(AuthenticateDeviceBody("id-\xff-1234567"), "{\"id\":\"id-\xef\xbf\xbd-1234567\"}");
+  EXPECT_EQ(UpdateAccountBody("\xc3\x28"), "{\"display_name\":\"\xef\xbf\xbd(\"}");
 }
 
 }  // namespace

@@ -99,6 +99,17 @@ class HttpClientTest : public testing_support::EngineTest {
     });
     s.Get("/large",
           [](const httplib::Request&, httplib::Response& res) { res.set_content(kLarge, "application/octet-stream"); });
+    // The same bytes without a declared length, in pieces.
+    s.Get("/chunked", [](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("application/octet-stream", [](std::size_t offset, httplib::DataSink& sink) {
+        if (offset >= kLarge.size()) {
+          sink.done();
+        } else {
+          sink.write(kLarge.data() + offset, std::min<std::size_t>(64 * 1024, kLarge.size() - offset));
+        }
+        return true;
+      });
+    });
     s.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
       res.status = 404;
       res.set_content("no such page", "text/plain");
@@ -162,6 +173,31 @@ TEST_F(HttpClientTest, ServerAnswersArriveWithCodeBodyAndErrorFlags) {
     EXPECT_EQ(response.error, cases[i].error);
     EXPECT_TRUE(operations[i].isDone());
     EXPECT_EQ(operations[i].response().body, cases[i].body);
+  }
+}
+
+TEST_F(HttpClientTest, ABodyPastTheRequestsLimitEndsTheTransferAsANetworkError) {
+  struct Case {
+    const char* path;
+    std::size_t limit;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"/large", 8 * 1024 * 1024, true},
+      {"/chunked", 8 * 1024 * 1024, true},
+      {"/large", kLarge.size(), false},
+      {"/chunked", 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.limit));
+    HttpResponse response = SendAndWait(HttpRequest::Get(server.Url(c.path), 20, c.limit));
+    EXPECT_EQ(response.isNetworkError, c.refused);
+    if (c.refused) {
+      EXPECT_EQ(response.error, "the answer is larger than 8388608 bytes");
+      EXPECT_TRUE(response.body.empty());
+    } else {
+      EXPECT_EQ(response.body.size(), kLarge.size());
+    }
   }
 }
 

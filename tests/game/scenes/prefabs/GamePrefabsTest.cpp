@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefabs.h"
+#include "engine/io/Files.h"
+#include "engine/io/JsonRecord.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/io/PrefabRef.h"
 #include "engine/physics/Rigidbody.h"
@@ -69,6 +76,36 @@ TEST_F(GamePrefabsTest, EffectsAndDecorationsHaveTheirComponents) {
     EXPECT_FALSE(particles->main().loop) << name;
   }
   EXPECT_NE(Make(brelmoss::LoginPrefabs::Ball)->GetComponent<engine::Rigidbody>(), nullptr);
+}
+
+// Every template field of the designer data ends in "Prefab" ("Prefab", "TowerPrefab",
+// "AbilityPrefab", ...): each name written there must be one the game registers, or the object
+// would silently be missing in play.
+void CollectTemplateNames(const engine::json::Json& json, const std::string& where,
+                          std::vector<std::pair<std::string, std::string>>& names) {
+  if (json.is_object()) {
+    for (const auto& [key, value] : json.items()) {
+      if (key.ends_with("Prefab") && value.is_string()) names.emplace_back(where + " " + key, value.get<std::string>());
+      CollectTemplateNames(value, where, names);
+    }
+  } else if (json.is_array()) {
+    for (const auto& item : json) CollectTemplateNames(item, where, names);
+  }
+}
+
+TEST_F(GamePrefabsTest, EveryTemplateNamedInTheContentIsRegistered) {
+  std::vector<std::pair<std::string, std::string>> names;
+  const std::filesystem::path assets = engine::Files::Join(engine::Application::PackagedContentPath(), "assets");
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
+    if (entry.path().extension() != ".json") continue;
+    const std::optional<std::string> text = engine::Files::ReadText(entry.path().string());
+    ASSERT_TRUE(text) << entry.path();
+    const engine::json::Json json = engine::json::Json::parse(*text, nullptr, false);
+    ASSERT_FALSE(json.is_discarded()) << entry.path();
+    CollectTemplateNames(json, std::filesystem::relative(entry.path(), assets).string(), names);
+  }
+  EXPECT_FALSE(names.empty()) << "the skins name their models";
+  for (const auto& [where, name] : names) EXPECT_TRUE(engine::Prefabs::Contains(name)) << where << " names " << name;
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#include "game/app/GameReferences.h"
+
+#include "engine/core/Engine.h"
+
+namespace brelmoss {
+namespace {
+
+// Whatever links the references links their reset with the engine's.
+[[maybe_unused]] const int kResetHook = engine::Engine::AddHook(engine::EngineHook::Reset, [] { GameReferences::Reset(); });
+
+}  // namespace
+
+Player* GameReferences::FindPlayer(int id) {
+  auto found = PlayerById.find(id);
+  return found == PlayerById.end() ? nullptr : found->second.get();
+}
+
+void GameReferences::Reset() {
+  LocalPlayer = nullptr;
+  PlayerById.clear();
+  enemyCharacters.clear();
+  enemyBalls.clear();
+  enemyPowers.clear();
+  EnemyTowers.clear();
+  BotListDatas.clear();
+  hasUnlockedNewWorld = false;
+}
+
+}  // namespace brelmoss

@@ -1,0 +1,12 @@
+#include "game/app/templates/GameManagerTemplate.h"
+
+namespace brelmoss {
+
+void GameManagerTemplate::GameInit() {
+  if (HasGameInit) return;
+  HasGameInit = true;
+  HasGameStarted = false;
+  HasGameEnded = false;
+}
+
+}  // namespace brelmoss

@@ -28,11 +28,6 @@ void GameParameters::RegisterAssetTypes() {
   engine::Assets::RegisterType<brelmoss::BallParameters, SkinnedBallParameters>("SkinnedBallParameters");
   engine::Assets::RegisterType<brelmoss::BallParameters, LimitedBallParameters>("LimitedBallParameters");
   engine::Assets::RegisterType<brelmoss::BallParameters, TowerLimitedBallParameters>("TowerLimitedBallParameters");
-  // Items that grant a power load it through the base of every power.
-  engine::Assets::RegisterType<AbilityParameters, brelmoss::BallParameters>("BallParameters");
-  engine::Assets::RegisterType<AbilityParameters, SkinnedBallParameters>("SkinnedBallParameters");
-  engine::Assets::RegisterType<AbilityParameters, LimitedBallParameters>("LimitedBallParameters");
-  engine::Assets::RegisterType<AbilityParameters, TowerLimitedBallParameters>("TowerLimitedBallParameters");
   engine::Assets::RegisterType<brelmoss::TowerParameters, brelmoss::TowerParameters>("TowerParameters");
   engine::Assets::RegisterType<brelmoss::TowerParameters, HeroSpeedParameters>("HeroSpeedParameters");
   // Fragment items name their power through the common base.

@@ -9,6 +9,7 @@
 #include "engine/io/DataFolder.h"
 #include "game/app/App.h"
 #include "game/config/ConfigAdminData.h"
+#include "game/data/LoginManager.h"
 #include "game/scenes/Scenes.h"
 #include "platform/sdk/Ombrixkit.h"
 
@@ -30,6 +31,7 @@ std::optional<Session> Boot(const Options& options, std::unique_ptr<platform::Om
   // before any scene is built; the copy a login scene holds then destroys itself.
   engine::GameObject::Create("App")->AddComponent<App>();
   RegisterScenes(*session.backend);
+  LoginManager::SceneAfterLogin = options.scene;
   engine::SceneManager::LoadScene(0);
   return session;
 }

@@ -31,6 +31,8 @@ const char* Usage() {
          "                          frame only (offscreen video with software GL)\n"
          "  --frames N              stop after N frames\n"
          "  --screenshot FILE       write the last frame to FILE as a PNG\n"
+         "  --scene NAME            open the scene NAME once the login has finished, in place of the\n"
+         "                          home scene (\"Game\" or \"GameNew\": a match of the current level)\n"
          "  --help                  show this text\n";
 }
 
@@ -62,6 +64,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
       {"--fps", [&](const std::string& v) { return (options.fps = ParseNumber(v, 1)).has_value(); }},
       {"--frames", [&](const std::string& v) { return (options.frames = ParseNumber(v, 1)).has_value(); }},
       {"--screenshot", [&](const std::string& v) { return !(options.screenshot = v).empty(); }},
+      {"--scene", [&](const std::string& v) { return !(options.scene = v).empty(); }},
   };
 
   for (std::size_t i = 0; i < arguments.size(); ++i) {

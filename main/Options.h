@@ -26,6 +26,8 @@ struct Options {
   std::optional<int> frames;
   // Where the last frame is written as a PNG; empty for none.
   std::string screenshot;
+  // The scene opened once the login has finished, in place of the home scene; empty for home.
+  std::string scene;
   bool help = false;
 };
 

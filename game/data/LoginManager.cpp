@@ -145,7 +145,7 @@ std::string LoginManager::NextScene() const {
 }
 
 void LoginManager::StartGame() {
-  std::string scene = NextScene();
+  std::string scene = SceneAfterLogin.empty() ? NextScene() : SceneAfterLogin;
   auto load = [scene] { engine::SceneManager::LoadScene(scene); };
   if (UITransition* transition = references.transition.get()) {
     transition->Show(load);

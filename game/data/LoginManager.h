@@ -64,6 +64,9 @@ class LoginManager : public engine::MonoBehaviour {
   // Plays the transition, then loads NextScene().
   void StartGame();
 
+  // When set (the executable's --scene), the scene every login ends in, in place of the home scene.
+  static inline std::string SceneAfterLogin;
+
   int failCount() const { return _failCount; }
 
  protected:

@@ -69,6 +69,8 @@ class BoardManager : public SingletonMB<BoardManager> {
   // Player start cells, then (beyond the map's player count) neutral towers.
   const std::vector<engine::Vector2Int>& SpawnPositions() const { return _spawnPositions; }
   const std::vector<engine::Vector2Int>& NeutralPositions() const { return _neutralPositions; }
+  // Match set-up: a spawn no participant takes becomes a neutral tower.
+  void AddNeutralPosition(const engine::Vector2Int& position) { _neutralPositions.push_back(position); }
   // The builder's grid-marker cells.
   const std::vector<engine::Ref<BoardCell>>& GridCells() const { return _gridCells; }
 

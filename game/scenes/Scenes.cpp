@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/scenes/ContentScenes.h"
 #include "game/scenes/LoginScene.h"
+#include "game/scenes/MatchScene.h"
 #include "game/scenes/prefabs/GamePrefabs.h"
 
 namespace brelmoss {
@@ -19,6 +20,8 @@ void RegisterScenes(platform::Backend& backend) {
   SceneManager::RegisterScene(ContentScenes::HomeNew, 4, ContentScenes::BuildHomeNew);
   SceneManager::RegisterScene(ContentScenes::Builder, 5, ContentScenes::BuildBuilder);
   SceneManager::RegisterScene(ContentScenes::Shop, 6, ContentScenes::BuildShop);
+  SceneManager::RegisterScene(MatchScene::Game, 7, MatchScene::Build);
+  SceneManager::RegisterScene(MatchScene::GameNew, 8, MatchScene::Build);
   SceneManager::sceneLoaded().AddListener(
       [](const engine::Scene& scene) { engine::Debug::Log("Scene " + scene.name() + " loaded"); });
 }

@@ -5,7 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/io/Files.h"
-#include "engine/io/JsonParse.h"
+#include "engine/io/JsonRecord.h"
 
 namespace platform {
 namespace {
@@ -104,7 +104,7 @@ void LocalBackend::SeedServerObjects() {
         continue;
       }
       std::string key = file.substr(0, file.size() - 5);
-      WriteResult seeded = _store.Write(collection, key, LocalStore::SERVER_OWNER, value.dump(), VERSION_ABSENT);
+      WriteResult seeded = _store.Write(collection, key, LocalStore::SERVER_OWNER, engine::json::Dump(value), VERSION_ABSENT);
       if (seeded.status == WriteStatus::Written) engine::Debug::Log("Backend: seeded " + collection + "/" + key);
     }
   }

@@ -62,7 +62,10 @@ std::optional<Session> ParseSession(const std::string& body, std::string& error)
   auto created = json->find("created");
   session.created = created != json->end() && created->is_boolean() && created->get<bool>();
   auto issuedAt = claims->find("iat");
-  if (issuedAt != claims->end() && issuedAt->is_number_integer()) session.issuedAt = issuedAt->get<std::int64_t>();
+  std::int64_t issued = 0;
+  if (issuedAt != claims->end() && issuedAt->is_number_integer() && engine::json::ToInteger(*issuedAt, issued)) {
+    session.issuedAt = issued;
+  }
   return session;
 }
 

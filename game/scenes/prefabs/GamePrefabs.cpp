@@ -6,6 +6,7 @@
 #include "game/scenes/prefabs/CharacterPrefabs.h"
 #include "game/scenes/prefabs/EffectPrefabs.h"
 #include "game/scenes/prefabs/LoginPrefabs.h"
+#include "game/scenes/prefabs/PlayerPrefabs.h"
 #include "game/scenes/prefabs/TowerPrefabs.h"
 
 namespace brelmoss {
@@ -18,6 +19,7 @@ void RegisterPrefabs() {
   LoginPrefabs::Register();
   BallPrefabs::Register();
   TowerPrefabs::Register();
+  PlayerPrefabs::Register();
 }
 
 }  // namespace brelmoss

@@ -20,7 +20,7 @@ void Later(std::weak_ptr<char> alive, Completion done, Result result) {
 }  // namespace
 
 MemoryBackend::MemoryBackend()
-    : Backend(platform::BackendClock{[] { return std::int64_t{1700000000}; },
+    : Backend(platform::BackendClock{[this] { return serverTime; },
                                      [] { return engine::Time::timeAsDouble(); }}) {}
 
 void MemoryBackend::Store(const std::string& collection, const std::string& key, std::string value) {

@@ -17,6 +17,9 @@ class MemoryBackend final : public platform::Backend {
  public:
   MemoryBackend();
 
+  // The server clock in Unix seconds; a test moves it.
+  std::int64_t serverTime = 1700000000;
+
   // "read c/k" and "write c/k" in the order the calls were made.
   std::vector<std::string> calls;
   // Stored objects by "collection/key" (server-owned ones too).

@@ -26,6 +26,24 @@ TEST(NakamaMessages, DeeplyNestedAnswersAreRefusedLikeMalformedOnes) {
   }
 }
 
+TEST(NakamaMessages, AnIssueTimeNoClockCanHoldIsLeftOut) {
+  struct Case {
+    const char* claims;  // base64url
+    std::optional<std::int64_t> issuedAt;
+  };
+  const Case cases[] = {
+      {"eyJ1aWQiOiJ1LTEiLCJpYXQiOjE3MDAwMDAwMDB9", 1'700'000'000},            // "iat":1700000000
+      {"eyJ1aWQiOiJ1LTEiLCJpYXQiOjE4NDQ2NzQ0MDczNzA5NTUxNjE1fQ", std::nullopt},  // "iat":2^64-1
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto session = ParseSession(std::string(R"({"token":"e30.)") + c.claims + R"(.sig"})", error);
+    ASSERT_TRUE(session) << error;
+    EXPECT_EQ(session->userId, "u-1");
+    EXPECT_EQ(session->issuedAt, c.issuedAt) << c.claims;
+  }
+}
+
 TEST(NakamaMessages, TextForTheLogLosesEverySecretInEveryFormAndIsCutShort) {
   const std::string key = "s3cr3t-key";
   const std::string token = "eyJhbGciOi.eyJ1aWQiOiJ1LTEifQ.sig";

@@ -125,7 +125,11 @@ int RewardData::FragmentCount(const std::string& chestId) const {
 std::vector<ItemQuantity> RewardData::GetNewChest(int world, ChestType chestType) const {
   engine::Debug::Log("<color=red> CHEST REQUEST </color> " + std::to_string(world));
   const std::vector<ChestRewards>* tables = Tables(chestType);
-  if (!tables || tables->empty()) return {};
+  if (!tables || tables->empty()) {
+    engine::Debug::LogError("No reward table for chest kind " + std::to_string(static_cast<int>(chestType)) +
+                            ": the rewards sheet has no rows; the chest is empty");
+    return {};
+  }
   static constexpr std::array<const char*, 3> kChestIds = {"Wood", "Silver", "Gold"};
   const int last = static_cast<int>(tables->size()) - 1;
   const ChestRewards& table = (*tables)[static_cast<std::size_t>(std::clamp(world, 0, last))];

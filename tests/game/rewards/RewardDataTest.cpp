@@ -152,9 +152,10 @@ TEST_F(RewardDataTest, LandPiecesComeOutAsBridgesAboutOneTimeInFive) {
   EXPECT_NEAR(share, 0.2, 0.05);
 }
 
-TEST_F(RewardDataTest, NoSheetsGiveEmptyChests) {
+TEST_F(RewardDataTest, NoSheetsGiveEmptyChestsAndSaySo) {
   RewardData tables(nullptr, nullptr, nullptr);
   EXPECT_TRUE(tables.GetNewChest(0, ChestType::SILVER).empty());
+  EXPECT_TRUE(logs.ContainsError("No reward table for chest kind 1"));
   EXPECT_EQ(tables.GetChestType(0), ChestType::WOOD);
 }
 

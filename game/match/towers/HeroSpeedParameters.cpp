@@ -1,6 +1,7 @@
 #include "game/match/towers/HeroSpeedParameters.h"
 
 #include "game/match/Player.h"
+#include "game/match/towers/SpeedBoost.h"
 
 namespace brelmoss {
 
@@ -10,8 +11,8 @@ bool HeroSpeedParameters::CanBuyAbility(const Player& p) const {
 
 void HeroSpeedParameters::OnActivateAbility(Player& p) {
   const int steps = p.AbilityLevel(Id) - 1;
-  p.ActivateSpeedBoost(SpeedMultipler + SpeedPerLevel * static_cast<float>(steps),
-                       Duration + static_cast<float>(DurationPerLevel * steps));
+  StartSpeedBoost(p, SpeedMultipler + SpeedPerLevel * static_cast<float>(steps),
+                  Duration + static_cast<float>(DurationPerLevel * steps), *this);
 }
 
 }  // namespace brelmoss

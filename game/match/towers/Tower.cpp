@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
@@ -22,6 +23,7 @@
 #include "game/match/Player.h"
 #include "game/match/balls/Ball.h"
 #include "game/match/towers/TowerAbility.h"
+#include "game/match/towers/TowerCastle.h"
 #include "game/match/towers/TowerParameters.h"
 
 namespace brelmoss {
@@ -121,8 +123,9 @@ void Tower::OnHitBy(Ball& b) {
   if (Life < 1) OnDestroyedBy(attackerId);
 }
 
-void Tower::OnHitBy(Tower& t, int lifePoints) {
-  const int attackerId = t.OwnerId;
+void Tower::OnHitBy(Tower& t, int lifePoints) { OnHitByTowerOf(t.OwnerId, lifePoints); }
+
+void Tower::OnHitByTowerOf(int attackerId, int lifePoints) {
   if (!TakeHit(attackerId, lifePoints)) return;
   if (Life < 1) DestroyToNeutral(attackerId);
 }
@@ -222,7 +225,10 @@ void Tower::Bump() {
   engine::DOShakeScale(model, 0.5f, 0.5f, 10, 90.0f, true);
 }
 
-void Tower::SetAbility(TowerAbility* ability) { _ability = ability; }
+void Tower::SetAbility(TowerAbility* ability) {
+  _ability = ability;
+  if (ability && typeid(*ability) == typeid(TowerCastle)) engine::Debug::Log("Castle!!");
+}
 
 void Tower::SpawnAnimation() {
   engine::Transform* self = transform();

@@ -82,6 +82,8 @@ class Tower : public engine::MonoBehaviour {
   // A hit by an enemy tower ability: `lifePoints` lives; at zero the tower goes to the neutral
   // player, the attacker counting as the killer.
   void OnHitBy(Tower& t, int lifePoints);
+  // The same hit from an ability of participant `attackerId`, whose tower may be gone by now.
+  void OnHitByTowerOf(int attackerId, int lifePoints);
   // Lives up to MAX_LIFE; what goes beyond becomes the extra life, replacing the one there was.
   void Heal(int val);
   // Redraws the life display only.

@@ -6,6 +6,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/app/GameReferences.h"
 #include "game/app/SingletonMB.h"
 #include "game/config/ABTestManager.h"
 #include "game/match/BoardCell.h"
@@ -17,6 +19,8 @@
 namespace brelmoss {
 
 namespace {
+
+constexpr float kTurnBackSeconds = 0.2f;
 
 template <class T>
 T ByLevel(const std::vector<T>& values, int level) {
@@ -75,6 +79,40 @@ bool TowerAbility::CheckNeighbour(const BoardCell* cell) const {
 void TowerAbility::DestroyAbility() {
   if (Tower* tower = _targetTower.get()) tower->KillAbility();
   Destroy(gameObject());
+}
+
+void TowerAbility::TurnToFace(engine::Transform* transform, const engine::Vector3& point, float seconds) {
+  if (transform) engine::DOLookAt(transform, point, seconds, engine::AxisConstraint::Y);
+}
+
+void TowerAbility::TurnBack() const {
+  TurnToFace(TowerModel(), transform()->position() + engine::Vector3(0.0f, 0.0f, -1.0f), kTurnBackSeconds);
+}
+
+engine::Transform* TowerAbility::TowerModel() const {
+  Tower* tower = _targetTower.get();
+  return tower ? tower->references.TowerContainer.get() : nullptr;
+}
+
+Tower* TowerAbility::ClosestOpponentTower(int ownerId, const std::vector<engine::Ref<Tower>>& excluded) const {
+  const engine::Vector3 from = transform()->position();
+  Tower* closest = nullptr;
+  float closestDistance = 0.0f;
+  // The players by id are the participants in their list order, the neutral player first.
+  for (const auto& [id, playerRef] : GameReferences::PlayerById) {
+    Player* player = playerRef.get();
+    if (id == -1 || id == ownerId || !player || player->Neutral()) continue;
+    for (const engine::Ref<Tower>& towerRef : player->CurrentTowers()) {
+      Tower* tower = towerRef.get();
+      if (!tower || std::find(excluded.begin(), excluded.end(), towerRef) != excluded.end()) continue;
+      const float distance = engine::Vector3::Distance(tower->transform()->position(), from);
+      if (!closest || distance < closestDistance) {
+        closest = tower;
+        closestDistance = distance;
+      }
+    }
+  }
+  return closest;
 }
 
 }  // namespace brelmoss

@@ -5,6 +5,7 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 
 namespace brelmoss {
 
@@ -47,6 +48,18 @@ class TowerAbility : public engine::MonoBehaviour {
   void DestroyAbility();
 
  protected:
+  // Turns `transform` about the vertical axis only, toward `point`, in `seconds`. Nothing for a
+  // missing transform.
+  static void TurnToFace(engine::Transform* transform, const engine::Vector3& point, float seconds);
+  // The tower model turns to face the ability position plus (0, 0, −1) in 0.2 s.
+  void TurnBack() const;
+  // The model of the bound tower, or nullptr once the tower is gone.
+  engine::Transform* TowerModel() const;
+  // The nearest tower of another participant than `ownerId` (the neutral player's never), not in
+  // `excluded`: participants in id order, each one's towers in list order, the first found wins a
+  // tie. nullptr when none is left.
+  Tower* ClosestOpponentTower(int ownerId, const std::vector<engine::Ref<Tower>>& excluded) const;
+
   engine::Ref<Player> _owner;
   int _ownerId = -1;
   int _level = 0;

@@ -1,5 +1,6 @@
 #include "game/scenes/prefabs/GamePrefabs.h"
 
+#include "game/scenes/prefabs/AbilityPrefabs.h"
 #include "game/scenes/prefabs/BallPrefabs.h"
 #include "game/scenes/prefabs/BallSkinPrefabs.h"
 #include "game/scenes/prefabs/BoardPrefabs.h"
@@ -19,6 +20,7 @@ void RegisterPrefabs() {
   LoginPrefabs::Register();
   BallPrefabs::Register();
   TowerPrefabs::Register();
+  AbilityPrefabs::Register();
   PlayerPrefabs::Register();
 }
 

@@ -1,5 +1,7 @@
 #include "game/scenes/prefabs/TowerPrefabs.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/Transform.h"
@@ -100,12 +102,24 @@ engine::Prefab TowerPrefab(const char* name, const engine::Color& roof, float ro
   };
 }
 
+engine::Prefab WoodTowerPrefab() {
+  return [] {
+    engine::GameObject* root = TowerPrefab(TowerPrefabs::TowerWood, engine::Color(0.58f, 0.4f, 0.22f, 1.0f), 0.0f)();
+    static const auto slingshot = std::make_shared<const engine::AnimatorController>(engine::AnimatorController{
+        {{"Idle", 1.0f, true, {}}, {"Shoot", 0.3f, false, {engine::AnimatorTransition::AtEnd("Idle")}}}, {}, "Idle"});
+    engine::Transform* model = root->GetComponent<Tower>()->references.TowerContainer.get();
+    model->GetChild(0)->gameObject()->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(slingshot);
+    return root;
+  };
+}
+
 }  // namespace
 
 void TowerPrefabs::Register() {
   engine::Prefabs::Register(TowerClassic, TowerPrefab(TowerClassic, engine::Color(0.96f, 0.95f, 0.92f, 1.0f), 0.0f));
   engine::Prefabs::Register(TowerSpeed, TowerPrefab(TowerSpeed, engine::Color(0.31f, 0.56f, 0.97f, 1.0f), 30.0f));
   engine::Prefabs::Register(TowerOld, TowerPrefab(TowerOld, engine::Color(0.55f, 0.35f, 0.25f, 1.0f), 0.0f));
+  engine::Prefabs::Register(TowerWood, WoodTowerPrefab());
 }
 
 }  // namespace brelmoss

@@ -13,6 +13,9 @@ struct TowerPrefabs {
   static constexpr const char* TowerClassic = "Tower Classic";
   static constexpr const char* TowerSpeed = "Tower Speed";
   static constexpr const char* TowerOld = "Tower Old";
+  // The wood tower's keep holds the slingshot's animator (its "Shoot" state) in the model's
+  // first part, where the wood ability looks for it.
+  static constexpr const char* TowerWood = "Tower Wood";
 
   static void Register();
 };

@@ -13,9 +13,9 @@
 
 namespace {
 
-class PackagedPowersTest : public testing_support::EngineTest {
+class PackagedBallPowersTest : public testing_support::EngineTest {
  protected:
-  PackagedPowersTest() { brelmoss::BallPrefabs::Register(); }
+  PackagedBallPowersTest() { brelmoss::BallPrefabs::Register(); }
 
   static const brelmoss::GameParameters& Packaged() {
     static std::shared_ptr<brelmoss::GameParameters> parameters = brelmoss::GameParameters::LoadPackaged();
@@ -25,7 +25,7 @@ class PackagedPowersTest : public testing_support::EngineTest {
 
 // Each packaged ball power makes a ball of its own kind, reads both variants' values without a
 // fault, and shows a number wherever its description asks for one.
-TEST_F(PackagedPowersTest, EveryBallPowerMakesItsKindAndReadsBothVariantsCleanly) {
+TEST_F(PackagedBallPowersTest, EveryBallPowerMakesItsKindAndReadsBothVariantsCleanly) {
   auto* abTests = engine::GameObject::Create("ABTestManager")->AddComponent<brelmoss::ABTestManager>();
   std::set<std::string> templates;
   for (const auto& power : Packaged().BallParameters) {
@@ -46,7 +46,7 @@ TEST_F(PackagedPowersTest, EveryBallPowerMakesItsKindAndReadsBothVariantsCleanly
   EXPECT_EQ(logs.Count(engine::LogType::Error), 0);
 }
 
-TEST_F(PackagedPowersTest, TheFragmentBombScattersThePackagedSmallBomb) {
+TEST_F(PackagedBallPowersTest, TheFragmentBombScattersThePackagedSmallBomb) {
   const auto power = Packaged().GetBallParameters("P_FRAGMENT");
   ASSERT_TRUE(power);
   engine::GameObject* sample = power->Prefab.Instantiate();

@@ -9,7 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/data/LoginChecker.h"
-#include "game/scenes/MetaManagers.h"
+#include "game/scenes/home/HomeScene.h"
 
 namespace brelmoss {
 namespace {
@@ -63,15 +63,9 @@ void Build(const char* sceneName) {
 
 }  // namespace
 
-void ContentScenes::BuildHome() {
-  MetaManagers::Add();
-  Build<LoginChecker>(Home);
-}
+void ContentScenes::BuildHome() { HomeScene::Build(true); }
 
-void ContentScenes::BuildHomeNew() {
-  MetaManagers::Add();
-  Build<LoginChecker>(HomeNew);
-}
+void ContentScenes::BuildHomeNew() { HomeScene::Build(false); }
 
 void ContentScenes::BuildBuilder() { Build<LoginCheckerDebug>(Builder); }
 

@@ -128,6 +128,16 @@ TEST(LoginEndToEnd, FirstRunCreatesTheAccountAndStoresItsRecordsTheSecondLoadsTh
   ASSERT_EQ(loaded.objects.size(), created.objects.size());
   for (const auto& [name, object] : created.objects) {
     const StoredObject& after = loaded.objects[name];
+    if (name == "player_data/player") {
+      // Each home start stamps the last event time (the offline income's base); nothing else moves.
+      nlohmann::json before = nlohmann::json::parse(object.value);
+      nlohmann::json now = nlohmann::json::parse(after.value);
+      EXPECT_GE(now["LastEventTime"].get<long long>(), before["LastEventTime"].get<long long>());
+      before.erase("LastEventTime");
+      now.erase("LastEventTime");
+      EXPECT_EQ(now, before);
+      continue;
+    }
     EXPECT_EQ(after.value, object.value) << name;
     EXPECT_EQ(after.version, object.version) << name;
     EXPECT_EQ(after.updateTime, object.updateTime) << name;

@@ -6,6 +6,7 @@
 #include "game/scenes/prefabs/BoardPrefabs.h"
 #include "game/scenes/prefabs/CharacterPrefabs.h"
 #include "game/scenes/prefabs/EffectPrefabs.h"
+#include "game/scenes/prefabs/HomePrefabs.h"
 #include "game/scenes/prefabs/LoginPrefabs.h"
 #include "game/scenes/prefabs/PlayerPrefabs.h"
 #include "game/scenes/prefabs/TowerPrefabs.h"
@@ -17,6 +18,7 @@ void RegisterPrefabs() {
   BoardPrefabs::Register();
   CharacterPrefabs::Register();
   EffectPrefabs::Register();
+  HomePrefabs::Register();
   LoginPrefabs::Register();
   BallPrefabs::Register();
   TowerPrefabs::Register();

@@ -109,7 +109,8 @@ TEST_F(LoginTest, CreatedAccountReadsNoRecordAndStoresAllNineWhichTheNextLoginLo
   ASSERT_TRUE(ReachScene("HomeNew"));
   Step(5);
   EXPECT_EQ(PlayerReads(), 0);
-  EXPECT_EQ(PlayerWrites(), 9);
+  // The nine records, then the player record again: the home start stamps its last event time.
+  EXPECT_EQ(PlayerWrites(), 10);
   EXPECT_EQ(backend.displayNameUpdates, std::vector<std::string>{"Player"});
   const auto stored = backend.objects;
 
@@ -120,9 +121,10 @@ TEST_F(LoginTest, CreatedAccountReadsNoRecordAndStoresAllNineWhichTheNextLoginLo
   ASSERT_TRUE(ReachScene("HomeNew"));
   Step(5);
   EXPECT_EQ(PlayerReads(), 9);
-  EXPECT_EQ(PlayerWrites(), 0);
+  EXPECT_EQ(PlayerWrites(), 1);
   EXPECT_EQ(backend.objects.size(), stored.size());
   for (const auto& [name, object] : stored) {
+    if (name == Object(Storage().PlayerStorage)) continue;
     EXPECT_EQ(backend.objects[name].value, object.value) << name;
     EXPECT_EQ(backend.objects[name].version, object.version) << name;
   }

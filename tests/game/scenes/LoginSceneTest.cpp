@@ -54,6 +54,8 @@ TEST_F(LoginSceneTest, TheLoadingScreenKeepsItsTextsOnScreenAndApart) {
 
 TEST_F(LoginSceneTest, TheNetworkErrorPopupShowsItsMessageAboveItsButton) {
   ASSERT_TRUE(shooter.ready());
+  // The popup is looked at over the login screen, before a login could reach the home scene.
+  backend.authenticationSucceeds = false;
   Step(2);
   ASSERT_NE(UINetworkError::Instance(), nullptr);
   const std::string message = "The connection to the server was lost. Check your network and try again.";

@@ -1,5 +1,8 @@
 #include "tests/game/home/HomeFixture.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "engine/core/SceneManager.h"
 #include "game/app/GameParameters.h"
 #include "game/app/GameReferences.h"
@@ -15,7 +18,10 @@ HomeFixture::HomeFixture() {
   brelmoss::GameReferences::BotListDatas.clear();
   brelmoss::GameReferences::enemyPowers.clear();
   brelmoss::GameParameters::RegisterAssetTypes();
-  parameters = brelmoss::GameParameters::LoadPackaged();
+  // The home tests pin their opponent draws and power lists on the first three tower powers, so a
+  // tower power added to the content does not change what they expect.
+  parameters = std::make_shared<brelmoss::GameParameters>(*brelmoss::GameParameters::LoadPackaged());
+  parameters->TowerParameters.resize(std::min<std::size_t>(parameters->TowerParameters.size(), 3));
   brelmoss::RegisterPrefabs();
   engine::SceneManager::RegisterScene("Home", 3, [] { brelmoss::HomeScene::Build(true, false); });
   engine::SceneManager::RegisterScene("HomeNew", 4, [] { brelmoss::HomeScene::Build(false, false); });

@@ -14,7 +14,7 @@ struct BallEffectPrefabs {
   static constexpr const char* BombExplosion = "Bomb Explosion";
   static constexpr const char* ConvertBlast = "Convert Blast";
   // The ice ball's zone: a frosted disc with its trigger, gone 4 s after it is set.
-  static constexpr const char* IceZone = "Ice Zone";
+  static constexpr const char* IceZone = "Frost Zone";
 
   static void Register();
 

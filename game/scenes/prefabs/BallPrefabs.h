@@ -72,7 +72,7 @@ struct BallPrefabs {
   static constexpr const char* ConvertBall = "Convert Ball";
   static constexpr const char* BowlingBall = "Bowling Ball";
   static constexpr const char* BlackHoleBall = "Black Hole Ball";
-  static constexpr const char* IceBall = "Ice Ball";
+  static constexpr const char* IceBall = "Frost Ball";
   static constexpr const char* TerraformingBall = "Terraforming Ball";
 
   // The templates and the effects they play.

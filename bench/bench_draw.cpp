@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/MedianReporter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -158,32 +159,18 @@ void BM_MergedMesh(benchmark::State& state) { DrawFrames(state, BuildMergedScene
 BENCHMARK(BM_MatchScene)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_MergedMesh)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Prints as the console does, and keeps the median of each benchmark's repetitions.
-class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
-  }
-  std::map<std::string, double> medians;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  MedianReporter reporter;
+  MedianReporter reporter(MedianReporter::Clock::Real);
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto scene = reporter.medians.find("BM_MatchScene");
-  auto merged = reporter.medians.find("BM_MergedMesh");
-  if (scene != reporter.medians.end() && merged != reporter.medians.end() && merged->second > 0.0) {
+  const double scene = reporter.Median("BM_MatchScene");
+  const double merged = reporter.Median("BM_MergedMesh");
+  if (scene >= 0.0 && merged > 0.0) {
     std::printf("match scene %.1f ms a frame (as a guide, under 33 ms plays in real time), merged mesh %.1f ms\n",
-                scene->second, merged->second);
-    std::printf("bench_draw: ratio %.2f (aim: 1.5 or less)\n", scene->second / merged->second);
+                scene, merged);
+    std::printf("bench_draw: ratio %.2f (aim: 1.5 or less)\n", scene / merged);
   }
   SharedWindow().reset();
   benchmark::Shutdown();

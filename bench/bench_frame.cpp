@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/MedianReporter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -135,37 +136,25 @@ BENCHMARK(BareVirtualLoop)->Apply(Repeated);
 BENCHMARK(EngineRoutines)->Apply(Repeated);
 BENCHMARK(PlainCallbacks)->Apply(Repeated);
 
-// Prints as the console does, and keeps the median CPU time of each benchmark's repetitions.
-class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        times[run.run_name.function_name] = run.GetAdjustedCPUTime();
-      }
-    }
-  }
-  double Ratio(const std::string& engine, const std::string& plain) const {
-    auto found = times.find(engine);
-    auto base = times.find(plain);
-    if (found == times.end() || base == times.end() || base->second <= 0.0) return -1.0;
-    std::printf("%s %.0f ns, %s %.0f ns\n", engine.c_str(), found->second, plain.c_str(), base->second);
-    return found->second / base->second;
-  }
-  std::map<std::string, double> times;
-};
+// The engine's median against the plain one, with both printed; -1 when either did not run.
+double Ratio(const MedianReporter& reporter, const std::string& engine, const std::string& plain) {
+  const double found = reporter.Median(engine);
+  const double base = reporter.Median(plain);
+  if (found < 0.0 || base <= 0.0) return -1.0;
+  std::printf("%s %.0f ns, %s %.0f ns\n", engine.c_str(), found, plain.c_str(), base);
+  return found / base;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  MedianReporter reporter;
+  MedianReporter reporter(MedianReporter::Clock::Cpu);
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  if (double ratio = reporter.Ratio("ComponentFrame", "BareVirtualLoop"); ratio >= 0.0) {
+  if (double ratio = Ratio(reporter, "ComponentFrame", "BareVirtualLoop"); ratio >= 0.0) {
     std::printf("10,000 Updates against a bare virtual loop: ratio %.2f (no aim)\n", ratio);
   }
-  if (double ratio = reporter.Ratio("EngineRoutines", "PlainCallbacks"); ratio >= 0.0) {
+  if (double ratio = Ratio(reporter, "EngineRoutines", "PlainCallbacks"); ratio >= 0.0) {
     std::printf("1,000 routines against plain callbacks: ratio %.2f (aim: 2.00 or less)\n", ratio);
   }
   benchmark::Shutdown();

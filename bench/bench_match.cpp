@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/MedianReporter.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -302,26 +303,6 @@ void BM_KillTarget(benchmark::State& state) {
 }
 BENCHMARK(BM_KillTarget)->Arg(10)->Arg(4000)->Unit(benchmark::kNanosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Prints as the console does, and keeps the median CPU time of each benchmark's repetitions: on a
-// shared machine the time on the CPU is what the frame itself costs.
-class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        medians[run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args)] =
-            run.GetAdjustedCPUTime();
-      }
-    }
-  }
-  double Median(const std::string& name) const {
-    auto found = medians.find(name);
-    return found == medians.end() ? -1.0 : found->second;
-  }
-  std::map<std::string, double> medians;
-};
-
 void PrintAim(const char* name, double ratio, double aim, const char* direction) {
   if (ratio < 0.0) return;
   std::printf("%s: ratio %.2f (aim: %.2f or %s)\n", name, ratio, aim, direction);
@@ -331,7 +312,7 @@ void PrintAim(const char* name, double ratio, double aim, const char* direction)
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  MedianReporter reporter;
+  MedianReporter reporter(MedianReporter::Clock::Cpu);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   double engineFrame = reporter.Median("BM_EngineFrame");
   double plainFrame = reporter.Median("BM_PlainFrame");

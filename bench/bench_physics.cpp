@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/MedianReporter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -86,35 +87,20 @@ BENCHMARK(BM_TriggerStep)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// Prints as the console does, and keeps each size's median CPU time per step for the ratios: on a
-// shared machine the time on the CPU is what the step itself costs.
-class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        times[std::stoi(run.run_name.args)] = run.GetAdjustedCPUTime();
-      }
-    }
-  }
-  std::map<int, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  MedianReporter reporter;
+  MedianReporter reporter(MedianReporter::Clock::Cpu);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const int sizes[] = {1000, 2000, 4000};
   for (int i = 0; i + 1 < 3; ++i) {
-    auto small = reporter.times.find(sizes[i]);
-    auto large = reporter.times.find(sizes[i + 1]);
-    if (small == reporter.times.end() || large == reporter.times.end() || small->second <= 0) continue;
-    std::printf("%d balls %.1f us, %d balls %.1f us per step\n", sizes[i], small->second, sizes[i + 1], large->second);
+    const double small = reporter.Median("BM_TriggerStep/" + std::to_string(sizes[i]));
+    const double large = reporter.Median("BM_TriggerStep/" + std::to_string(sizes[i + 1]));
+    if (small <= 0.0 || large < 0.0) continue;
+    std::printf("%d balls %.1f us, %d balls %.1f us per step\n", sizes[i], small, sizes[i + 1], large);
     std::printf("trigger step at match density, %d to %d balls: ratio %.2f (aim: 2.30 or less)\n", sizes[i],
-                sizes[i + 1], large->second / small->second);
+                sizes[i + 1], large / small);
   }
   benchmark::Shutdown();
   return 0;

@@ -37,6 +37,13 @@ void RequestContext() {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// The leak checker's record of the GL driver's thread-local blocks goes stale once the driver is
+// unloaded, and reading it at exit crashes the checker. Every process that opens a window skips
+// those blocks; the threads' own thread-local data is still scanned.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
+
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
   // The GL driver keeps allocations for the life of the process; they are not ours to free.
   LeakCheckPause pause;

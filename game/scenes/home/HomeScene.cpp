@@ -22,6 +22,7 @@
 #include "game/home/MapPoolManager.h"
 #include "game/home/OfflineManager.h"
 #include "game/home/WorldManager.h"
+#include "game/scenes/ChestService.h"
 #include "game/scenes/MetaManagers.h"
 #include "game/scenes/home/HomeMapMeshes.h"
 #include "game/scenes/home/HomeScreens.h"
@@ -48,6 +49,7 @@ void PersistentManagers() {
   if (!MapPoolManager::Instance())
     GameObject::Create("MapPoolManager")->AddComponent<MapPoolManager>()->references.MapMeshes = HomeMapMeshes::BuildAll();
   if (!OfflineManager::Instance()) GameObject::Create("OfflineManager")->AddComponent<OfflineManager>();
+  ChestService::Add();
 }
 
 void SceneManagers() {

@@ -41,7 +41,7 @@ void Row(RectTransform* rect, float spacing) {
 
 // A chest picture: the stand-in for a lootbox asset without an icon of its own.
 engine::Image* ChestIcon(RectTransform* parent, float y) {
-  RectTransform* rect = UIKit::Centered("Icon", parent, {0.0f, y}, {150.0f, 110.0f});
+  RectTransform* rect = UIKit::Centered("Icon", parent, {0.0f, y}, {140.0f, 100.0f});
   auto* body = rect->gameObject()->AddComponent<engine::Image>();
   body->SetSprite(ShapeSprites::RoundedRect());
   body->SetType(engine::Image::Type::Sliced);
@@ -61,7 +61,7 @@ RectTransform* State(const char* name, RectTransform* slot) {
 }
 
 RectTransform* SlotButton(RectTransform* parent, const char* name, UIKit::Role role, const char* caption) {
-  RectTransform* rect = UIKit::Element(name, parent, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 75.0f}, {200.0f, 120.0f});
+  RectTransform* rect = UIKit::Element(name, parent, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 68.0f}, {200.0f, 110.0f});
   UIKit::RoleButton(rect, role, caption);
   return rect;
 }
@@ -80,8 +80,8 @@ T* SlotView(RectTransform* container) {
 
   RectTransform* waiting = State("Waiting", root);
   refs.lootboxIconWaitingImage = ChestIcon(waiting, 95.0f);
-  refs.timerText = UIKit::DarkTitle(UIKit::Centered("Timer", waiting, {0.0f, 0.0f}, {220.0f, 56.0f}), "00:00:00", UIKit::BodySize);
-  RectTransform* track = UIKit::Centered("Bar", waiting, {0.0f, -42.0f}, {190.0f, 18.0f});
+  refs.timerText = UIKit::DarkTitle(UIKit::Centered("Timer", waiting, {0.0f, 12.0f}, {220.0f, 50.0f}), "00:00:00", UIKit::BodySize);
+  RectTransform* track = UIKit::Centered("Bar", waiting, {0.0f, -28.0f}, {190.0f, 16.0f});
   track->gameObject()->AddComponent<engine::Image>()->SetColor(WebColor(0xD9D4C7));
   auto* fill = UIKit::Stretched("Fill", track)->gameObject()->AddComponent<engine::Image>();
   fill->SetColor(UIKit::RoleColor(UIKit::Role::RewardedVideo));

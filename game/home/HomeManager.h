@@ -14,6 +14,9 @@
 namespace brelmoss {
 
 class HomeCamera;
+class HomeUILootbox;
+class HomeUILootboxCollectOLD;
+class HomeUILootboxOLD;
 class HomeUIMain;
 class HomeUIOfflineReward;
 class HomeUISettings;
@@ -47,6 +50,11 @@ class HomeManager : public SingletonMB<HomeManager> {
     engine::Ref<engine::Text> Stars;
     engine::Ref<engine::GameObject> PlayButton;
     engine::Ref<engine::GameObject> CurrenciesSetting;
+    // The lootbox bars of the new and of the old variant.
+    engine::Ref<HomeUILootbox> lootbox;
+    engine::Ref<HomeUILootboxOLD> lootboxOld;
+    // The old variant's opening screen; the new one is the chest manager's.
+    engine::Ref<HomeUILootboxCollectOLD> lootboxCollectOld;
     engine::Ref<HomeUISettings> settings;
     // Old variant.
     engine::Ref<HomeUIStart> start;
@@ -82,6 +90,8 @@ class HomeManager : public SingletonMB<HomeManager> {
   void UpdatePlayerPosition();
   // The lootboxes, the badges and the colours, in this order.
   void RefreshUI();
+  // Hands the lootbox record to the running variant's bar.
+  void UpdateLootboxes();
   void UpdateSkinNotifications();
   // Map colours, progression dots and the character's tint.
   void UpdatePlayerColor();

@@ -5,6 +5,8 @@
 #include "engine/tween/UiTweens.h"
 #include "game/config/ABTestManager.h"
 #include "game/data/NakamaPlayerData.h"
+#include "game/home/HomeManager.h"
+#include "game/home/HomeUILootboxOLD.h"
 #include "game/home/HomeUISettings.h"
 #include "game/home/HomeUIStart.h"
 #include "game/home/UIPopupPowerSelection.h"
@@ -37,6 +39,11 @@ constexpr Column Columns[] = {
 bool OldVersion() {
   const ABTestManager* ab = ABTestManager::Instance();
   return ab && ab->OldVersion();
+}
+
+HomeUILootboxOLD* OldLootboxBar() {
+  const HomeManager* home = HomeManager::Instance();
+  return home ? home->references.lootboxOld.get() : nullptr;
 }
 
 void ShowBadge(engine::GameObject* badge, engine::Text* text, int count) {
@@ -72,11 +79,15 @@ void HomeUIMain::Slide(bool shown) {
 }
 
 void HomeUIMain::OnOpenSubMenu() {
-  if (OldVersion()) Hide();
+  if (!OldVersion()) return;
+  Hide();
+  if (HomeUILootboxOLD* lootboxes = OldLootboxBar()) lootboxes->Hide();
 }
 
 void HomeUIMain::OnCloseSubMenu() {
-  if (OldVersion()) Show();
+  if (!OldVersion()) return;
+  Show();
+  if (HomeUILootboxOLD* lootboxes = OldLootboxBar()) lootboxes->Show();
 }
 
 void HomeUIMain::ShowNotifications(const HomeManager::SkinNotifications& counts) {

@@ -156,6 +156,7 @@ void HomeScene::Build(bool oldVersion, bool loginCheck) {
   engine::RectTransform* canvas = UIKit::ScreenCanvas("MainCanvas", 0);
   home->references.MainCanvas = canvas->gameObject();
   HomeScreens::Menu(*home, canvas, oldVersion);
+  HomeScreens::LootboxBar(*home, canvas, oldVersion);
   DevToolPanels::Home(canvas);
   if (!oldVersion) SceneBar(*home, canvas);
   engine::RectTransform* popups = UIKit::ScreenCanvas("PopupCanvas", 10);
@@ -164,6 +165,7 @@ void HomeScene::Build(bool oldVersion, bool loginCheck) {
   else
     HomeScreens::Loadout(*home, popups);
   HomeScreens::Popups(*home, popups, oldVersion);
+  if (oldVersion) HomeScreens::OldOpeningScreen(*home, popups);
   engine::RectTransform* overlays = UIKit::ScreenCanvas("OverlayCanvas", 50);
   HomeScreens::Overlays(*home, *waitingRoom, overlays);
 }

@@ -15,6 +15,10 @@ namespace HomeScreens {
 
 // The currencies and settings block, the world bar, the menu columns and the Start button.
 void Menu(HomeManager& home, engine::RectTransform* canvas, bool oldVersion);
+// The running variant's lootbox bar, above the Play button.
+void LootboxBar(HomeManager& home, engine::RectTransform* canvas, bool oldVersion);
+// Old variant: the opening screen of the lootboxes opened on the home screen.
+void OldOpeningScreen(HomeManager& home, engine::RectTransform* canvas);
 // Old variant: the level start panel and its confirmation.
 void StartPanel(HomeManager& home, engine::RectTransform* canvas);
 // New variant: the loadout popup and its choice list.

@@ -11,6 +11,7 @@
 #include "game/rewards/ChestManager.h"
 #include "game/rewards/HomeUILootboxCollect.h"
 #include "game/scenes/ChestService.h"
+#include "game/tools/DebugManager.h"
 #include "tests/game/home/HomeFixture.h"
 #include "tests/support/ScreenShooter.h"
 
@@ -53,7 +54,10 @@ class LootboxScreensTest : public HomeFixture {
     engine::InputFeed::ReleaseMouseButton(0);
     Step(9);
   }
+  // The player's screen: the developer panel that debug builds lay over the home's right side is
+  // left out.
   void Shoot(const std::string& name) {
+    if (auto* developer = engine::Object::FindObjectOfType<brelmoss::DebugManager>()) developer->gameObject()->SetActive(false);
     shooter.Shoot(name);
     ScreenShooter::CheckTexts();
   }

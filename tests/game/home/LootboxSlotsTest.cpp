@@ -273,5 +273,18 @@ TEST_F(LootboxSlotsTest, ALootboxWonInTheLastMatchShowsEmptyIconsUntilItsChestHa
   EXPECT_FLOAT_EQ(Slot(1).references.lootboxIconWaitingImage->transform()->localScale().x, 1.0f);
 }
 
+TEST_F(LootboxSlotsTest, LeavingTheHomeWhileAChestFliesInKeepsTheLootboxNewForTheNextVisit) {
+  CreateHomePlayer(false);
+  Hold(0, 5, true);
+  OpenHome();
+  Step(8);
+  engine::SceneManager::LoadScene("GameNew");
+  Step(40);
+  EXPECT_FALSE(brelmoss::ChestManager::Instance()->AnimatingHome());
+  EXPECT_TRUE(Lootboxes().front().IsNew);
+  OpenHome();
+  EXPECT_EQ(brelmoss::ChestManager::Instance()->WaitingSlots().size(), 1u);
+}
+
 }  // namespace
 }  // namespace home_test

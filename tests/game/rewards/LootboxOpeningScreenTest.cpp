@@ -11,6 +11,7 @@
 #include "engine/io/Assets.h"
 #include "engine/ui/Text.h"
 #include "game/home/HomeUILootboxCollectOLD.h"
+#include "game/rewards/IAPItemParameters.h"
 #include "game/rewards/ChestManager.h"
 #include "game/rewards/HomeUILootboxCollect.h"
 #include "game/scenes/ChestService.h"
@@ -190,6 +191,19 @@ TEST_F(LootboxOpeningScreenTest, TheOldScreenShowsAsManyItemsAsItHasPlaces) {
   screen.CALLBACK_BUTTON_Close();
   Step(5);
   EXPECT_FALSE(screen.gameObject()->activeSelf());
+}
+
+TEST_F(LootboxOpeningScreenTest, ALootboxPackShowsItsContentsOnTheOldScreen) {
+  StartHome(true);
+  brelmoss::LootboxIAPItemParameters pack;
+  pack.Id = "com.tarvelk.brelmoss.iap.chest";
+  pack.Lootbox = parameters->LootboxParameters.front();
+  pack.OnClaim(1);
+  Step(5);
+  brelmoss::HomeUILootboxCollectOLD& screen = *Home().references.lootboxCollectOld;
+  EXPECT_TRUE(screen.Showing());
+  EXPECT_TRUE(screen.gameObject()->activeSelf());
+  EXPECT_TRUE(screen.Tiles().front()->gameObject()->activeSelf());
 }
 
 }  // namespace

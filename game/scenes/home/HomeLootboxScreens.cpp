@@ -74,8 +74,12 @@ T* SlotView(RectTransform* container) {
   auto* view = root->gameObject()->AddComponent<T>();
   LootboxSlotView::EditorReferences& refs = view->references;
 
+  // An empty slot shows the faint outline of the chest it waits for.
   RectTransform* empty = State("Empty", root);
-  UIKit::Label(UIKit::Stretched("Text", empty), "Empty", UIKit::SmallSize, Faded);
+  ChestIcon(empty, 0.0f)->SetColor(WebColor(0xE2DCCD));
+  for (const char* part : {"Icon/Lid", "Icon/Lock"}) {
+    if (engine::Transform* shape = empty->Find(part)) shape->gameObject()->GetComponent<engine::Image>()->SetColor(WebColor(0xD6CFBE));
+  }
   refs.emptyContainer = empty->gameObject();
 
   RectTransform* waiting = State("Waiting", root);

@@ -23,10 +23,12 @@
 #include "game/home/MapPoolManager.h"
 #include "game/home/OfflineManager.h"
 #include "game/home/WorldManager.h"
+#include "game/scenes/ChestService.h"
 #include "game/scenes/MetaManagers.h"
 #include "game/scenes/home/HomeMapMeshes.h"
 #include "game/scenes/home/HomeScreens.h"
 #include "game/scenes/prefabs/HomePrefabs.h"
+#include "game/scenes/tools/DevToolPanels.h"
 #include "game/scenes/ui/SceneBar.h"
 #include "game/scenes/ui/UIKit.h"
 
@@ -49,6 +51,7 @@ void PersistentManagers() {
   if (!MapPoolManager::Instance())
     GameObject::Create("MapPoolManager")->AddComponent<MapPoolManager>()->references.MapMeshes = HomeMapMeshes::BuildAll();
   if (!OfflineManager::Instance()) GameObject::Create("OfflineManager")->AddComponent<OfflineManager>();
+  ChestService::Add();
 }
 
 void SceneManagers() {
@@ -129,6 +132,7 @@ void HomeScene::Build(bool oldVersion, bool loginCheck) {
   engine::RectTransform* canvas = UIKit::ScreenCanvas("MainCanvas", 0);
   home->references.MainCanvas = canvas->gameObject();
   HomeScreens::Menu(*home, canvas, oldVersion);
+  DevToolPanels::Home(canvas);
   if (!oldVersion) {
     GameObject* bar = SceneBar(canvas);
     home->references.Menu = bar;

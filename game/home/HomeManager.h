@@ -16,6 +16,7 @@ namespace brelmoss {
 class HomeCamera;
 class HomeUIMain;
 class HomeUIOfflineReward;
+class HomeUIShop;
 class HomeUISettings;
 class HomeUIStart;
 class HomeUIWorldProgression;
@@ -50,6 +51,8 @@ class HomeManager : public SingletonMB<HomeManager> {
     engine::Ref<HomeUISettings> settings;
     // Old variant.
     engine::Ref<HomeUIStart> start;
+    // Old variant: the shop panel.
+    engine::Ref<HomeUIShop> shop;
     // New variant.
     engine::Ref<UIPopupNickname> NicknamePopup;
     engine::Ref<UITransition> transitionIn;

@@ -28,6 +28,7 @@
 #include "game/scenes/home/HomeMapMeshes.h"
 #include "game/scenes/home/HomeScreens.h"
 #include "game/scenes/prefabs/HomePrefabs.h"
+#include "game/scenes/shop/OldShopPanel.h"
 #include "game/scenes/tools/DevToolPanels.h"
 #include "game/scenes/ui/SceneBar.h"
 #include "game/scenes/ui/UIKit.h"
@@ -142,10 +143,12 @@ void HomeScene::Build(bool oldVersion, bool loginCheck) {
       button->onClick.AddPersistentListener(bar->GetComponent<UIMenu>(), &UIMenu::LoadShop);
   }
   engine::RectTransform* popups = UIKit::ScreenCanvas("PopupCanvas", 10);
-  if (oldVersion)
+  if (oldVersion) {
     HomeScreens::StartPanel(*home, popups);
-  else
+    OldShopPanel::Build(*home, popups);
+  } else {
     HomeScreens::Loadout(*home, popups);
+  }
   HomeScreens::Popups(*home, popups, oldVersion);
   engine::RectTransform* overlays = UIKit::ScreenCanvas("OverlayCanvas", 50);
   HomeScreens::Overlays(*home, *waitingRoom, overlays);

@@ -26,6 +26,7 @@
 #include "game/scenes/ui/SceneBar.h"
 #include "game/scenes/ui/ShapeSprites.h"
 #include "game/scenes/ui/UIKit.h"
+#include "game/shop/IconSprite.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/UIShopManager.h"
 
@@ -57,12 +58,7 @@ const char* const IconIds[][2] = {
 
 constexpr const char* GemIcon = "shop/icons/gems_small";
 
-std::shared_ptr<engine::Sprite> IconSprite(const std::string& id) {
-  engine::TextureRef picture = engine::TextureRef::Load(id);
-  if (!picture) return nullptr;
-  const auto size = Vector2(static_cast<float>(picture->width()), static_cast<float>(picture->height()));
-  return engine::Sprite::Create(picture.shared(), engine::Rect(0.0f, 0.0f, size.x, size.y));
-}
+std::shared_ptr<engine::Sprite> Picture(const std::string& id) { return IconSprite(engine::TextureRef::Load(id)); }
 
 void Camera() {
   GameObject* cameraObject = GameObject::Create("Main Camera");
@@ -90,7 +86,7 @@ engine::Image* Icon(RectTransform* view, Vector2 anchor, Vector2 position, float
 RectTransform* GemMark(RectTransform* parent, Vector2 anchor, Vector2 position, float size) {
   RectTransform* mark = UIKit::Element("Diamond", parent, anchor, anchor, position, {size, size});
   auto* image = mark->gameObject()->AddComponent<engine::Image>();
-  image->SetSprite(IconSprite(GemIcon));
+  image->SetSprite(Picture(GemIcon));
   image->SetPreserveAspect(true);
   return mark;
 }
@@ -252,7 +248,7 @@ void ShopScene::Build(bool loginCheck) {
   GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 
   auto* shop = GameObject::Create("ShopManager")->AddComponent<ShopManager>();
-  for (const auto& [rowId, picture] : IconIds) shop->references.Icons.push_back({rowId, IconSprite(picture)});
+  for (const auto& [rowId, picture] : IconIds) shop->references.Icons.push_back({rowId, Picture(picture)});
 
   RectTransform* canvas = UIKit::ScreenCanvas("ShopCanvas", 0);
   auto* ui = UIKit::Stretched("UIShopManager", canvas)->gameObject()->AddComponent<UIShopManager>();

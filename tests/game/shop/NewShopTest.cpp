@@ -28,7 +28,6 @@ namespace prefs = brelmoss::ShopPreferences;
 using Rows = std::vector<std::string>;
 
 constexpr const char* kWelcome = "com.tarvelk.brelmoss.iap.welcomebundle2";
-constexpr const char* kPouch = "com.tarvelk.brelmoss.iap.currencypack2.0";
 constexpr std::int64_t kDay = 24 * 3600;
 
 class NewShopTest : public ShopFixture {};

@@ -8,7 +8,10 @@
 #include "engine/io/JsonParse.h"
 #include "game/config/ModelProcessor.h"
 #include "game/home/DateTimeBinary.h"
+#include "game/home/HomeUIMain.h"
+#include "game/scenes/shop/IAPOverlays.h"
 #include "game/scenes/shop/ShopScene.h"
+#include "game/shop/IAPManager.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/UIShopSeparator.h"
 #include "platform/sdk/AnalyticsLog.h"
@@ -39,6 +42,20 @@ void ShopFixture::OpenShop() {
   engine::SceneManager::LoadScene(brelmoss::ShopScene::Name);
   Step(2);
   ASSERT_NE(brelmoss::UIShopManager::Instance(), nullptr);
+}
+
+void ShopFixture::PrepareOld() {
+  CreatePlayer(true);
+  Hub().Config.IAP.CurrencyBundles = {{kPouch, 50}, {"com.tarvelk.brelmoss.iap.quickrefill", 20}};
+  Hub().Config.IAP.LootboxPrices = {{"IAP_LB_WOOD", 20}};
+  brelmoss::IAPOverlays::Build()->Initialize();
+  Step();
+}
+
+void ShopFixture::OpenOldShop() {
+  OpenHome();
+  Home().references.mainUi->CALLBACK_BUTTON_OnOpenShop();
+  Step(5);
 }
 
 std::vector<std::string> ShopFixture::ListRows() {

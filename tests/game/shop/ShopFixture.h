@@ -32,6 +32,14 @@ class ShopFixture : public home_test::HomeFixture {
     OpenShop();
   }
 
+  // The gem pack both shops sell; PrepareOld has the server give it 50 gems.
+  static constexpr const char* kPouch = "com.tarvelk.brelmoss.iap.currencypack2.0";
+  // The old variant's player with the packaged catalogue on the old purchase delegate, and these
+  // server prices: the pouch gives 50 gems, the wood pack costs 20; the other packs are not priced.
+  void PrepareOld();
+  // The old variant's home, its shop opened from the menu.
+  void OpenOldShop();
+
   static brelmoss::UIShopManager& Screen() { return *brelmoss::UIShopManager::Instance(); }
   // What the list holds from the top, one entry per row of the list: "header NAME", "view ID" or
   // "squares [ID, ID...]" for a row of square views; hidden rows read "hidden view ID".

@@ -6,6 +6,7 @@
 #include "game/config/DataManager.h"
 #include "game/config/RCM_Shop.h"
 #include "game/data/NakamaPlayerData.h"
+#include "game/rewards/ChestManager.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/ShopPreferences.h"
 #include "game/shop/UIShopManager.h"
@@ -43,8 +44,15 @@ void PurchaseManager::OnPurchaseComplete(const std::string& productId) {
   // Marked before the list is rebuilt, so the bundle just bought is not offered again.
   if (productId == ShopManager::WelcomeBundleId) engine::PlayerPrefs::SetInt(ShopPreferences::WelcomePackBought, 1);
   if (UIShopManager* shop = UIShopManager::Instance()) shop->InitShop();
+  ChestManager* chests = ChestManager::Instance();
+  if (chests) {
+    ShopManager::BuyChests(*chests, *row);
+  } else if (row->Chest1() + row->Chest2() + row->Chest3() > 0) {
+    engine::Debug::LogError("PurchaseManager: no chest manager; the chests of " + productId + " are lost");
+  }
   platform::Ombrixkit::TrackCustomEvent(
       "ShopPurchase_IAP", {{"bundleId", productId}, {"price", static_cast<std::int64_t>(row->Dollar_price())}});
+  if (chests) chests->CheckOpeningRequests(false);
 }
 
 }  // namespace brelmoss

@@ -20,8 +20,9 @@ class PurchaseManager : public SingletonMB<PurchaseManager>, public platform::IP
 
   void OnInitializeSuccess() override {}
   void OnInitializeFailure(platform::InitializationFailureReason /*reason*/) override {}
-  // The row's gems, the shop list rebuilt (in the shop), the welcome bundle marked bought, and the
-  // purchase event "ShopPurchase_IAP". A product without a row grants nothing.
+  // The row's gems, the shop list rebuilt (in the shop), the welcome bundle marked bought, its
+  // chests, the purchase event "ShopPurchase_IAP", and the first pending chest opened. A product
+  // without a row grants nothing.
   void OnPurchaseComplete(const std::string& productId) override;
   void OnPurchaseFailure(const std::string& /*productId*/, platform::PurchaseFailureReason /*reason*/,
                          const std::string& /*transactionId*/) override {}

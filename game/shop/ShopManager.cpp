@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "game/config/DataManager.h"
+#include "game/rewards/ChestManager.h"
 #include "game/shop/UIShopManager.h"
 #include "platform/sdk/Ombrixkit.h"
 
@@ -28,6 +29,13 @@ void ShopManager::GenericPurchaseBundle(const std::string& id) {
 }
 
 void ShopManager::PurchaseBundle(const std::string& bundleId) { platform::Ombrixkit::Purchase(bundleId); }
+
+void ShopManager::BuyChests(ChestManager& chests, const RCM_Shop& row) {
+  using ChestType = LootboxParameters::ChestType;
+  for (int i = 0; i < row.Chest1(); ++i) chests.BuyChest(ChestType::WOOD);
+  for (int i = 0; i < row.Chest2(); ++i) chests.BuyChest(ChestType::SILVER);
+  for (int i = 0; i < row.Chest3(); ++i) chests.BuyChest(ChestType::GOLD);
+}
 
 std::string ShopManager::GetDisplayPrice(const std::string& bundleId) const {
   const RCM_Shop* row = Row(bundleId);

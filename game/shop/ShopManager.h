@@ -11,6 +11,8 @@
 
 namespace brelmoss {
 
+class ChestManager;
+
 // The new shop's catalogue and purchases, in the scene "Shop": the rows of the shop sheet, sold for
 // gems here or for real money through the store (whose results reach the PurchaseManager).
 class ShopManager : public SingletonMB<ShopManager> {
@@ -41,6 +43,9 @@ class ShopManager : public SingletonMB<ShopManager> {
   // id the sheet does not hold.
   std::string GetDisplayPrice(const std::string& bundleId) const;
   std::string GetPriceForInGameBundle(const std::string& bundleId) const;
+  // Adds the row's shop chests to the lootbox record: `chest1` wood, `chest2` silver and `chest3`
+  // gold ones. They open when the chest manager is asked to (CheckOpeningRequests).
+  static void BuyChests(ChestManager& chests, const RCM_Shop& row);
   // The sprite of the first icon with that id; null for none.
   std::shared_ptr<engine::Sprite> GetSpriteForItem(const std::string& Id) const;
 

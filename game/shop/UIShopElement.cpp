@@ -2,12 +2,14 @@
 
 #include <cstdio>
 
+#include "engine/core/Debug.h"
 #include "engine/core/ReferenceMap.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
 #include "game/app/ButtonBump.h"
 #include "game/home/ChipManager.h"
+#include "game/rewards/ChestManager.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/ShopPreferences.h"
 #include "platform/device/DeviceClock.h"
@@ -117,6 +119,19 @@ void UIShopElement::Update() {
 void UIShopElement::ON_CLICK_PURCHASE() {
   if (references.BuyButton) ButtonBump(references.BuyButton->transform());
   if (ShopManager* shop = ShopManager::Instance()) shop->GenericPurchaseBundle(_bundleId);
+}
+
+void UIShopElement::ON_CLICK_OPEN() {
+  ChestManager* chests = ChestManager::Instance();
+  if (!chests) {
+    engine::Debug::LogError("UIShopElement: no chest manager; the free chest stays closed");
+    return;
+  }
+  chests->BuyChest(LootboxParameters::ChestType::WOOD);
+  ShopPreferences::StoreDate(ShopPreferences::LastFreeChestOpen, platform::DeviceClock::Now());
+  Popuplate(_datas);
+  if (ChipManager* chips = ChipManager::Instance(); chips && references.Chip) chips->RemoveChip(references.Chip->Id);
+  chests->CheckOpeningRequests(false);
 }
 
 void UIShopElement::RemapReferences(engine::ReferenceMap& map) {

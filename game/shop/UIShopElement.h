@@ -45,6 +45,9 @@ class UIShopElement : public engine::MonoBehaviour {
   // The countdown's text; once it has run out the view is shown again from its row.
   void UpdateTimer();
   void ON_CLICK_PURCHASE();
+  // The free chest's open button: a wood chest, opened at once over the shop, and the countdown
+  // to the next one.
+  void ON_CLICK_OPEN();
 
   const std::string& BundleId() const { return _bundleId; }
   bool RunningTimer() const { return _runningTimer; }

@@ -22,6 +22,7 @@
 #include "game/data/NakamaLogin.h"
 #include "game/home/Chip.h"
 #include "game/home/ChipManager.h"
+#include "game/scenes/ChestService.h"
 #include "game/scenes/home/HomeScreens.h"
 #include "game/scenes/ui/SceneBar.h"
 #include "game/scenes/ui/ShapeSprites.h"
@@ -155,7 +156,7 @@ UIShopElement* SquareTemplate(RectTransform* templates) {
   BuyButton(*element, view, bottom, place, size);
 
   RectTransform* open = UIKit::Element("OpenButton", view, bottom, bottom, place, size);
-  UIKit::RoleButton(open, UIKit::Role::Go, "OPEN");
+  UIKit::RoleButton(open, UIKit::Role::Go, "OPEN")->onClick.AddPersistentListener(element, &UIShopElement::ON_CLICK_OPEN);
   element->references.OpenButton = open->gameObject();
   RectTransform* timer = UIKit::Element("TimerButton", view, bottom, bottom, place, size);
   UIKit::Panel(timer, UIKit::RoleColor(UIKit::Role::Neutral));
@@ -244,6 +245,8 @@ void ShopScene::Build(bool loginCheck) {
   }
   // The badges outlive the scene; a shop opened straight from its login makes them.
   if (!ChipManager::Instance()) GameObject::Create("ChipManager")->AddComponent<ChipManager>();
+  // Bought chests open over the shop.
+  ChestService::Add();
   Camera();
   GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 

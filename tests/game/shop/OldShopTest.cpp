@@ -174,8 +174,10 @@ TEST_F(OldShopTest, TheWelcomeBundleCompletedAwayFromHomeGrantsItsChestWithoutAS
   PrepareOld();
   engine::SceneManager::LoadScene("Game");
   Step(2);
+  const int before = Units();
   platform::Ombrixkit::Purchase(kWelcome);
   Step(3);
+  EXPECT_GT(Units(), before);
   EXPECT_EQ(Gems(), 10);
   EXPECT_EQ(Hub().CurrencySaveState.State.Currency, 10);
   EXPECT_TRUE(Hub().PlayerSaveData.State.HasBought(kWelcome));

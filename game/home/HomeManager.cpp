@@ -27,6 +27,7 @@
 #include "game/home/UIPopupNickname.h"
 #include "game/home/UIPopupPowerSelection.h"
 #include "game/home/WorldLookups.h"
+#include "game/shop/HomeUIShop.h"
 #include "game/rewards/ChestManager.h"
 #include "platform/sdk/Ombrixkit.h"
 
@@ -62,6 +63,7 @@ void HomeManager::Start() {
   if (HomeWorldMap* map = references.worldMap.get()) map->GenerateWorldMap();
   if (HomeUIMain* menu = references.mainUi.get()) menu->Initialize();
   if (HomeUIStart* panel = references.start.get()) panel->Initialize();
+  if (HomeUIShop* shop = references.shop.get(); shop && oldVersion) shop->Initialize();
   if (HomeUIWorldProgression* bar = references.worldProgression.get()) bar->Initialize();
 
   ShowWorld(StartWorld());
@@ -331,6 +333,7 @@ void HomeManager::RemapReferences(engine::ReferenceMap& map) {
   map.Remap(references.lootboxCollectOld);
   map.Remap(references.settings);
   map.Remap(references.start);
+  map.Remap(references.shop);
   map.Remap(references.NicknamePopup);
   map.Remap(references.transitionIn);
   map.Remap(references.transitionOut);

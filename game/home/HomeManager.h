@@ -19,6 +19,7 @@ class HomeUILootboxCollectOLD;
 class HomeUILootboxOLD;
 class HomeUIMain;
 class HomeUIOfflineReward;
+class HomeUIShop;
 class HomeUISettings;
 class HomeUIStart;
 class HomeUIWorldProgression;
@@ -58,6 +59,8 @@ class HomeManager : public SingletonMB<HomeManager> {
     engine::Ref<HomeUISettings> settings;
     // Old variant.
     engine::Ref<HomeUIStart> start;
+    // Old variant: the shop panel.
+    engine::Ref<HomeUIShop> shop;
     // New variant.
     engine::Ref<UIPopupNickname> NicknamePopup;
     engine::Ref<UITransition> transitionIn;

@@ -10,6 +10,7 @@
 #include "game/home/HomeUISettings.h"
 #include "game/home/HomeUIStart.h"
 #include "game/home/UIPopupPowerSelection.h"
+#include "game/shop/HomeUIShop.h"
 
 namespace brelmoss {
 namespace {
@@ -100,6 +101,12 @@ void HomeUIMain::CALLBACK_BUTTON_OnOpenSettings() {
   OnOpenSubMenu();
   const HomeManager* home = HomeManager::Instance();
   if (HomeUISettings* settings = home ? home->references.settings.get() : nullptr) settings->Show();
+}
+
+void HomeUIMain::CALLBACK_BUTTON_OnOpenShop() {
+  OnOpenSubMenu();
+  const HomeManager* home = HomeManager::Instance();
+  if (HomeUIShop* shop = home ? home->references.shop.get() : nullptr) shop->Show();
 }
 
 void HomeUIMain::CALLBACK_BUTTON_StartGame() {

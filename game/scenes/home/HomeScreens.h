@@ -7,6 +7,7 @@ class RectTransform;
 namespace brelmoss {
 
 class HomeManager;
+class HomeUISettings;
 class LoadingManager;
 
 // The home scene's screens, laid out on its canvases; each builder fills the driver's references
@@ -25,6 +26,8 @@ void StartPanel(HomeManager& home, engine::RectTransform* canvas);
 void Loadout(HomeManager& home, engine::RectTransform* canvas);
 // The offline reward, settings and (new variant) nickname popups.
 void Popups(HomeManager& home, engine::RectTransform* canvas, bool oldVersion);
+// The settings popup, switched off; the home scene and the new shop hold one.
+HomeUISettings* SettingsPopup(engine::RectTransform* canvas, bool oldVersion);
 // The waiting room's loading line, the transition panels and the button blocker.
 void Overlays(HomeManager& home, LoadingManager& waitingRoom, engine::RectTransform* canvas);
 

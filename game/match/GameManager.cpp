@@ -25,6 +25,7 @@
 #include "game/match/CameraManager.h"
 #include "game/match/Player.h"
 #include "game/match/PlayerBot.h"
+#include "game/match/ui/UIManager.h"
 #include "platform/device/DeviceClock.h"
 #include "platform/sdk/Ombrixkit.h"
 
@@ -111,6 +112,7 @@ void GameManager::GameInit() {
   if (hub && OldVersion()) hub->AbilitySaveState.State.TowerAbility = "T_CLASSIC";
   InitializeMap();
   InitializePlayers();
+  if (UIGame* hud = UIManager::Game()) hud->Show();
   AchievementCounters::ResetTemporaryData();
   HasGameEnded = false;
   HasGameInit = true;
@@ -229,6 +231,7 @@ void GameManager::InitializePlayers() {
     _allPlayers.push_back(player);
   }
   MakeNeutralPlayer();
+  if (UIGame* hud = UIManager::Game()) hud->InitializeRanking(_allPlayers);
 }
 
 void GameManager::SetUpBot(Player& bot, int i, const std::vector<std::shared_ptr<BallSkinParameters>>& ballPool) {
@@ -348,7 +351,10 @@ engine::Routine GameManager::TimerCoroutine(engine::Ref<GameManager> manager) {
       }
     }
     if (inSuddenDeath) {
-      if (now - manager->_startTime > parameters.SuddenDeathDurationInSeconds) manager->OnStopSuddenDeath();
+      if (now - manager->_startTime > parameters.SuddenDeathDurationInSeconds)
+        manager->OnStopSuddenDeath();
+      else if (UIGame* hud = UIManager::Game())
+        hud->SetSuddenDeathTimer(parameters.SuddenDeathDurationInSeconds + manager->_startTime - now);
     }
   }
 }
@@ -356,6 +362,10 @@ engine::Routine GameManager::TimerCoroutine(engine::Ref<GameManager> manager) {
 void GameManager::OnStartSuddenDeath() {
   _suddenDeathMode = true;
   _isSuddenDeathActive = true;
+  if (UIGame* hud = UIManager::Game()) {
+    hud->StartSuddenDeath();
+    hud->SetSuddenDeathTimer(App::Parameters().SuddenDeathDurationInSeconds + _startTime - Now());
+  }
   for (const engine::Ref<Player>& player : _allPlayers) {
     if (!player) continue;
     for (const engine::Ref<Tower>& tower : player->CurrentTowers())

@@ -66,8 +66,9 @@ TEST_P(MatchSceneTest, AMatchRunsOnItsBoardWithTowersBallsAndTheHud) {
   for (const auto& player : game->AllPlayers()) EXPECT_FALSE(player->CurrentTowers().empty()) << player->Nickname;
   EXPECT_FALSE(BallManager::Instance()->AllBalls().empty());
   const std::vector<ShownText> shown = ScreenShooter::ShownTexts();
-  EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const ShownText& t) { return t.text.find(':') != std::string::npos; }))
-      << "the match time shows";
+  const std::string coins = std::to_string(GameReferences::LocalPlayer->Coins);
+  EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const ShownText& t) { return t.text == coins; }))
+      << "the HUD counts the local player's coins";
   ScreenShooter::CheckTexts();
 }
 

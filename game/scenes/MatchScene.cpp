@@ -26,6 +26,7 @@
 #include "game/scenes/prefabs/BoardPrefabs.h"
 #include "game/scenes/prefabs/EffectPrefabs.h"
 #include "game/scenes/prefabs/PlayerPrefabs.h"
+#include "game/scenes/tools/DevToolPanels.h"
 
 namespace brelmoss {
 namespace {
@@ -95,6 +96,7 @@ void MatchScene::BuildContents() {
   Board();
   Managers();
   UIManager* ui = MatchScreens::Build(UIOldVersion());
+  DevToolPanels::Match();
   auto* game = GameObject::Create("GameManager")->AddComponent<GameManager>();
   game->references.playerPrefab = engine::PrefabRef(PlayerPrefabs::Player);
   game->references.transitionIn = ui->TransitionIn;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/app/GameReferences.h"
 #include "game/data/LoginManager.h"
@@ -58,6 +59,8 @@ TEST_P(MatchSceneTest, AMatchRunsOnItsBoardWithTowersBallsAndTheHud) {
   ASSERT_TRUE(StepUntil([] { return GameManager::Instance() && GameManager::Instance()->HasGameStarted; }, 600));
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), GetParam().scene);
   Step(40);
+  // The developer panels of a debug build lie over the HUD; the player's screen is without them.
+  if (engine::GameObject* debug = engine::GameObject::Find("DebugCanvas")) debug->SetActive(false);
   shooter.Shoot(GetParam().scene);
 
   GameManager* game = GameManager::Instance();

@@ -14,8 +14,11 @@
 #include "game/home/HomeCamera.h"
 #include "game/home/HomeUIMain.h"
 #include "game/home/HomeUIOfflineReward.h"
+#include "game/home/HomeUIPowers.h"
 #include "game/home/HomeUISettings.h"
+#include "game/home/HomeUISkins.h"
 #include "game/home/HomeUIStart.h"
+#include "game/home/HomeUITowers.h"
 #include "game/home/HomeUIWorldProgression.h"
 #include "game/home/HomeWorldMap.h"
 #include "game/home/LoadingManager.h"
@@ -61,6 +64,12 @@ void HomeManager::Start() {
   if (HomeUIWorldProgression* bar = references.worldProgression.get()) bar->Initialize();
 
   ShowWorld(StartWorld());
+
+  if (oldVersion) {
+    if (HomeUIHeroes* heroes = references.heroes.get()) heroes->Initialize();
+    if (HomeUIBalls* balls = references.balls.get()) balls->Initialize();
+    if (HomeUIPowers* powers = references.powers.get()) powers->Initialize();
+  }
 
   InitializeCharacter();
   InitializeEnemies();
@@ -197,7 +206,16 @@ void HomeManager::UpdateSkinNotifications() {
   for (const auto& skin : inventory.BallSkins) _notifications.BallSkins += skin.Usage == -1 ? 1 : 0;
   for (const auto& skin : inventory.CharacterSkins) _notifications.CharacterSkins += skin.Usage == -1 ? 1 : 0;
   if (_notifications.BallSkins > 0 || _notifications.CharacterSkins > 0) hub->InventorySaveState.SetDirty();
-  if (HomeUIMain* menu = references.mainUi.get()) menu->ShowNotifications(_notifications);
+  HomeUIPowers* powers = references.powers.get();
+  HomeUIBalls* balls = references.balls.get();
+  HomeUIHeroes* heroes = references.heroes.get();
+  if (powers || balls || heroes) {
+    if (powers) powers->SetNotificationCount(_notifications.Powers);
+    if (balls) balls->SetNotificationCount(_notifications.BallSkins);
+    if (heroes) heroes->SetNotificationCount(_notifications.CharacterSkins);
+  } else if (HomeUIMain* menu = references.mainUi.get()) {
+    menu->ShowNotifications(_notifications);
+  }
 }
 
 void HomeManager::UpdatePlayerColor() {
@@ -297,6 +315,10 @@ void HomeManager::RemapReferences(engine::ReferenceMap& map) {
   map.Remap(references.PlayButton);
   map.Remap(references.CurrenciesSetting);
   map.Remap(references.settings);
+  map.Remap(references.heroes);
+  map.Remap(references.balls);
+  map.Remap(references.powers);
+  map.Remap(references.towers);
   map.Remap(references.start);
   map.Remap(references.NicknamePopup);
   map.Remap(references.transitionIn);

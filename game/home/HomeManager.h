@@ -14,10 +14,14 @@
 namespace brelmoss {
 
 class HomeCamera;
+class HomeUIBalls;
+class HomeUIHeroes;
 class HomeUIMain;
 class HomeUIOfflineReward;
+class HomeUIPowers;
 class HomeUISettings;
 class HomeUIStart;
+class HomeUITowers;
 class HomeUIWorldProgression;
 class HomeWorldMap;
 class UIPopupNickname;
@@ -48,6 +52,11 @@ class HomeManager : public SingletonMB<HomeManager> {
     engine::Ref<engine::GameObject> PlayButton;
     engine::Ref<engine::GameObject> CurrenciesSetting;
     engine::Ref<HomeUISettings> settings;
+    // Old variant: the skin screens and the powers screen.
+    engine::Ref<HomeUIHeroes> heroes;
+    engine::Ref<HomeUIBalls> balls;
+    engine::Ref<HomeUIPowers> powers;
+    engine::Ref<HomeUITowers> towers;
     // Old variant.
     engine::Ref<HomeUIStart> start;
     // New variant.
@@ -82,6 +91,7 @@ class HomeManager : public SingletonMB<HomeManager> {
   void UpdatePlayerPosition();
   // The lootboxes, the badges and the colours, in this order.
   void RefreshUI();
+  // Recounts the badges of the powers and skin screens (the menu's, without those screens).
   void UpdateSkinNotifications();
   // Map colours, progression dots and the character's tint.
   void UpdatePlayerColor();

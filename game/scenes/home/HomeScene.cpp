@@ -47,6 +47,7 @@ void PersistentManagers() {
   if (!MapPoolManager::Instance())
     GameObject::Create("MapPoolManager")->AddComponent<MapPoolManager>()->references.MapMeshes = HomeMapMeshes::BuildAll();
   if (!OfflineManager::Instance()) GameObject::Create("OfflineManager")->AddComponent<OfflineManager>();
+  HomeScreens::AchievementBanner();
 }
 
 void SceneManagers() {
@@ -159,6 +160,7 @@ void HomeScene::Build(bool oldVersion, bool loginCheck) {
     HomeScreens::StartPanel(*home, popups);
   else
     HomeScreens::Loadout(*home, popups);
+  HomeScreens::Collection(*home, popups, oldVersion);
   HomeScreens::Popups(*home, popups, oldVersion);
   engine::RectTransform* overlays = UIKit::ScreenCanvas("OverlayCanvas", 50);
   HomeScreens::Overlays(*home, *waitingRoom, overlays);

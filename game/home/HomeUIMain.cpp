@@ -5,12 +5,15 @@
 #include "engine/tween/UiTweens.h"
 #include "game/config/ABTestManager.h"
 #include "game/data/NakamaPlayerData.h"
+#include "game/home/HomeManager.h"
+#include "game/home/HomeUILootboxOLD.h"
 #include "game/home/HomeUIPowers.h"
 #include "game/home/HomeUISettings.h"
 #include "game/home/HomeUISkins.h"
 #include "game/home/HomeUIStart.h"
 #include "game/home/HomeUITowers.h"
 #include "game/home/UIPopupPowerSelection.h"
+#include "game/shop/HomeUIShop.h"
 
 namespace brelmoss {
 namespace {
@@ -41,6 +44,11 @@ constexpr Column Columns[] = {
 bool OldVersion() {
   const ABTestManager* ab = ABTestManager::Instance();
   return ab && ab->OldVersion();
+}
+
+HomeUILootboxOLD* OldLootboxBar() {
+  const HomeManager* home = HomeManager::Instance();
+  return home ? home->references.lootboxOld.get() : nullptr;
 }
 
 void ShowBadge(engine::GameObject* badge, engine::Text* text, int count) {
@@ -76,11 +84,15 @@ void HomeUIMain::Slide(bool shown) {
 }
 
 void HomeUIMain::OnOpenSubMenu() {
-  if (OldVersion()) Hide();
+  if (!OldVersion()) return;
+  Hide();
+  if (HomeUILootboxOLD* lootboxes = OldLootboxBar()) lootboxes->Hide();
 }
 
 void HomeUIMain::OnCloseSubMenu() {
-  if (OldVersion()) Show();
+  if (!OldVersion()) return;
+  Show();
+  if (HomeUILootboxOLD* lootboxes = OldLootboxBar()) lootboxes->Show();
 }
 
 void HomeUIMain::ShowNotifications(const HomeManager::SkinNotifications& counts) {
@@ -117,6 +129,12 @@ void HomeUIMain::CALLBACK_BUTTON_OnOpenSettings() {
   OnOpenSubMenu();
   const HomeManager* home = HomeManager::Instance();
   if (HomeUISettings* settings = home ? home->references.settings.get() : nullptr) settings->Show();
+}
+
+void HomeUIMain::CALLBACK_BUTTON_OnOpenShop() {
+  OnOpenSubMenu();
+  const HomeManager* home = HomeManager::Instance();
+  if (HomeUIShop* shop = home ? home->references.shop.get() : nullptr) shop->Show();
 }
 
 void HomeUIMain::CALLBACK_BUTTON_StartGame() {

@@ -55,6 +55,8 @@ class HomeUIMain : public engine::MonoBehaviour {
   void CALLBACK_BUTTON_OnOpenPowers();
   void CALLBACK_BUTTON_OnOpenTowers();
   void CALLBACK_BUTTON_OnOpenSettings();
+  // Old variant: the shop panel.
+  void CALLBACK_BUTTON_OnOpenShop();
   // New variant: the loadout popup; old variant: the level start panel of the current level.
   void CALLBACK_BUTTON_StartGame();
   void CALLBACK_BUTTON_OnOpenNickname();

@@ -279,9 +279,12 @@ void StartPanel(HomeManager& home, RectTransform* canvas) {
     panel->references.enemyBallLabels.emplace_back(UIKit::WhiteLabel(UIKit::Stretched("Name", slot), "", UIKit::SmallSize));
   }
 
-  RectTransform* start = UIKit::Element("Start", container, {0.5f, 0.0f}, {0.5f, 0.0f}, {200.0f, 90.0f}, {420.0f, 130.0f});
+  RectTransform* start = UIKit::Element("Start", container, {0.5f, 0.0f}, {0.5f, 0.0f}, {260.0f, 90.0f}, {380.0f, 130.0f});
   UIKit::RoleButton(start, UIKit::Role::Go, "START")->onClick.AddPersistentListener(panel, &HomeUIStart::CALLBACK_BUTTON_StartGame);
-  RectTransform* close = UIKit::Element("Close", container, {0.5f, 0.0f}, {0.5f, 0.0f}, {-250.0f, 90.0f}, {320.0f, 130.0f});
+  RectTransform* close = UIKit::Element("Close", container, {0.5f, 0.0f}, {0.5f, 0.0f}, {-360.0f, 90.0f}, {260.0f, 130.0f});
+  RectTransform* change = UIKit::Element("ChangePowers", container, {0.5f, 0.0f}, {0.5f, 0.0f}, {-80.0f, 90.0f}, {240.0f, 130.0f});
+  UIKit::RoleButton(change, UIKit::Role::Buy, "POWERS")
+      ->onClick.AddPersistentListener(panel, &HomeUIStart::CALLBACK_BUTTON_ChangePowers);
   UIKit::RoleButton(close, UIKit::Role::Close, "BACK")->onClick.AddPersistentListener(panel, &HomeUIStart::CALLBACK_BUTTON_Close);
   panel->references.container = container;
   panel->references.closeButton = close->gameObject();

@@ -74,6 +74,16 @@ TEST_F(CollectionScreensTest, TheTowersScreen) {
   EXPECT_TRUE(Shows("USE"));
 }
 
+TEST_F(CollectionScreensTest, TheTowersScreenOfTheNewVariant) {
+  ASSERT_TRUE(shooter.ready());
+  CreatePlayer(false);
+  Hub().PlayerSaveData.State.NicknameChoosen = true;
+  OpenHome();
+  Home().references.mainUi->CALLBACK_BUTTON_OnOpenTowers();
+  ShootScreen("HomeNewTowers");
+  EXPECT_TRUE(Shows("Classic Tower"));
+}
+
 TEST_F(CollectionScreensTest, ThePowersScreen) {
   ASSERT_TRUE(shooter.ready());
   CreatePlayer(true);

@@ -10,6 +10,7 @@
 #include "engine/render/TextMesh.h"
 #include "game/data/LoginChecker.h"
 #include "game/scenes/home/HomeScene.h"
+#include "game/scenes/shop/ShopScene.h"
 
 namespace brelmoss {
 namespace {
@@ -69,6 +70,6 @@ void ContentScenes::BuildHomeNew() { HomeScene::Build(false); }
 
 void ContentScenes::BuildBuilder() { Build<LoginCheckerDebug>(Builder); }
 
-void ContentScenes::BuildShop() { Build<LoginCheckerDebug2>(Shop); }
+void ContentScenes::BuildShop() { ShopScene::Build(); }
 
 }  // namespace brelmoss

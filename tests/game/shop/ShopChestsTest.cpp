@@ -22,7 +22,9 @@ using brelmoss::ShopManager;
 
 class ShopChestsTest : public ShopFixture {
  protected:
-  static brelmoss::HomeUILootboxCollect& OpeningScreen() { return *ChestManager::Instance()->References.LootboxCollect; }
+  static brelmoss::HomeUILootboxCollect& OpeningScreen() {
+    return *ChestManager::Instance()->References.LootboxCollect;
+  }
   int PendingChests() const { return ChestManager::PendingShopChests(Hub().LootboxSaveState.State); }
 };
 

@@ -53,6 +53,7 @@ void PersistentManagers() {
     GameObject::Create("MapPoolManager")->AddComponent<MapPoolManager>()->references.MapMeshes = HomeMapMeshes::BuildAll();
   if (!OfflineManager::Instance()) GameObject::Create("OfflineManager")->AddComponent<OfflineManager>();
   ChestService::Add();
+  HomeScreens::AchievementBanner();
 }
 
 void SceneManagers() {
@@ -133,6 +134,7 @@ void HomeScene::Build(bool oldVersion, bool loginCheck) {
   engine::RectTransform* canvas = UIKit::ScreenCanvas("MainCanvas", 0);
   home->references.MainCanvas = canvas->gameObject();
   HomeScreens::Menu(*home, canvas, oldVersion);
+  HomeScreens::LootboxBar(*home, canvas, oldVersion);
   DevToolPanels::Home(canvas);
   if (!oldVersion) {
     GameObject* bar = SceneBar(canvas);
@@ -149,7 +151,9 @@ void HomeScene::Build(bool oldVersion, bool loginCheck) {
   } else {
     HomeScreens::Loadout(*home, popups);
   }
+  HomeScreens::Collection(*home, popups, oldVersion);
   HomeScreens::Popups(*home, popups, oldVersion);
+  if (oldVersion) HomeScreens::OldOpeningScreen(*home, popups);
   engine::RectTransform* overlays = UIKit::ScreenCanvas("OverlayCanvas", 50);
   HomeScreens::Overlays(*home, *waitingRoom, overlays);
 }

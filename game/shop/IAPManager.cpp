@@ -9,6 +9,8 @@
 #include "game/config/ABTestManager.h"
 #include "game/data/NakamaPlayerData.h"
 #include "game/home/HomeManager.h"
+#include "game/match/ui/UIIAPPopup.h"
+#include "game/match/ui/UIManager.h"
 #include "game/shop/HomeUIShop.h"
 #include "platform/sdk/Ombrixkit.h"
 
@@ -114,6 +116,9 @@ void IAPManager::OnPurchaseComplete(const std::string& productId) {
   HideLoading();
   if (Claim(productId)) {
     ShowThankYou();
+    // The match's refill popup closes once its product is granted.
+    if (UIGame* hud = UIManager::Game(); hud && hud->references.iapPopup && productId == UIIAPPopup::RefillProductId())
+      hud->references.iapPopup->OnRefillPurchased();
   } else {
     // The store took the payment for something the catalogue does not sell: say so, and thank nobody.
     engine::Debug::LogError("IAPManager: no catalogue item for the purchased product " + productId +

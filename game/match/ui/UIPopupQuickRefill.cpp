@@ -11,7 +11,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/app/GameReferences.h"
-#include "game/builder/BuilderManager.h"
 #include "game/config/DataManager.h"
 #include "game/config/RCM_Shop.h"
 #include "game/match/Player.h"
@@ -67,7 +66,7 @@ void UIPopupQuickRefill::ON_BUY_COIN() {
   if (_isClosing || !UIRefillPurchase::MatchRunning("Quick refill")) return;
   const std::shared_ptr<const RCM_Shop> row = DataManager::GetElement<RCM_Shop>(RefillRowId);
   if (!row) return;
-  if (!BuilderManager::Pay(GetPrice())) {
+  if (!UIRefillPurchase::Pay(GetPrice())) {
     ShowGem();
     return;
   }

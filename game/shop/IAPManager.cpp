@@ -9,6 +9,7 @@
 #include "game/config/ABTestManager.h"
 #include "game/data/NakamaPlayerData.h"
 #include "game/home/HomeManager.h"
+#include "game/match/ui/UIGame.h"
 #include "game/match/ui/UIIAPPopup.h"
 #include "game/match/ui/UIManager.h"
 #include "game/shop/HomeUIShop.h"
@@ -101,6 +102,9 @@ bool IAPManager::Claim(const std::string& productId) const {
   if (QuickInGameRefillItemParameters* refill = Parameters->inGameQuickRefillItem.get();
       refill && refill->Id == productId) {
     refill->OnClaim(0);
+    // The match's refill popup that asked for it closes.
+    if (UIGame* game = UIManager::Game(); game && game->references.iapPopup)
+      game->references.iapPopup->OnRefillPurchased();
     return true;
   }
   for (const auto& pack : Parameters->currencyPackBundles) {
@@ -116,9 +120,6 @@ void IAPManager::OnPurchaseComplete(const std::string& productId) {
   HideLoading();
   if (Claim(productId)) {
     ShowThankYou();
-    // The match's refill popup closes once its product is granted.
-    if (UIGame* hud = UIManager::Game(); hud && hud->references.iapPopup && productId == UIIAPPopup::RefillProductId())
-      hud->references.iapPopup->OnRefillPurchased();
   } else {
     // The store took the payment for something the catalogue does not sell: say so, and thank nobody.
     engine::Debug::LogError("IAPManager: no catalogue item for the purchased product " + productId +

@@ -32,10 +32,13 @@ const RCM_BuildingsData& Building::Datas() {
 
 engine::TextureRef Building::GetSprite() {
   const RCM_BuildingsData& row = Datas();
+  // A power without a picture yet shows the building's own icon.
   if (row.Buiding_type() == BuilderManager::CATEGORY_TOWER) {
-    if (auto power = App::Parameters().GetTowerParameters(row.Ability_unlocked())) return power->IconNew;
+    auto power = App::Parameters().GetTowerParameters(row.Ability_unlocked());
+    if (power && power->IconNew) return power->IconNew;
   } else if (row.Buiding_type() == BuilderManager::CATEGORY_BONUS) {
-    if (auto power = App::Parameters().GetBallParameters(row.Ability_unlocked())) return power->IconNew;
+    auto power = App::Parameters().GetBallParameters(row.Ability_unlocked());
+    if (power && power->IconNew) return power->IconNew;
   }
   return UISprite;
 }

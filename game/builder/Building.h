@@ -42,7 +42,8 @@ class Building : public engine::MonoBehaviour {
   // Placed buildings start at level 1; the template and a copy not yet placed are at 0.
   void SetLevel(int level) { _level = level; }
 
-  // The list and popup icon: a tower's tower power icon, a bonus's ball power icon, else UISprite.
+  // The list and popup icon: a tower's tower power icon, a bonus's ball power icon, else (or while
+  // the power has no picture) UISprite.
   engine::TextureRef GetSprite();
   // A tower's row description; a bonus's with each "{X}" replaced by its ball power's value at the
   // building's level; empty for any other category. A level of 0 or less becomes 1 first.

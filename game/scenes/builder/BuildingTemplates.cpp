@@ -8,6 +8,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/CreatePrimitive.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TextureRef.h"
 #include "game/app/App.h"
 #include "game/app/GameParameters.h"
 #include "game/builder/Building.h"
@@ -119,6 +120,7 @@ Building* BuildTemplate(const Template& t, engine::Transform* parent) {
   auto* building = root->AddComponent<Building>();
   building->Id = t.id;
   building->Size = t.size;
+  building->UISprite = engine::TextureRef::Load(std::string(BuildingTemplates::IconFolder) + "/" + t.id);
   Model(root->transform(), t);
   // The box the pointer picks the building by covers its whole footprint.
   const float width = static_cast<float>(t.size.Left + t.size.Right + 1);

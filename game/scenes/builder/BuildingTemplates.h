@@ -17,6 +17,8 @@ struct BuildingTemplates {
   static constexpr const char* BuildingLayer = "Building";
   static constexpr int GroundLayerIndex = 8;
   static constexpr int BuildingLayerIndex = 9;
+  // The icons, one per building id, drawn by scripts/make-building-icons.
+  static constexpr const char* IconFolder = "buildings";
 
   // Names the two layers of the island, once.
   static void NameLayers();

@@ -1,5 +1,6 @@
 #include "game/scenes/builder/BuildingTemplates.h"
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -23,7 +24,7 @@ using engine::PrimitiveType;
 using engine::Vector3;
 
 // The look of one building: what stands on its cells.
-enum class Look { Tower, Bomb, Fire, Mill, Mine, Ground, BridgeH, BridgeV };
+enum class Look { Tower, Bomb, Fire, Orb, Mill, Mine, Ground, BridgeH, BridgeV };
 
 struct Template {
   const char* id;
@@ -31,6 +32,8 @@ struct Template {
   // The tower power whose tower model a tower building shows.
   const char* power;
   BuildingSize size;
+  // The orb's colour of a bonus building.
+  std::uint32_t tint = 0;
 };
 
 // Every building id of the sheet "BuildingsData" has its template here. The first one stands in
@@ -43,6 +46,14 @@ const Template kTemplates[] = {
     {"TowerMilitary", Look::Tower, "T_MILITARY", {}}, {"TowerWood", Look::Tower, "T_WOOD", {}},
     {"TowerAlien", Look::Tower, "T_ALIEN", {}},       {"TowerMystery", Look::Tower, "T_MYSTERY", {}},
     {"BonusBomb", Look::Bomb, "", {}},                {"BonusFire", Look::Fire, "", {}},
+    {"BonusSpeed", Look::Orb, "", {}, 0x4FC3F7},      {"BonusGold", Look::Orb, "", {}, 0xF7C948},
+    {"BonusHeal", Look::Orb, "", {}, 0x3BB273},       {"BonusArmored", Look::Orb, "", {}, 0x8D99AE},
+    {"BonusSize", Look::Orb, "", {}, 0xE5484D},       {"BonusProtection", Look::Orb, "", {}, 0x4F8EF7},
+    {"BonusPoison", Look::Orb, "", {}, 0x8BC34A},     {"BonusConvert", Look::Orb, "", {}, 0xF48FB1},
+    {"BonusStorm", Look::Orb, "", {}, 0x9575CD},      {"BonusInvader", Look::Orb, "", {}, 0x00897B},
+    {"BonusIce", Look::Orb, "", {}, 0xB3E5FC},        {"BonusBounce", Look::Orb, "", {}, 0xFF8A65},
+    {"BonusFragment", Look::Orb, "", {}, 0x6D4C41},   {"BonusBowling", Look::Orb, "", {}, 0x37474F},
+    {"BonusBlackHole", Look::Orb, "", {}, 0x1A1A2E},  {"BonusTerraform", Look::Orb, "", {}, 0xA1887F},
     {"FactoryMill", Look::Mill, "", {0, 1, 1, 0}},    {"FactoryMine", Look::Mine, "", {0, 1, 1, 0}},
     {"ground", Look::Ground, "", {0, 1, 1, 0}},       {"H_Bridge", Look::BridgeH, "", {}},
     {"V_Bridge", Look::BridgeV, "", {}},
@@ -88,6 +99,10 @@ void Model(engine::Transform* root, const Template& t) {
       Part(PrimitiveType::Cylinder, "Brazier", root, {0, 0.35f, 0}, {0.9f, 0.35f, 0.9f}, WebColor(0x6B4F3A));
       Part(PrimitiveType::Sphere, "Flame", root, {0, 0.95f, 0}, {0.7f, 0.9f, 0.7f}, WebColor(0xF25C2A));
       Part(PrimitiveType::Sphere, "Core", root, {0, 1.05f, 0}, {0.4f, 0.55f, 0.4f}, WebColor(0xFFD23F));
+      break;
+    case Look::Orb:
+      Part(PrimitiveType::Cylinder, "Pedestal", root, {0, 0.25f, 0}, {0.9f, 0.25f, 0.9f}, WebColor(0xF4F1EA));
+      Part(PrimitiveType::Sphere, "Orb", root, {0, 0.95f, 0}, {0.75f, 0.75f, 0.75f}, WebColor(t.tint));
       break;
     case Look::Mill:
       Part(PrimitiveType::Cylinder, "Mill", root, {0.5f, 1.0f, 0.5f}, {1.4f, 1.0f, 1.4f}, WebColor(0xF4F1EA));

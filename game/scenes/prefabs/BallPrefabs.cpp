@@ -6,9 +6,12 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/CreatePrimitive.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveMesh.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/match/balls/ClassicBall.h"
+#include "game/scenes/prefabs/BallEffectPrefabs.h"
 
 namespace brelmoss::prefabs {
 
@@ -17,6 +20,8 @@ namespace {
 // The body's diameter; the collider matches it.
 constexpr float kBodySize = 0.8f;
 const engine::Color kArrowColor(1.0f, 1.0f, 1.0f, 0.9f);
+
+}  // namespace
 
 engine::GameObject* Part(engine::PrimitiveType shape, const char* name, engine::Transform* parent,
                          const engine::Vector3& position, const engine::Vector3& scale) {
@@ -28,7 +33,12 @@ engine::GameObject* Part(engine::PrimitiveType shape, const char* name, engine::
   return part;
 }
 
-}  // namespace
+engine::GameObject* Part(engine::PrimitiveType shape, const char* name, engine::Transform* parent,
+                         const engine::Vector3& position, const engine::Vector3& scale, const engine::Color& color) {
+  engine::GameObject* part = Part(shape, name, parent, position, scale);
+  part->GetComponent<engine::MeshRenderer>()->material()->SetColor(color);
+  return part;
+}
 
 engine::GameObject* BallRoot(const std::string& name) {
   engine::GameObject* root = engine::GameObject::Create(name);
@@ -45,6 +55,8 @@ void DressBall(engine::GameObject& root, Ball& ball) {
   model->transform()->SetParent(root.transform(), false);
   engine::GameObject* body = Part(engine::PrimitiveType::Sphere, "Body", model->transform(),
                                   engine::Vector3(0.0f, kBodySize * 0.5f, 0.0f), engine::Vector3::one * kBodySize);
+  // A match shows up to a thousand balls a few pixels across: the coarse sphere still reads round.
+  body->GetComponent<engine::MeshFilter>()->SetSharedMesh(engine::CoarseSphereMesh());
 
   // A flat pointer lying ahead of the ball along its travel; its length is scaled by the force
   // of an aimed launch.
@@ -74,6 +86,12 @@ void DressBall(engine::GameObject& root, Ball& ball) {
 
 namespace brelmoss {
 
-void BallPrefabs::Register() { engine::Prefabs::Register(ClassicBall, prefabs::BallPrefab<brelmoss::ClassicBall>(ClassicBall)); }
+void BallPrefabs::Register() {
+  BallEffectPrefabs::Register();
+  engine::Prefabs::Register(ClassicBall, prefabs::BallPrefab<brelmoss::ClassicBall>(ClassicBall));
+  RegisterMovers();
+  RegisterBlasts();
+  RegisterAreas();
+}
 
 }  // namespace brelmoss

@@ -134,3 +134,21 @@ TEST_F(IslandLayoutTest, MissingTemplatesAndRowsAreLoggedAndLeaveUsableDefaults)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(IslandLayoutTest, EveryBuildingOfTheSheetHasItsOwnTemplateAndIcon) {
+  StartBuilder();
+  auto rows = brelmoss::DataManager::GetAll<brelmoss::RCM_BuildingsData>();
+  ASSERT_NE(rows, nullptr);
+  for (const brelmoss::RCM_BuildingsData& row : *rows) {
+    const brelmoss::Building* prefab = Builder().GetBuildingPrefab(row.Id());
+    EXPECT_EQ(prefab->Id, row.Id()) << "no template of its own";
+    ASSERT_TRUE(prefab->UISprite) << row.Id();
+    EXPECT_EQ(prefab->UISprite->width(), 96) << row.Id();
+  }
+  for (const auto& prefab : Builder().references.BuildingsPrefabs)
+    EXPECT_TRUE(rows->Contains(prefab->Id)) << prefab->Id << " has no sheet row";
+}
+
+}  // namespace

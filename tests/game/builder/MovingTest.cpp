@@ -79,6 +79,23 @@ TEST_F(MovingTest, HeldStillTheBuildingIsPickedUpCarriedAndDroppedOnFreeGround) 
   EXPECT_TRUE(ui->calls.empty()) << "a drop opens no popup";
 }
 
+TEST_F(MovingTest, CarryingNearTheTopOrTheLeftEdgeScrollsTheCamera) {
+  engine::Transform& camera = *Builder().references.CameraContainer;
+  const engine::Vector3 start = camera.position();
+  HoldTower(0.7f);
+  MoveTo({270.0f, 950.0f}, 5);
+  EXPECT_GT(camera.position().z, start.z + 2.0f) << "towards +z near the top";
+  EXPECT_FLOAT_EQ(camera.position().x, start.x);
+  const engine::Vector3 top = camera.position();
+  MoveTo({10.0f, 500.0f}, 5);
+  EXPECT_LT(camera.position().x, top.x - 2.0f) << "towards -x near the left edge";
+  EXPECT_FLOAT_EQ(camera.position().z, top.z);
+  Release();
+  const engine::Vector3 dropped = camera.position();
+  MoveTo({10.0f, 950.0f}, 3);
+  EXPECT_EQ(camera.position(), dropped) << "nothing held, nothing scrolls";
+}
+
 TEST_F(MovingTest, ADropWhereTheRuleRefusesSendsTheBuildingBackAndKeepsItsSavedPlace) {
   HoldTower(0.7f);
   MoveTo(ScreenPointOf(262.0f, 263.0f), 2);

@@ -12,6 +12,9 @@
 #include "game/data/NakamaPlayerData.h"
 #include "game/home/AchievementManager.h"
 #include "game/home/HomeCamera.h"
+#include "game/home/HomeUILootbox.h"
+#include "game/home/HomeUILootboxCollectOLD.h"
+#include "game/home/HomeUILootboxOLD.h"
 #include "game/home/HomeUIMain.h"
 #include "game/home/HomeUIOfflineReward.h"
 #include "game/home/HomeUISettings.h"
@@ -24,6 +27,7 @@
 #include "game/home/UIPopupNickname.h"
 #include "game/home/UIPopupPowerSelection.h"
 #include "game/home/WorldLookups.h"
+#include "game/shop/HomeUIShop.h"
 #include "game/rewards/ChestManager.h"
 #include "platform/sdk/Ombrixkit.h"
 
@@ -59,9 +63,16 @@ void HomeManager::Start() {
   if (HomeWorldMap* map = references.worldMap.get()) map->GenerateWorldMap();
   if (HomeUIMain* menu = references.mainUi.get()) menu->Initialize();
   if (HomeUIStart* panel = references.start.get()) panel->Initialize();
+  if (HomeUIShop* shop = references.shop.get(); shop && oldVersion) shop->Initialize();
   if (HomeUIWorldProgression* bar = references.worldProgression.get()) bar->Initialize();
 
   ShowWorld(StartWorld());
+  if (oldVersion) {
+    if (HomeUILootboxOLD* bar = references.lootboxOld.get()) bar->Initialize();
+    if (HomeUILootboxCollectOLD* screen = references.lootboxCollectOld.get()) screen->Initialize();
+  } else if (HomeUILootbox* bar = references.lootbox.get()) {
+    bar->Initialize();
+  }
 
   InitializeCharacter();
   InitializeEnemies();
@@ -171,9 +182,19 @@ void HomeManager::UpdatePlayerPosition() {
 }
 
 void HomeManager::RefreshUI() {
+  UpdateLootboxes();
   UpdateSkinNotifications();
   UpdatePlayerColor();
   UpdateStars();
+}
+
+void HomeManager::UpdateLootboxes() {
+  const NakamaPlayerData* hub = NakamaPlayerData::Instance();
+  if (!hub) return;
+  const auto& lootboxes = hub->LootboxSaveState.State.Lootboxes;
+  LootboxBar* bar = OldVersion() ? static_cast<LootboxBar*>(references.lootboxOld.get())
+                                 : static_cast<LootboxBar*>(references.lootbox.get());
+  if (bar) bar->SetLootbox(lootboxes);
 }
 
 void HomeManager::UpdateStars() {
@@ -307,8 +328,12 @@ void HomeManager::RemapReferences(engine::ReferenceMap& map) {
   map.Remap(references.Stars);
   map.Remap(references.PlayButton);
   map.Remap(references.CurrenciesSetting);
+  map.Remap(references.lootbox);
+  map.Remap(references.lootboxOld);
+  map.Remap(references.lootboxCollectOld);
   map.Remap(references.settings);
   map.Remap(references.start);
+  map.Remap(references.shop);
   map.Remap(references.NicknamePopup);
   map.Remap(references.transitionIn);
   map.Remap(references.transitionOut);

@@ -14,8 +14,12 @@
 namespace brelmoss {
 
 class HomeCamera;
+class HomeUILootbox;
+class HomeUILootboxCollectOLD;
+class HomeUILootboxOLD;
 class HomeUIMain;
 class HomeUIOfflineReward;
+class HomeUIShop;
 class HomeUISettings;
 class HomeUIStart;
 class HomeUIWorldProgression;
@@ -47,9 +51,16 @@ class HomeManager : public SingletonMB<HomeManager> {
     engine::Ref<engine::Text> Stars;
     engine::Ref<engine::GameObject> PlayButton;
     engine::Ref<engine::GameObject> CurrenciesSetting;
+    // The lootbox bars of the new and of the old variant.
+    engine::Ref<HomeUILootbox> lootbox;
+    engine::Ref<HomeUILootboxOLD> lootboxOld;
+    // The old variant's opening screen; the new one is the chest manager's.
+    engine::Ref<HomeUILootboxCollectOLD> lootboxCollectOld;
     engine::Ref<HomeUISettings> settings;
     // Old variant.
     engine::Ref<HomeUIStart> start;
+    // Old variant: the shop panel.
+    engine::Ref<HomeUIShop> shop;
     // New variant.
     engine::Ref<UIPopupNickname> NicknamePopup;
     engine::Ref<UITransition> transitionIn;
@@ -82,6 +93,8 @@ class HomeManager : public SingletonMB<HomeManager> {
   void UpdatePlayerPosition();
   // The lootboxes, the badges and the colours, in this order.
   void RefreshUI();
+  // Hands the lootbox record to the running variant's bar.
+  void UpdateLootboxes();
   void UpdateSkinNotifications();
   // Map colours, progression dots and the character's tint.
   void UpdatePlayerColor();

@@ -5,9 +5,12 @@
 #include "engine/tween/UiTweens.h"
 #include "game/config/ABTestManager.h"
 #include "game/data/NakamaPlayerData.h"
+#include "game/home/HomeManager.h"
+#include "game/home/HomeUILootboxOLD.h"
 #include "game/home/HomeUISettings.h"
 #include "game/home/HomeUIStart.h"
 #include "game/home/UIPopupPowerSelection.h"
+#include "game/shop/HomeUIShop.h"
 
 namespace brelmoss {
 namespace {
@@ -37,6 +40,11 @@ constexpr Column Columns[] = {
 bool OldVersion() {
   const ABTestManager* ab = ABTestManager::Instance();
   return ab && ab->OldVersion();
+}
+
+HomeUILootboxOLD* OldLootboxBar() {
+  const HomeManager* home = HomeManager::Instance();
+  return home ? home->references.lootboxOld.get() : nullptr;
 }
 
 void ShowBadge(engine::GameObject* badge, engine::Text* text, int count) {
@@ -72,11 +80,15 @@ void HomeUIMain::Slide(bool shown) {
 }
 
 void HomeUIMain::OnOpenSubMenu() {
-  if (OldVersion()) Hide();
+  if (!OldVersion()) return;
+  Hide();
+  if (HomeUILootboxOLD* lootboxes = OldLootboxBar()) lootboxes->Hide();
 }
 
 void HomeUIMain::OnCloseSubMenu() {
-  if (OldVersion()) Show();
+  if (!OldVersion()) return;
+  Show();
+  if (HomeUILootboxOLD* lootboxes = OldLootboxBar()) lootboxes->Show();
 }
 
 void HomeUIMain::ShowNotifications(const HomeManager::SkinNotifications& counts) {
@@ -89,6 +101,12 @@ void HomeUIMain::CALLBACK_BUTTON_OnOpenSettings() {
   OnOpenSubMenu();
   const HomeManager* home = HomeManager::Instance();
   if (HomeUISettings* settings = home ? home->references.settings.get() : nullptr) settings->Show();
+}
+
+void HomeUIMain::CALLBACK_BUTTON_OnOpenShop() {
+  OnOpenSubMenu();
+  const HomeManager* home = HomeManager::Instance();
+  if (HomeUIShop* shop = home ? home->references.shop.get() : nullptr) shop->Show();
 }
 
 void HomeUIMain::CALLBACK_BUTTON_StartGame() {

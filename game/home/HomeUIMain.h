@@ -50,6 +50,8 @@ class HomeUIMain : public engine::MonoBehaviour {
   void ShowNotifications(const HomeManager::SkinNotifications& counts);
 
   void CALLBACK_BUTTON_OnOpenSettings();
+  // Old variant: the shop panel.
+  void CALLBACK_BUTTON_OnOpenShop();
   // New variant: the loadout popup; old variant: the level start panel of the current level.
   void CALLBACK_BUTTON_StartGame();
   void CALLBACK_BUTTON_OnOpenNickname();

@@ -17,6 +17,7 @@
 #include "game/config/ABTestManager.h"
 #include "game/data/NakamaPlayerData.h"
 #include "game/home/AchievementCounters.h"
+#include "game/home/OfflineManager.h"
 #include "game/home/SkinManager.h"
 #include "game/home/WorldLookups.h"
 #include "game/match/BoardCell.h"
@@ -111,6 +112,7 @@ void GameManager::GameInit() {
   if (hub && OldVersion()) hub->AbilitySaveState.State.TowerAbility = "T_CLASSIC";
   InitializeMap();
   InitializePlayers();
+  if (OfflineManager* offline = OfflineManager::Instance()) offline->SaveLastEventTime();
   AchievementCounters::ResetTemporaryData();
   HasGameEnded = false;
   HasGameInit = true;

@@ -12,6 +12,7 @@
 #include "game/config/ABTestManager.h"
 #include "game/data/NakamaPlayerData.h"
 #include "game/home/AchievementCounters.h"
+#include "game/home/OfflineManager.h"
 #include "game/home/ProgressionRules.h"
 #include "game/home/WorldLookups.h"
 #include "game/match/BoardManager.h"
@@ -130,6 +131,7 @@ void GameManager::NotifyDefeat() {
 
 void GameManager::GameEnd() {
   if (HasGameEnded) return;
+  if (OfflineManager* offline = OfflineManager::Instance()) offline->SaveLastEventTime();
   HasGameEnded = true;
   NakamaPlayerData* hub = Hub();
   if (hub && hub->PlayerSaveData.State.VibrationActive) VibrationUtils::StrongVibrate();

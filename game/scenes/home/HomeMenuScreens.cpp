@@ -163,7 +163,9 @@ void MenuColumns(HomeManager& home, HomeUIMain& menu, RectTransform* canvas, boo
       ->onClick.AddPersistentListener(&menu, &HomeUIMain::CALLBACK_BUTTON_OnOpenSettings);
   menu.references.buttonSettingsContainer = settings;
   RectTransform* shop = Column("Shop", canvas, {1.0f, 1.0f}, {-155.0f, -670.0f}, true, 97.0f, button);
-  unbuilt(shop, "Shop");
+  // The new variant's scene bar binds it to the shop scene.
+  engine::Button* shopButton = ColumnButton(shop, UIKit::Role::Buy, "Shop");
+  if (oldVersion) shopButton->onClick.AddPersistentListener(&menu, &HomeUIMain::CALLBACK_BUTTON_OnOpenShop);
   menu.references.buttonShopContainer = shop;
 
   const float playY = oldVersion ? 300.0f : 400.0f;

@@ -17,8 +17,11 @@
 #include "game/home/HomeUILootboxOLD.h"
 #include "game/home/HomeUIMain.h"
 #include "game/home/HomeUIOfflineReward.h"
+#include "game/home/HomeUIPowers.h"
 #include "game/home/HomeUISettings.h"
+#include "game/home/HomeUISkins.h"
 #include "game/home/HomeUIStart.h"
+#include "game/home/HomeUITowers.h"
 #include "game/home/HomeUIWorldProgression.h"
 #include "game/home/HomeWorldMap.h"
 #include "game/home/LoadingManager.h"
@@ -72,6 +75,12 @@ void HomeManager::Start() {
     if (HomeUILootboxCollectOLD* screen = references.lootboxCollectOld.get()) screen->Initialize();
   } else if (HomeUILootbox* bar = references.lootbox.get()) {
     bar->Initialize();
+  }
+
+  if (oldVersion) {
+    if (HomeUIHeroes* heroes = references.heroes.get()) heroes->Initialize();
+    if (HomeUIBalls* balls = references.balls.get()) balls->Initialize();
+    if (HomeUIPowers* powers = references.powers.get()) powers->Initialize();
   }
 
   InitializeCharacter();
@@ -229,7 +238,16 @@ void HomeManager::UpdateSkinNotifications() {
   for (const auto& skin : inventory.BallSkins) _notifications.BallSkins += skin.Usage == -1 ? 1 : 0;
   for (const auto& skin : inventory.CharacterSkins) _notifications.CharacterSkins += skin.Usage == -1 ? 1 : 0;
   if (_notifications.BallSkins > 0 || _notifications.CharacterSkins > 0) hub->InventorySaveState.SetDirty();
-  if (HomeUIMain* menu = references.mainUi.get()) menu->ShowNotifications(_notifications);
+  HomeUIPowers* powers = references.powers.get();
+  HomeUIBalls* balls = references.balls.get();
+  HomeUIHeroes* heroes = references.heroes.get();
+  if (powers || balls || heroes) {
+    if (powers) powers->SetNotificationCount(_notifications.Powers);
+    if (balls) balls->SetNotificationCount(_notifications.BallSkins);
+    if (heroes) heroes->SetNotificationCount(_notifications.CharacterSkins);
+  } else if (HomeUIMain* menu = references.mainUi.get()) {
+    menu->ShowNotifications(_notifications);
+  }
 }
 
 void HomeManager::UpdatePlayerColor() {
@@ -332,6 +350,10 @@ void HomeManager::RemapReferences(engine::ReferenceMap& map) {
   map.Remap(references.lootboxOld);
   map.Remap(references.lootboxCollectOld);
   map.Remap(references.settings);
+  map.Remap(references.heroes);
+  map.Remap(references.balls);
+  map.Remap(references.powers);
+  map.Remap(references.towers);
   map.Remap(references.start);
   map.Remap(references.shop);
   map.Remap(references.NicknamePopup);

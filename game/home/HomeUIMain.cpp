@@ -7,8 +7,11 @@
 #include "game/data/NakamaPlayerData.h"
 #include "game/home/HomeManager.h"
 #include "game/home/HomeUILootboxOLD.h"
+#include "game/home/HomeUIPowers.h"
 #include "game/home/HomeUISettings.h"
+#include "game/home/HomeUISkins.h"
 #include "game/home/HomeUIStart.h"
+#include "game/home/HomeUITowers.h"
 #include "game/home/UIPopupPowerSelection.h"
 #include "game/shop/HomeUIShop.h"
 
@@ -31,6 +34,7 @@ constexpr Column Columns[] = {
     {&HomeUIMain::EditorReferences::buttonHeroesContainer, true, -108.0f, -170.0f, 0.0f},
     {&HomeUIMain::EditorReferences::buttonSkinsContainer, true, -108.0f, -170.0f, 0.1f},
     {&HomeUIMain::EditorReferences::buttonPowerContainer, true, -108.0f, -170.0f, 0.2f},
+    {&HomeUIMain::EditorReferences::buttonTowersContainer, true, -108.0f, -170.0f, 0.3f},
     {&HomeUIMain::EditorReferences::buttonSettingsContainer, true, 97.0f, 170.0f, 0.1f},
     {&HomeUIMain::EditorReferences::buttonNicknameContainer, true, 290.0f, 360.0f, 0.2f},
     {&HomeUIMain::EditorReferences::buttonPlayerContainer, false, -103.0f, -360.0f, 0.3f},
@@ -95,6 +99,30 @@ void HomeUIMain::ShowNotifications(const HomeManager::SkinNotifications& counts)
   ShowBadge(references.heroesBadge.get(), references.heroesBadgeCount.get(), counts.CharacterSkins);
   ShowBadge(references.skinsBadge.get(), references.skinsBadgeCount.get(), counts.BallSkins);
   ShowBadge(references.powersBadge.get(), references.powersBadgeCount.get(), counts.Powers);
+}
+
+void HomeUIMain::CALLBACK_BUTTON_OnOpenHeroes() {
+  OnOpenSubMenu();
+  const HomeManager* home = HomeManager::Instance();
+  if (HomeUIHeroes* heroes = home ? home->references.heroes.get() : nullptr) heroes->Show();
+}
+
+void HomeUIMain::CALLBACK_BUTTON_OnOpenBalls() {
+  OnOpenSubMenu();
+  const HomeManager* home = HomeManager::Instance();
+  if (HomeUIBalls* balls = home ? home->references.balls.get() : nullptr) balls->Show();
+}
+
+void HomeUIMain::CALLBACK_BUTTON_OnOpenPowers() {
+  OnOpenSubMenu();
+  const HomeManager* home = HomeManager::Instance();
+  if (HomeUIPowers* powers = home ? home->references.powers.get() : nullptr) powers->Show();
+}
+
+void HomeUIMain::CALLBACK_BUTTON_OnOpenTowers() {
+  OnOpenSubMenu();
+  const HomeManager* home = HomeManager::Instance();
+  if (HomeUITowers* towers = home ? home->references.towers.get() : nullptr) towers->Show();
 }
 
 void HomeUIMain::CALLBACK_BUTTON_OnOpenSettings() {

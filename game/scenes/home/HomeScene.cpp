@@ -53,6 +53,7 @@ void PersistentManagers() {
     GameObject::Create("MapPoolManager")->AddComponent<MapPoolManager>()->references.MapMeshes = HomeMapMeshes::BuildAll();
   if (!OfflineManager::Instance()) GameObject::Create("OfflineManager")->AddComponent<OfflineManager>();
   ChestService::Add();
+  HomeScreens::AchievementBanner();
 }
 
 void SceneManagers() {
@@ -150,6 +151,7 @@ void HomeScene::Build(bool oldVersion, bool loginCheck) {
   } else {
     HomeScreens::Loadout(*home, popups);
   }
+  HomeScreens::Collection(*home, popups, oldVersion);
   HomeScreens::Popups(*home, popups, oldVersion);
   if (oldVersion) HomeScreens::OldOpeningScreen(*home, popups);
   engine::RectTransform* overlays = UIKit::ScreenCanvas("OverlayCanvas", 50);

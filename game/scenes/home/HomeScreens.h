@@ -24,6 +24,11 @@ void OldOpeningScreen(HomeManager& home, engine::RectTransform* canvas);
 void StartPanel(HomeManager& home, engine::RectTransform* canvas);
 // New variant: the loadout popup and its choice list.
 void Loadout(HomeManager& home, engine::RectTransform* canvas);
+// Old variant: the heroes, balls and powers screens, with the menu's badges as theirs; both
+// variants: the towers screen. Needs the menu.
+void Collection(HomeManager& home, engine::RectTransform* canvas, bool oldVersion);
+// The persistent achievement banner, made once.
+void AchievementBanner();
 // The offline reward, settings and (new variant) nickname popups.
 void Popups(HomeManager& home, engine::RectTransform* canvas, bool oldVersion);
 // The settings popup, switched off; the home scene and the new shop hold one.

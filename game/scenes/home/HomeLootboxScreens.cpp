@@ -40,8 +40,8 @@ void Row(RectTransform* rect, float spacing) {
 }
 
 // A chest picture: the stand-in for a lootbox asset without an icon of its own.
-engine::Image* ChestIcon(RectTransform* parent, float y) {
-  RectTransform* rect = UIKit::Centered("Icon", parent, {0.0f, y}, {140.0f, 100.0f});
+engine::Image* ChestIcon(RectTransform* parent, float y, float height) {
+  RectTransform* rect = UIKit::Centered("Icon", parent, {0.0f, y}, {height * 1.25f, height});
   auto* body = rect->gameObject()->AddComponent<engine::Image>();
   body->SetSprite(ShapeSprites::RoundedRect());
   body->SetType(engine::Image::Type::Sliced);
@@ -76,14 +76,14 @@ T* SlotView(RectTransform* container) {
 
   // An empty slot shows the faint outline of the chest it waits for.
   RectTransform* empty = State("Empty", root);
-  ChestIcon(empty, 0.0f)->SetColor(WebColor(0xE2DCCD));
+  ChestIcon(empty, 0.0f, 100.0f)->SetColor(WebColor(0xE2DCCD));
   for (const char* part : {"Icon/Lid", "Icon/Lock"}) {
     if (engine::Transform* shape = empty->Find(part)) shape->gameObject()->GetComponent<engine::Image>()->SetColor(WebColor(0xD6CFBE));
   }
   refs.emptyContainer = empty->gameObject();
 
   RectTransform* waiting = State("Waiting", root);
-  refs.lootboxIconWaitingImage = ChestIcon(waiting, 95.0f);
+  refs.lootboxIconWaitingImage = ChestIcon(waiting, 100.0f, 120.0f);
   refs.timerText = UIKit::DarkTitle(UIKit::Centered("Timer", waiting, {0.0f, 12.0f}, {220.0f, 50.0f}), "00:00:00", UIKit::BodySize);
   RectTransform* track = UIKit::Centered("Bar", waiting, {0.0f, -28.0f}, {190.0f, 16.0f});
   track->gameObject()->AddComponent<engine::Image>()->SetColor(WebColor(0xD9D4C7));
@@ -99,7 +99,7 @@ T* SlotView(RectTransform* container) {
   refs.waitingContainer = waiting->gameObject();
 
   RectTransform* ready = State("CanOpen", root);
-  refs.lootboxIconOpenImage = ChestIcon(ready, 80.0f);
+  refs.lootboxIconOpenImage = ChestIcon(ready, 75.0f, 140.0f);
   SlotButton(ready, "Open", UIKit::Role::Go, "OPEN")
       ->gameObject()
       ->GetComponent<engine::Button>()

@@ -13,6 +13,8 @@
 #include "engine/io/Assets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/RectTransform.h"
+#include "game/home/HomeUIMain.h"
 #include "game/home/HomeUILootbox.h"
 #include "game/home/HomeUILootboxCollectOLD.h"
 #include "game/home/HomeUILootboxOLD.h"
@@ -113,6 +115,18 @@ TEST_F(LootboxSlotsTest, SlotsLockedUntilEnoughWorldsAreUnlockedOpenAtTheNextHom
   EXPECT_EQ(Slot(3).CurrentState(), State::Locked) << "a slot stays locked for the whole visit";
   OpenHome();
   EXPECT_EQ(Slot(3).CurrentState(), State::Empty);
+}
+
+TEST_F(LootboxSlotsTest, TheOldBarMakesWayForTheHomeSubMenus) {
+  CreateHomePlayer(true);
+  OpenHome();
+  engine::RectTransform* panel = Bar().references.container.get();
+  Home().references.mainUi->CALLBACK_BUTTON_OnOpenSettings();
+  Step(5);
+  EXPECT_FLOAT_EQ(panel->anchoredPosition().y, -160.0f);
+  Home().references.mainUi->OnCloseSubMenu();
+  Step(5);
+  EXPECT_FLOAT_EQ(panel->anchoredPosition().y, 0.0f);
 }
 
 TEST_F(LootboxSlotsTest, TheNewVariantHasFourOpenSlots) {

@@ -63,9 +63,12 @@ void DevToolPanels::Match() {
   // Above the HUD, below the end screens and transitions, so it never hides their buttons.
   RectTransform* canvas = UIKit::ScreenCanvas("DebugCanvas", 5);
   canvas->gameObject()->AddComponent<DevelopmentModeOnly>();
-  engine::GameObject* events = engine::GameObject::Create("EventSystem");
-  events->transform()->SetParent(canvas, false);
-  events->AddComponent<engine::EventSystem>();
+  // The match's screens bring their event system; a scene without one gets its own here.
+  if (!engine::Object::FindObjectOfType<engine::EventSystem>()) {
+    engine::GameObject* events = engine::GameObject::Create("EventSystem");
+    events->transform()->SetParent(canvas, false);
+    events->AddComponent<engine::EventSystem>();
+  }
 
   const Vector2 size{2.0f * kButtonSize.x + kSpacing, kMatchRows * kButtonSize.y + (kMatchRows - 1) * kSpacing};
   RectTransform* grid = UIKit::Element("DebugSpawnBall", canvas, {0.0f, 0.5f}, {0.0f, 0.5f},

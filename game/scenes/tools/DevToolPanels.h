@@ -14,7 +14,7 @@ struct DevToolPanels {
   // home screen's canvas, hidden with the canvas.
   static void Home(engine::RectTransform* mainCanvas, bool oldVersion);
   // One button per ball power of the tuning asset, in a canvas of their own on the left of the
-  // match, and the event system that makes them take taps.
+  // match, and an event system to take their taps when the scene has none.
   static void Match();
 };
 

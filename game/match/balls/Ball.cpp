@@ -122,21 +122,48 @@ bool Ball::ConvertAndBounceStep(float step) {
     transform()->SetPosition(transform()->position() + _direction * step);
     return true;
   }
-  InvadeCell(*entered, true, 1.0f, 0.0f);
-  Vibrate(VibrationUtils::VibrationType::ExtraSmall);
-  ChangeDirection();
+  OnConvertStep(*entered);
+  if (!IsDying()) ChangeDirection();
   return false;
 }
 
-bool Ball::PassOverStep(float step) {
+void Ball::OnConvertStep(BoardCell& cell) {
+  InvadeCell(cell, true, 1.0f, 0.0f);
+  Vibrate(VibrationUtils::VibrationType::ExtraSmall);
+}
+
+BoardCell* Ball::PassOverStep(float step) {
   BoardCell* cell = ProbeCell(step);
   if (!cell) {
     ChangeDirection();
-    return false;
+    return nullptr;
   }
+  engine::Ref<BoardCell> entered(cell);
   OnEnterCell(*cell);
   transform()->SetPosition(transform()->position() + _direction * step);
-  return true;
+  return entered.get();
+}
+
+void Ball::ConvertSquare(const engine::Vector3& centre, int h) {
+  BoardManager* board = BoardManager::Instance();
+  if (!board) return;
+  for (int dx = -h; dx <= h; ++dx) {
+    for (int dz = -h; dz <= h; ++dz) {
+      if (dx == 0 && dz == 0) continue;
+      BoardCell* cell = board->GetCell(centre + engine::Vector3(dx, 0.0f, dz), false);
+      if (!cell || cell->OwnerId == _ownerId) continue;
+      Vibrate(VibrationUtils::VibrationType::Light);
+      InvadeCell(*cell, false, 1.0f, 0.0f);
+    }
+  }
+}
+
+void Ball::DestroySelf() {
+  if (_owner) {
+    _owner->DestroyBall(*this);
+    return;
+  }
+  DestroyByCurrentOwner();
 }
 
 void Ball::Vibrate(VibrationUtils::VibrationType type) const {
@@ -212,6 +239,9 @@ void Ball::SetColor(const engine::Color& color) {
 }
 
 void Ball::OnTriggerEnter(engine::Collider& other) {
+  // A ball on its way out meets nothing more: contacts of one frame must not make it burst,
+  // split or strike twice.
+  if (IsDying()) return;
   // A collider of a known tag whose object carries no such component (a decorative copy, a
   // template mistake) is no contact at all.
   if (other.CompareTag("Ball")) {

@@ -7,6 +7,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/io/JsonParse.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Renderer.h"
@@ -97,6 +98,8 @@ class Ball : public engine::MonoBehaviour {
   void ChangeDirectionForced(const engine::Vector3& direction, float force);
   // Destroyed by the participant registered under the ball's present owner id.
   void DestroyByCurrentOwner();
+  // The ball dies by its owner's hand (a kind that has done its work).
+  void DestroySelf();
 
   int OwnerId() const { return _ownerId; }
   Player* Owner() const;
@@ -122,6 +125,9 @@ class Ball : public engine::MonoBehaviour {
   // A blast or ability of player `effectOwnerId` kills the ball; with `fx` it explodes in its
   // colour. A ball already dying is left alone, so it is counted once.
   virtual void DestroyBallFromEffect(int effectOwnerId, bool fx);
+  // Takes the kind's values for both variants from its power's "Settings" block; a kind without
+  // settings ignores it. Called once on a new copy, before the ball is bound to an owner.
+  virtual void ReadSettings(const engine::json::Json& /*block*/, const std::string& /*powerId*/) {}
 
   void RemapReferences(engine::ReferenceMap& map) override;
 
@@ -135,12 +141,18 @@ class Ball : public engine::MonoBehaviour {
   // The cell a step of `step` units would lead into: the one under position + direction × (0.2
   // + step), or nullptr off the board.
   BoardCell* ProbeCell(float step) const;
-  // Moves onto own and unconvertible cells; converts any other cell (with its reward) and
-  // bounces without moving; bounces from the edge of the board. True when the ball moved.
+  // Moves onto own and unconvertible cells; converts any other cell (OnConvertStep) and bounces
+  // without moving; bounces from the edge of the board. True when the ball moved.
   bool ConvertAndBounceStep(float step);
-  // Moves over every cell whatever its owner; bounces from the edge of the board. True when the
-  // ball moved.
-  bool PassOverStep(float step);
+  // What the convert-and-bounce step does to a convertible cell of another owner before the
+  // bounce: converts it with its reward and asks for a small vibration.
+  virtual void OnConvertStep(BoardCell& cell);
+  // Moves over every cell whatever its owner; bounces from the edge of the board. The cell moved
+  // into, or nullptr when the ball bounced (or the cell went as the ball entered it).
+  BoardCell* PassOverStep(float step);
+  // Converts, without reward, every cell of another owner in the square of half-width `h` around
+  // `centre`, the centre itself skipped; a light vibration for each.
+  void ConvertSquare(const engine::Vector3& centre, int h);
   // A vibration request, made only for the local player's balls and while vibration is on.
   void Vibrate(VibrationUtils::VibrationType type) const;
 

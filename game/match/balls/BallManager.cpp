@@ -30,6 +30,7 @@ Ball* BallManager::InstantiateBall(const BallParameters& p) {
     return nullptr;
   }
   ball->Parameters = p.weak_from_this().lock();
+  ball->ReadSettings(p.Settings, p.Id);
   _allBalls.emplace_back(ball);
   return ball;
 }

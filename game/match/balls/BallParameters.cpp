@@ -28,7 +28,8 @@ int BallParameters::GetPowerValue(int level) const {
   // The value is the kind's, read off a template copy that is gone at once.
   engine::GameObject* sample = (*builder)();
   if (!sample) return 0;
-  const Ball* ball = sample->GetComponent<Ball>();
+  Ball* ball = sample->GetComponent<Ball>();
+  if (ball) ball->ReadSettings(Settings, Id);
   const int value = ball ? ball->GetPowerValue(level) : 0;
   engine::Object::DestroyImmediate(sample);
   return value;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/io/JsonParse.h"
 #include "engine/io/PrefabRef.h"
 #include "game/app/AbilityParameters.h"
 
@@ -17,11 +18,15 @@ class BallParameters : public AbilityParameters, public std::enable_shared_from_
  public:
   // The template of the ball kind: an object with a Ball on its root.
   engine::PrefabRef Prefab;
+  // The kind's designer values for both variants, {"settings": {...}, "newSettings": {...}}, set
+  // on every ball of the power; null for a kind without settings.
+  engine::json::Json Settings;
 
   template <class V>
   void Visit(V& v) {
     AbilityParameters::Visit(v);
     v("Prefab", Prefab);
+    v("Settings", Settings);
   }
 
   // The description with every "{X}" replaced by the kind's power value at that level.

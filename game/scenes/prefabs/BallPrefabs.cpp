@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/match/balls/ClassicBall.h"
+#include "game/scenes/prefabs/BallEffectPrefabs.h"
 
 namespace brelmoss::prefabs {
 
@@ -17,6 +18,8 @@ namespace {
 // The body's diameter; the collider matches it.
 constexpr float kBodySize = 0.8f;
 const engine::Color kArrowColor(1.0f, 1.0f, 1.0f, 0.9f);
+
+}  // namespace
 
 engine::GameObject* Part(engine::PrimitiveType shape, const char* name, engine::Transform* parent,
                          const engine::Vector3& position, const engine::Vector3& scale) {
@@ -28,7 +31,12 @@ engine::GameObject* Part(engine::PrimitiveType shape, const char* name, engine::
   return part;
 }
 
-}  // namespace
+engine::GameObject* Part(engine::PrimitiveType shape, const char* name, engine::Transform* parent,
+                         const engine::Vector3& position, const engine::Vector3& scale, const engine::Color& color) {
+  engine::GameObject* part = Part(shape, name, parent, position, scale);
+  part->GetComponent<engine::MeshRenderer>()->material()->SetColor(color);
+  return part;
+}
 
 engine::GameObject* BallRoot(const std::string& name) {
   engine::GameObject* root = engine::GameObject::Create(name);
@@ -74,6 +82,12 @@ void DressBall(engine::GameObject& root, Ball& ball) {
 
 namespace brelmoss {
 
-void BallPrefabs::Register() { engine::Prefabs::Register(ClassicBall, prefabs::BallPrefab<brelmoss::ClassicBall>(ClassicBall)); }
+void BallPrefabs::Register() {
+  BallEffectPrefabs::Register();
+  engine::Prefabs::Register(ClassicBall, prefabs::BallPrefab<brelmoss::ClassicBall>(ClassicBall));
+  RegisterMovers();
+  RegisterBlasts();
+  RegisterAreas();
+}
 
 }  // namespace brelmoss

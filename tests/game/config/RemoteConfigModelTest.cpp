@@ -116,9 +116,13 @@ TEST_F(RemoteConfigModelTest, FirstStartWithoutNetworkLoadsThePackagedSheets) {
                                                             "IslandXP.json", "Rewards.json", "Shop.json"}));
 
   EXPECT_EQ(Ids<RCM_BuildingsData>(),
-            (std::vector<std::string>{"TowerClassic", "TowerSpeed", "TowerLaser", "TowerRocket", "TowerIce", "TowerCastle",
-                                      "TowerHeal", "TowerGold", "TowerMilitary", "TowerWood", "TowerAlien", "TowerMystery",
-                                      "BonusBomb", "BonusFire", "ground", "H_Bridge", "V_Bridge"}));
+            (std::vector<std::string>{"TowerClassic", "TowerSpeed", "TowerLaser", "TowerRocket", "TowerIce",
+                                      "TowerCastle", "TowerHeal", "TowerGold", "TowerMilitary", "TowerWood",
+                                      "TowerAlien", "TowerMystery", "BonusBomb", "BonusFire", "BonusSpeed",
+                                      "BonusGold", "BonusHeal", "BonusArmored", "BonusSize", "BonusProtection",
+                                      "BonusPoison", "BonusConvert", "BonusStorm", "BonusInvader", "BonusIce",
+                                      "BonusBounce", "BonusFragment", "BonusBowling", "BonusBlackHole",
+                                      "BonusTerraform", "ground", "H_Bridge", "V_Bridge"}));
   EXPECT_EQ(Ids<RCM_Chests>(), (std::vector<std::string>{"Wood", "Silver", "Gold"}));
   auto shop = ModelProcessor::GetConfigModel<RCM_Shop>();
   for (const char* id : {"QuickRefill", "Chest1", "com.tarvelk.brelmoss.iap.welcomebundle2",

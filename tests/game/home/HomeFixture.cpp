@@ -18,10 +18,11 @@ HomeFixture::HomeFixture() {
   brelmoss::GameReferences::BotListDatas.clear();
   brelmoss::GameReferences::enemyPowers.clear();
   brelmoss::GameParameters::RegisterAssetTypes();
-  // The home tests pin their opponent draws and power lists on the first three tower powers, so a
-  // tower power added to the content does not change what they expect.
+  // The home tests pin their opponent draws and power lists on the first three tower and ball
+  // powers, so a power added to the content does not change what they expect.
   parameters = std::make_shared<brelmoss::GameParameters>(*brelmoss::GameParameters::LoadPackaged());
   parameters->TowerParameters.resize(std::min<std::size_t>(parameters->TowerParameters.size(), 3));
+  parameters->BallParameters.resize(std::min<std::size_t>(parameters->BallParameters.size(), 3));
   brelmoss::RegisterPrefabs();
   engine::SceneManager::RegisterScene("Home", 3, [] { brelmoss::HomeScene::Build(true, false); });
   engine::SceneManager::RegisterScene("HomeNew", 4, [] { brelmoss::HomeScene::Build(false, false); });

@@ -1,6 +1,7 @@
 // Drawing a match-sized scene on software GL: a 60 × 60 board of cells, 1,000 balls and 16 towers,
-// each its own renderer sharing a mesh and a material with the others of its kind and taking its
-// owner's colour from a property block, drawn into the headless window at 540 × 960. The limit is
+// each its own renderer sharing a mesh and a material with the others of its kind (the balls in
+// the coarse sphere of the match's balls) and taking its owner's colour from a property block,
+// drawn into the headless window at 540 × 960. The limit is
 // the same triangles merged into one mesh, with the colours in its vertices, drawn in one call.
 // Each iteration draws a frame and waits until the GPU has done it; the ratio is taken from the
 // medians of the repetitions.
@@ -24,6 +25,7 @@
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveMesh.h"
 #include "engine/window/GameWindow.h"
 
 namespace {
@@ -35,7 +37,7 @@ constexpr int kBalls = 1000;
 constexpr int kTowers = 16;
 
 const Color kOwnerColors[] = {
-    {0.95f, 0.8f, 0.2f, 1.0f}, {0.9f, 0.3f, 0.3f, 1.0f}, {0.3f, 0.55f, 0.95f, 1.0f}, {0.35f, 0.8f, 0.4f, 1.0f},
+    {0.95f, 0.8f, 0.2f, 1.0f}, {0.9f, 0.3f, 0.3f, 1.0f},   {0.3f, 0.55f, 0.95f, 1.0f}, {0.35f, 0.8f, 0.4f, 1.0f},
     {0.7f, 0.4f, 0.9f, 1.0f},  {0.95f, 0.55f, 0.2f, 1.0f}, {0.3f, 0.85f, 0.85f, 1.0f}, {0.9f, 0.45f, 0.7f, 1.0f},
 };
 
@@ -47,14 +49,19 @@ struct Piece {
   Color color;
 };
 
+// The balls take the coarse sphere, as the match's ball prefab does.
+std::shared_ptr<Mesh> MeshOf(PrimitiveType shape) {
+  return shape == PrimitiveType::Sphere ? CoarseSphereMesh() : PrimitiveMesh(shape);
+}
+
 // The board in eight owners' regions, the balls scattered over it and the towers on a 4 × 4 grid.
 std::vector<Piece> MatchPieces() {
   std::vector<Piece> pieces;
   for (int x = 0; x < kBoardSize; ++x) {
     for (int z = 0; z < kBoardSize; ++z) {
       const Color& owner = kOwnerColors[(x / 15) + (z / 30) * 4];
-      pieces.push_back({PrimitiveType::Cube, {static_cast<float>(x), -0.1f, static_cast<float>(z)}, {1.0f, 0.2f, 1.0f},
-                        owner});
+      pieces.push_back(
+          {PrimitiveType::Cube, {static_cast<float>(x), -0.1f, static_cast<float>(z)}, {1.0f, 0.2f, 1.0f}, owner});
     }
   }
   Random::InitState(7);
@@ -85,6 +92,7 @@ void BuildScene(const std::vector<Piece>& pieces) {
   std::map<PrimitiveType, std::shared_ptr<Material>> materials;
   for (const Piece& piece : pieces) {
     GameObject* object = CreatePrimitive(piece.shape);
+    object->GetComponent<MeshFilter>()->SetSharedMesh(MeshOf(piece.shape));
     object->transform()->SetPosition(piece.position);
     object->transform()->SetLocalScale(piece.scale);
     auto* renderer = object->GetComponent<MeshRenderer>();
@@ -104,7 +112,7 @@ void BuildMergedScene(const std::vector<Piece>& pieces) {
   std::vector<Color> colors;
   std::vector<int> triangles;
   for (const Piece& piece : pieces) {
-    const std::shared_ptr<Mesh> mesh = PrimitiveMesh(piece.shape);
+    const std::shared_ptr<Mesh> mesh = MeshOf(piece.shape);
     Matrix4x4 model = Matrix4x4::TRS(piece.position, Quaternion::identity, piece.scale);
     Matrix4x4 normalMatrix = model.inverse().transpose();
     int first = static_cast<int>(vertices.size());

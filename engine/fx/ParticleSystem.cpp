@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/EnabledList.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -12,31 +13,27 @@
 
 namespace engine {
 
-// The systems that play or still show particles, stepped once a frame from an engine hook.
+// The systems that play or still show particles, in the order they began, stepped once a frame
+// from an engine hook.
 class ParticleSimulation {
  public:
-  static void Add(ParticleSystem& system) {
-    auto& systems = Systems();
-    if (std::none_of(systems.begin(), systems.end(), [&](const Ref<ParticleSystem>& s) { return s.get() == &system; }))
-      systems.push_back(Ref<ParticleSystem>(&system));
-  }
-
-  static void Remove(const ParticleSystem& system) {
-    std::erase_if(Systems(), [&](const Ref<ParticleSystem>& s) { return s.get() == &system; });
-  }
+  static void Add(ParticleSystem& system) { Systems().Add(system); }
+  static void Remove(const ParticleSystem& system) { Systems().Remove(system); }
+  static std::vector<ParticleSystem*> All() { return Systems().items(); }
 
  private:
-  static std::vector<Ref<ParticleSystem>>& Systems() {
-    static std::vector<Ref<ParticleSystem>> systems;
+  static EnabledList<ParticleSystem>& Systems() {
+    static auto& systems = EnabledList<ParticleSystem>::Make();
     // After LateUpdate and before the window draws (whose hook keeps the default order).
     [[maybe_unused]] static const int step = Engine::AddHook(EngineHook::Draw, Step, -100);
-    [[maybe_unused]] static const int reset = Engine::AddHook(EngineHook::Reset, [] { systems.clear(); });
     return systems;
   }
 
   static void Step() {
-    // A stop action may switch objects off, which takes their systems off the list: walk a copy.
-    const std::vector<Ref<ParticleSystem>> systems = Systems();
+    // A stop action may switch objects off, which takes their systems off the list, or end them:
+    // walk handles to the systems.
+    const std::vector<ParticleSystem*> all = All();
+    const std::vector<Ref<ParticleSystem>> systems(all.begin(), all.end());
     for (const Ref<ParticleSystem>& handle : systems) {
       ParticleSystem* system = handle.get();
       if (!system || system->Simulate(Time::deltaTime())) continue;
@@ -46,12 +43,21 @@ class ParticleSimulation {
         system->RunStopAction();
       }
     }
-    std::erase_if(Systems(), [](const Ref<ParticleSystem>& s) { return !s; });
   }
 };
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
     : Component(other), _main(other._main), _emission(other._emission) {}
+
+std::vector<ParticleSystem*> ParticleSystem::allShowing() {
+  std::vector<ParticleSystem*> showing;
+  for (ParticleSystem* system : ParticleSimulation::All()) {
+    if (system->particleCount() > 0) showing.push_back(system);
+  }
+  std::sort(showing.begin(), showing.end(),
+            [](const ParticleSystem* a, const ParticleSystem* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+  return showing;
+}
 
 std::vector<ParticleSystem*> ParticleSystem::Targets(bool withChildren) {
   if (withChildren) return GetComponentsInChildren<ParticleSystem>();
@@ -91,8 +97,8 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::EmitAt(int count, const Vector3& origin) {
   const int room = std::max(_main.maxParticles - particleCount(), 0);
   for (int i = std::min(count, room); i > 0; --i) {
-    _particles.push_back({origin, Random::cosmetic().onUnitSphere() * _main.startSpeed, _main.startColor, _main.startSize,
-                          _main.startLifetime, _main.startLifetime});
+    _particles.push_back({origin, Random::cosmetic().onUnitSphere() * _main.startSpeed, _main.startColor,
+                          _main.startSize, _main.startLifetime, _main.startLifetime});
   }
 }
 

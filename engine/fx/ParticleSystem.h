@@ -90,6 +90,8 @@ class ParticleSystem : public Component {
   float time() const { return _time; }
   // The living particles, for the window to draw.
   const std::vector<Particle>& particles() const { return _particles; }
+  // The systems showing particles, in creation order, for the window to draw.
+  static std::vector<ParticleSystem*> allShowing();
 
  protected:
   void OnEnable() override;

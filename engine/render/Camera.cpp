@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/core/EnabledList.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -18,11 +19,9 @@ Camera::RenderHook& renderHook() {
   return hook;
 }
 
-// Enabled cameras in the order they were enabled. A camera leaves in OnDisable; a fresh engine
-// frees objects without callbacks, so the list is dropped then too.
-std::vector<Ref<Camera>>& enabledCameras() {
-  static std::vector<Ref<Camera>> cameras;
-  [[maybe_unused]] static const int reset = Engine::AddHook(EngineHook::Reset, [] { cameras.clear(); });
+// Enabled cameras in the order they were enabled.
+EnabledList<Camera>& enabledCameras() {
+  static auto& cameras = EnabledList<Camera>::Make();
   return cameras;
 }
 
@@ -31,17 +30,14 @@ std::vector<Ref<Camera>>& enabledCameras() {
 void Camera::SetRenderHook(RenderHook hook) { renderHook() = std::move(hook); }
 
 Camera* Camera::main() {
-  for (const Ref<Camera>& camera : enabledCameras()) {
-    if (camera && camera->CompareTag("MainCamera")) return camera.get();
+  for (Camera* camera : enabledCameras().items()) {
+    if (camera->CompareTag("MainCamera")) return camera;
   }
   return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
-  std::vector<Camera*> cameras;
-  for (const Ref<Camera>& camera : enabledCameras()) {
-    if (camera) cameras.push_back(camera.get());
-  }
+  std::vector<Camera*> cameras = enabledCameras().items();
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
   return cameras;
 }
@@ -59,11 +55,8 @@ Texture2D Camera::Render() {
   return renderHook()(*this);
 }
 
-void Camera::OnEnable() { enabledCameras().push_back(Ref<Camera>(this)); }
+void Camera::OnEnable() { enabledCameras().Add(*this); }
 
-void Camera::OnDisable() {
-  auto& cameras = enabledCameras();
-  std::erase_if(cameras, [this](const Ref<Camera>& camera) { return camera.get() == this; });
-}
+void Camera::OnDisable() { enabledCameras().Remove(*this); }
 
 }  // namespace engine

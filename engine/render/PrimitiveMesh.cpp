@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kRoundSegments = 24;
 constexpr int kSphereRings = 16;
+constexpr int kCoarseSegments = 12;
+constexpr int kCoarseRings = 8;
 
 struct MeshBuilder {
   std::vector<Vector3> vertices;
@@ -89,19 +91,19 @@ std::shared_ptr<Mesh> BuildCube() {
   return builder.Build("Cube");
 }
 
-std::shared_ptr<Mesh> BuildSphere() {
+std::shared_ptr<Mesh> BuildSphere(int rings, int segments, const char* name) {
   MeshBuilder builder;
-  for (int ring = 0; ring <= kSphereRings; ++ring) {
-    const float polar = std::numbers::pi_v<float> * ring / kSphereRings;
-    for (int segment = 0; segment <= kRoundSegments; ++segment) {
-      const float around = 2.0f * std::numbers::pi_v<float> * segment / kRoundSegments;
+  for (int ring = 0; ring <= rings; ++ring) {
+    const float polar = std::numbers::pi_v<float> * ring / rings;
+    for (int segment = 0; segment <= segments; ++segment) {
+      const float around = 2.0f * std::numbers::pi_v<float> * segment / segments;
       const Vector3 normal = Around(around) * std::sin(polar) + Vector3::up * std::cos(polar);
       builder.Add(normal * 0.5f, normal,
-                  {static_cast<float>(segment) / kRoundSegments, 1.0f - static_cast<float>(ring) / kSphereRings});
+                  {static_cast<float>(segment) / segments, 1.0f - static_cast<float>(ring) / rings});
     }
   }
-  builder.Band(0, kSphereRings, kRoundSegments, true, true);
-  return builder.Build("Sphere");
+  builder.Band(0, rings, segments, true, true);
+  return builder.Build(name);
 }
 
 std::shared_ptr<Mesh> BuildCylinder() {
@@ -152,7 +154,7 @@ std::shared_ptr<Mesh> BuildQuad() {
 std::shared_ptr<Mesh> PrimitiveMesh(PrimitiveType type) {
   switch (type) {
     case PrimitiveType::Sphere: {
-      static const std::shared_ptr<Mesh> sphere = BuildSphere();
+      static const std::shared_ptr<Mesh> sphere = BuildSphere(kSphereRings, kRoundSegments, "Sphere");
       return sphere;
     }
     case PrimitiveType::Cylinder: {
@@ -173,6 +175,11 @@ std::shared_ptr<Mesh> PrimitiveMesh(PrimitiveType type) {
     }
   }
   return nullptr;
+}
+
+std::shared_ptr<Mesh> CoarseSphereMesh() {
+  static const std::shared_ptr<Mesh> sphere = BuildSphere(kCoarseRings, kCoarseSegments, "Coarse Sphere");
+  return sphere;
 }
 
 }  // namespace engine

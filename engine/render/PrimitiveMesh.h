@@ -17,4 +17,8 @@ enum class PrimitiveType { Sphere, Cylinder, Cube, Plane, Quad };
 // MeshFilter's mesh() hands out a copy for changes).
 std::shared_ptr<Mesh> PrimitiveMesh(PrimitiveType type);
 
+// The sphere in a quarter of the triangles (8 rings of 12 segments), for the many small spheres
+// a far camera shows a few pixels across, such as a match's balls. Shared as PrimitiveMesh's are.
+std::shared_ptr<Mesh> CoarseSphereMesh();
+
 }  // namespace engine

@@ -1,6 +1,22 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/EnabledList.h"
+
 namespace engine {
+namespace {
+
+EnabledList<Renderer, EnabledOrder::Creation>& Enabled() {
+  static auto& list = EnabledList<Renderer, EnabledOrder::Creation>::Make();
+  return list;
+}
+
+}  // namespace
+
+std::vector<Renderer*> Renderer::allEnabled() { return Enabled().items(); }
+
+void Renderer::OnEnable() { Enabled().Add(*this); }
+
+void Renderer::OnDisable() { Enabled().Remove(*this); }
 
 Color Renderer::ResolvedColor(std::string_view property) const {
   if (_propertyBlock.HasColor(property)) return _propertyBlock.GetColor(property);

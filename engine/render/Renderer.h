@@ -2,10 +2,12 @@
 
 // The base of everything the window draws from a material: mesh, skinned mesh, line, trail and
 // sprite renderers. A disabled renderer is not drawn. Its look is the shared material with this
-// renderer's property block laid over it.
+// renderer's property block laid over it. The window draws the renderers on the enabled list, which
+// OnEnable and OnDisable keep: a kind that overrides them calls these.
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/render/InstancedAsset.h"
@@ -42,9 +44,15 @@ class Renderer : public Component {
   Color ResolvedColor(std::string_view property) const;
   float ResolvedFloat(std::string_view property) const;
 
+  // The enabled renderers of active objects, in creation order.
+  static std::vector<Renderer*> allEnabled();
+
  protected:
   Renderer() = default;
   Renderer(const Renderer& other) = default;
+
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   InstancedAsset<Material> _material;

@@ -6,6 +6,7 @@
 // default size.
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
@@ -29,6 +30,13 @@ class TextMesh : public Component {
   void SetAnchor(TextAnchor anchor) { _anchor = anchor; }
   TextAlignment alignment() const { return _alignment; }
   void SetAlignment(TextAlignment alignment) { _alignment = alignment; }
+
+  // The text meshes of active objects, in creation order.
+  static std::vector<TextMesh*> allEnabled();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   std::string _text;

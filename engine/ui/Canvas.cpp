@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Engine.h"
+#include "engine/core/EnabledList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReferenceMap.h"
 #include "engine/math/Mathf.h"
@@ -18,10 +18,8 @@
 namespace engine {
 namespace {
 
-std::vector<Ref<Canvas>>& EnabledCanvases() {
-  static std::vector<Ref<Canvas>> canvases;
-  static const int resetHook = Engine::AddHook(EngineHook::Reset, [] { canvases.clear(); });
-  (void)resetHook;
+EnabledList<Canvas>& EnabledCanvases() {
+  static auto& canvases = EnabledList<Canvas>::Make();
   return canvases;
 }
 
@@ -132,13 +130,7 @@ std::vector<Graphic*> Canvas::CollectGraphics() const {
   return graphics;
 }
 
-std::vector<Canvas*> Canvas::allCanvases() {
-  std::vector<Canvas*> canvases;
-  for (const Ref<Canvas>& canvas : EnabledCanvases()) {
-    if (canvas) canvases.push_back(canvas.get());
-  }
-  return canvases;
-}
+std::vector<Canvas*> Canvas::allCanvases() { return EnabledCanvases().items(); }
 
 std::vector<Canvas*> Canvas::DrawingOrder() {
   std::vector<Canvas*> enabled = allCanvases();
@@ -167,13 +159,11 @@ void Canvas::UpdateAllRects() {
 void Canvas::RemapReferences(ReferenceMap& map) { map.Remap(_worldCamera); }
 
 void Canvas::OnEnable() {
-  EnabledCanvases().push_back(Ref<Canvas>(this));
+  EnabledCanvases().Add(*this);
   UIFrame::Install();
   UpdateRect();
 }
 
-void Canvas::OnDisable() {
-  std::erase_if(EnabledCanvases(), [this](const Ref<Canvas>& canvas) { return canvas.get() == this; });
-}
+void Canvas::OnDisable() { EnabledCanvases().Remove(*this); }
 
 }  // namespace engine

@@ -6,8 +6,7 @@ namespace engine {
 
 SceneContents SceneContents::Gather() {
   SceneContents contents;
-  for (Renderer* renderer : Object::FindObjectsOfType<Renderer>()) {
-    if (!renderer->enabled()) continue;
+  for (Renderer* renderer : Renderer::allEnabled()) {
     if (auto* mesh = dynamic_cast<MeshRenderer*>(renderer)) {
       contents.meshes.push_back(mesh);
     } else if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(renderer)) {
@@ -20,10 +19,8 @@ SceneContents SceneContents::Gather() {
       contents.sprites.push_back(sprite);
     }
   }
-  contents.texts = Object::FindObjectsOfType<TextMesh>();
-  for (ParticleSystem* system : Object::FindObjectsOfType<ParticleSystem>()) {
-    if (system->particleCount() > 0) contents.particleSystems.push_back(system);
-  }
+  contents.texts = TextMesh::allEnabled();
+  contents.particleSystems = ParticleSystem::allShowing();
   return contents;
 }
 

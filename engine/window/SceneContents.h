@@ -1,8 +1,8 @@
 #pragma once
 
-// Everything a camera may draw, gathered once a frame: the enabled renderers, text meshes and
-// particle systems of active objects, in creation order. The pointers last until the frame's
-// drawing ends.
+// Everything a camera may draw, gathered once a frame from the enabled lists: the enabled
+// renderers, text meshes and particle systems of active objects, in creation order. The pointers
+// last until the frame's drawing ends.
 
 #include <vector>
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Debug.h"
 #include "game/builder/BuilderUIManager.h"
 #include "game/config/DataManager.h"
 #include "game/config/RCM_IslandXP.h"

@@ -24,6 +24,7 @@
 #include "game/home/UIPopupNickname.h"
 #include "game/home/UIPopupPowerSelection.h"
 #include "game/home/WorldLookups.h"
+#include "game/rewards/ChestManager.h"
 #include "platform/sdk/Ombrixkit.h"
 
 namespace brelmoss {
@@ -81,6 +82,16 @@ void HomeManager::Start() {
 
   if (!oldVersion && !hub->PlayerSaveData.State.NicknameChoosen) {
     if (UIPopupNickname* popup = references.NicknamePopup.get()) popup->Show();
+  }
+
+  if (oldVersion) return;
+  // The chests bought in the shop open now, then the won lootboxes fly into their slots.
+  if (ChestManager* chests = ChestManager::Instance()) {
+    if (engine::Image* gems = references.CoinImage.get()) chests->References.GemTarget = gems->gameObject();
+    chests->References.PlayBuytton = references.PlayButton;
+    chests->CheckOpeningRequests(false);
+  } else {
+    engine::Debug::LogError("HomeManager: no chest manager; shop chests and won lootboxes wait for the next visit");
   }
 }
 

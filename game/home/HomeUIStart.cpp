@@ -29,6 +29,7 @@ void Name(engine::Text* label, const std::string& powerId) {
 }  // namespace
 
 void HomeUIStart::Initialize() {
+  _rewardItems.clear();
   if (engine::RectTransform* container = references.container.get()) container->SetAnchoredPosition({0.0f, ParkedY});
 }
 
@@ -43,6 +44,24 @@ void HomeUIStart::SetLevel(const std::string& mapId) {
   if (engine::Text* clear = references.clearText.get()) {
     clear->gameObject()->SetActive(!IsFirstClear);
     if (!IsFirstClear) clear->SetText("Cleared: " + std::to_string(entry->ClearTimes));
+  }
+  const std::shared_ptr<Map> map = WorldLookups::FindMapData(App::Parameters().Worlds, mapId);
+  static const std::vector<ItemQuantity> none;
+  ShowRewards(!map ? none : IsFirstClear ? map->rewards.FirstTimeRewards : map->rewards.ReclearRewards);
+}
+
+void HomeUIStart::ShowRewards(const std::vector<ItemQuantity>& rewards) {
+  for (const auto& tile : _rewardItems) {
+    if (tile) engine::Object::Destroy(tile->gameObject());
+  }
+  _rewardItems.clear();
+  HomeUIStartRewardItem* prefab = references.rewardItemPrefab.get();
+  if (!prefab) return;
+  for (const ItemQuantity& reward : rewards) {
+    HomeUIStartRewardItem* tile = engine::Object::Instantiate(prefab, prefab->transform()->parent());
+    tile->SetContent(&reward);
+    tile->gameObject()->SetActive(true);
+    _rewardItems.emplace_back(tile);
   }
 }
 
@@ -149,6 +168,7 @@ void HomeUIStart::RemapReferences(engine::ReferenceMap& map) {
   map.Remap(references.powerObject);
   map.Remap(references.clearText);
   for (auto& text : references.levelName) map.Remap(text);
+  map.Remap(references.rewardItemPrefab);
   map.Remap(references.firstBallLabel);
   map.Remap(references.secondBallLabel);
   for (auto& slot : references.enemyBallObjects) map.Remap(slot);

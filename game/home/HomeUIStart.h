@@ -8,11 +8,12 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/home/HomeUIStartRewardItem.h"
 
 namespace brelmoss {
 
-// The old variant's level start panel: the level's label and clear count, the equipped and the
-// opponents' ball powers, and a start button that asks first when a first clear would find every
+// The old variant's level start panel: the level's label and clear count, the rewards of this
+// clear, the equipped and the opponents' ball powers, and a start button that asks first when a first clear would find every
 // unlocked lootbox slot taken.
 class HomeUIStart : public engine::MonoBehaviour {
  public:
@@ -21,6 +22,8 @@ class HomeUIStart : public engine::MonoBehaviour {
     engine::Ref<engine::GameObject> powerObject;
     engine::Ref<engine::Text> clearText;
     std::vector<engine::Ref<engine::Text>> levelName;
+    // Hidden; each reward tile is a copy of it under the same parent.
+    engine::Ref<HomeUIStartRewardItem> rewardItemPrefab;
     // The powers are named until the power assets carry their icons.
     engine::Ref<engine::Text> firstBallLabel;
     engine::Ref<engine::Text> secondBallLabel;
@@ -39,7 +42,8 @@ class HomeUIStart : public engine::MonoBehaviour {
 
   // Parks the panel below the screen.
   void Initialize();
-  // Shows level `mapId`: "Level w-m", and "Cleared: n" unless it has never been won.
+  // Shows level `mapId`: "Level w-m", "Cleared: n" unless it has never been won, and a tile for
+  // each reward of this clear (first-time or re-clear).
   void SetLevel(const std::string& mapId);
   void Show();
   void Hide();
@@ -54,6 +58,13 @@ class HomeUIStart : public engine::MonoBehaviour {
   void HideConformPopup();
 
   void RemapReferences(engine::ReferenceMap& map) override;
+
+  const std::vector<engine::Ref<HomeUIStartRewardItem>>& RewardItems() const { return _rewardItems; }
+
+ private:
+  void ShowRewards(const std::vector<ItemQuantity>& rewards);
+
+  std::vector<engine::Ref<HomeUIStartRewardItem>> _rewardItems;
 };
 
 }  // namespace brelmoss

@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/data/LoginChecker.h"
+#include "game/scenes/builder/BuilderScene.h"
 #include "game/scenes/home/HomeScene.h"
 
 namespace brelmoss {
@@ -67,7 +68,7 @@ void ContentScenes::BuildHome() { HomeScene::Build(true); }
 
 void ContentScenes::BuildHomeNew() { HomeScene::Build(false); }
 
-void ContentScenes::BuildBuilder() { Build<LoginCheckerDebug>(Builder); }
+void ContentScenes::BuildBuilder() { BuilderScene::Build(); }
 
 void ContentScenes::BuildShop() { Build<LoginCheckerDebug2>(Shop); }
 

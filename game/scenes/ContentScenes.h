@@ -1,7 +1,7 @@
 #pragma once
 
-// The content scenes the login ends in, still without their contents: each holds the check that
-// sends a cold start to its login scene first, and a placeholder view naming the scene.
+// The content scenes the login ends in. Each holds the check that sends a cold start to its login
+// scene first; the shop still shows a placeholder view naming the scene.
 
 namespace brelmoss {
 

@@ -29,6 +29,7 @@
 #include "game/scenes/prefabs/BoardPrefabs.h"
 #include "game/scenes/prefabs/EffectPrefabs.h"
 #include "game/scenes/prefabs/PlayerPrefabs.h"
+#include "game/scenes/tools/DevToolPanels.h"
 
 namespace brelmoss {
 namespace {
@@ -135,6 +136,7 @@ void MatchScene::BuildContents() {
   Board();
   Managers();
   HudCanvas();
+  DevToolPanels::Match();
   auto* game = GameObject::Create("GameManager")->AddComponent<GameManager>();
   game->references.playerPrefab = engine::PrefabRef(PlayerPrefabs::Player);
 }

@@ -91,7 +91,14 @@ std::vector<ShownText> ScreenShooter::ShownTexts() {
       const auto* text = dynamic_cast<const engine::Text*>(graphic);
       if (!text || text->text().empty() || !engine::Clipping::IsDrawn(*text)) continue;
       if (text->colorForDrawing().a <= 0.0f) continue;
-      shown.push_back({text->text(), LetterBox(*text, *canvas)});
+      Rect box = LetterBox(*text, *canvas);
+      // A mask shows only its part of the text, none of it when the text lies outside.
+      if (Rect clip; engine::Clipping::ScreenClipRect(*text, clip)) {
+        if (!clip.Overlaps(box)) continue;
+        box = Rect::MinMaxRect(std::max(box.xMin(), clip.xMin()), std::max(box.yMin(), clip.yMin()),
+                               std::min(box.xMax(), clip.xMax()), std::min(box.yMax(), clip.yMax()));
+      }
+      shown.push_back({text->text(), box});
     }
   }
   return shown;

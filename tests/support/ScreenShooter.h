@@ -45,7 +45,8 @@ class ScreenShooter {
   // Runs a frame, writes what it drew to `name`.png in the screenshot folder (the build's
   // "screenshots" folder under CTest, the system's temporary folder otherwise) and returns it.
   engine::Texture2D Shoot(const std::string& name);
-  // Every text a canvas draws now, non-empty and visible, in drawing order.
+  // Every text a canvas draws now, non-empty and visible, in drawing order; a masked text counts
+  // with the part of it its masks let through.
   static std::vector<ShownText> ShownTexts();
   // Fails the test for each shown text that leaves the screen and each pair that overlaps (by more
   // than a pixel, so neighbours may touch).

@@ -2,29 +2,21 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EnabledList.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
 namespace {
 
-std::vector<Ref<BaseRaycaster>>& EnabledRaycasters() {
-  static std::vector<Ref<BaseRaycaster>> raycasters;
-  static const int resetHook = Engine::AddHook(EngineHook::Reset, [] { raycasters.clear(); });
-  (void)resetHook;
+EnabledList<BaseRaycaster>& EnabledRaycasters() {
+  static auto& raycasters = EnabledList<BaseRaycaster>::Make();
   return raycasters;
 }
 
 }  // namespace
 
-std::vector<BaseRaycaster*> BaseRaycaster::allRaycasters() {
-  std::vector<BaseRaycaster*> raycasters;
-  for (const Ref<BaseRaycaster>& raycaster : EnabledRaycasters()) {
-    if (raycaster) raycasters.push_back(raycaster.get());
-  }
-  return raycasters;
-}
+std::vector<BaseRaycaster*> BaseRaycaster::allRaycasters() { return EnabledRaycasters().items(); }
 
 bool BaseRaycaster::IsAbove(const RaycastResult& a, const RaycastResult& b) {
   const BaseRaycaster* moduleA = a.module.get();
@@ -46,10 +38,8 @@ bool BaseRaycaster::IsAbove(const RaycastResult& a, const RaycastResult& b) {
   return a.index < b.index;
 }
 
-void BaseRaycaster::OnEnable() { EnabledRaycasters().push_back(Ref<BaseRaycaster>(this)); }
+void BaseRaycaster::OnEnable() { EnabledRaycasters().Add(*this); }
 
-void BaseRaycaster::OnDisable() {
-  std::erase_if(EnabledRaycasters(), [this](const Ref<BaseRaycaster>& raycaster) { return raycaster.get() == this; });
-}
+void BaseRaycaster::OnDisable() { EnabledRaycasters().Remove(*this); }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/core/EnabledList.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIFrame.h"
@@ -14,21 +15,14 @@
 namespace engine {
 namespace {
 
-std::vector<Ref<EventSystem>>& EnabledSystems() {
-  static std::vector<Ref<EventSystem>> systems;
-  static const int resetHook = Engine::AddHook(EngineHook::Reset, [] { systems.clear(); });
-  (void)resetHook;
+EnabledList<EventSystem>& EnabledSystems() {
+  static auto& systems = EnabledList<EventSystem>::Make();
   return systems;
 }
 
 }  // namespace
 
-EventSystem* EventSystem::current() {
-  for (const Ref<EventSystem>& system : EnabledSystems()) {
-    if (system) return system.get();
-  }
-  return nullptr;
-}
+EventSystem* EventSystem::current() { return EnabledSystems().first(); }
 
 void EventSystem::SetSelectedGameObject(GameObject* selected) {
   if (_selecting) {
@@ -70,13 +64,13 @@ void EventSystem::Process() {
 }
 
 void EventSystem::OnEnable() {
-  EnabledSystems().push_back(Ref<EventSystem>(this));
+  EnabledSystems().Add(*this);
   UIFrame::Install();
 }
 
 void EventSystem::OnDisable() {
   _pointers.Clear();
-  std::erase_if(EnabledSystems(), [this](const Ref<EventSystem>& system) { return system.get() == this; });
+  EnabledSystems().Remove(*this);
 }
 
 }  // namespace engine

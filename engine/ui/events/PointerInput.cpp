@@ -63,10 +63,17 @@ void PointerInput::Process(EventSystem& system) {
   }
 }
 
-void PointerInput::Raycast(EventSystem& system, PointerEventData& data) {
-  std::vector<RaycastResult> results;
-  system.RaycastAll(data, results);
-  data.pointerCurrentRaycast = results.empty() ? RaycastResult{} : results.front();
+void PointerInput::Raycast(EventSystem& system, PointerEventData& data, bool fresh) {
+  // A pointer that stands still over what it was over finds the same: the raycast goes through
+  // every graphic, so a frame that changes nothing for it skips it.
+  const Ref<GameObject>& was = data.pointerCurrentRaycast.gameObject;
+  const bool overNothing = was.handle() == ObjectHandle{};
+  const GameObject* over = was.get();
+  const bool stillThere = over && over->activeInHierarchy() && !over->isDestroyPending();
+  if (!fresh && data.delta == Vector2::zero && (overNothing || stillThere)) return;
+  _results.clear();
+  system.RaycastAll(data, _results);
+  data.pointerCurrentRaycast = _results.empty() ? RaycastResult{} : _results.front();
 }
 
 void PointerInput::ProcessMouse(EventSystem& system) {
@@ -76,7 +83,12 @@ void PointerInput::ProcessMouse(EventSystem& system) {
   PointerEventData& left = Pointer(-1, position, created);
   left.button = Button::Left;
   left.scrollDelta = Input::mouseScrollDelta();
-  Raycast(system, left);
+  bool clicked = left.scrollDelta != Vector2::zero;
+  for (const MouseButton& mouseButton : kMouseButtons) {
+    clicked = clicked || Input::GetMouseButtonDown(mouseButton.inputButton) ||
+              Input::GetMouseButtonUp(mouseButton.inputButton);
+  }
+  Raycast(system, left, created || clicked);
   RaycastResult hit = left.pointerCurrentRaycast;
 
   for (const MouseButton& mouseButton : kMouseButtons) {
@@ -98,7 +110,7 @@ void PointerInput::ProcessTouches(EventSystem& system) {
     bool created = false;
     PointerEventData& data = Pointer(touch.fingerId, touch.position, created);
     data.button = Button::Left;
-    Raycast(system, data);
+    Raycast(system, data, created || touch.phase != TouchPhase::Stationary);
     bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
     if (touch.phase == TouchPhase::Began) Press(system, data, true);
     if (released) {

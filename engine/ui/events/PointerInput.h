@@ -4,6 +4,7 @@
 // the events that follow from one frame of Input. Engine code only; EventSystem owns one.
 
 #include <map>
+#include <vector>
 
 #include "engine/ui/events/PointerEventData.h"
 
@@ -23,7 +24,9 @@ class PointerInput {
   PointerEventData& Pointer(int pointerId, const Vector2& position, bool& created);
   void ProcessMouse(EventSystem& system);
   void ProcessTouches(EventSystem& system);
-  void Raycast(EventSystem& system, PointerEventData& data);
+  // Unless `fresh` (a new pointer, a press, a release, a scroll), a pointer that has not moved
+  // keeps what it was over.
+  void Raycast(EventSystem& system, PointerEventData& data, bool fresh);
   void Press(EventSystem& system, PointerEventData& data, bool touch);
   void Release(PointerEventData& data, bool touch);
   void Drag(EventSystem& system, PointerEventData& data);
@@ -31,6 +34,7 @@ class PointerInput {
   void ExitAndEnter(PointerEventData& data, GameObject* target);
 
   std::map<int, PointerEventData> _pointers;
+  std::vector<RaycastResult> _results;
 };
 
 }  // namespace engine

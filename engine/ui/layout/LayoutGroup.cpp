@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EnabledList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
@@ -12,10 +12,8 @@
 namespace engine {
 namespace {
 
-std::vector<Ref<LayoutGroup>>& EnabledGroups() {
-  static std::vector<Ref<LayoutGroup>> groups;
-  static const int resetHook = Engine::AddHook(EngineHook::Reset, [] { groups.clear(); });
-  (void)resetHook;
+EnabledList<LayoutGroup>& EnabledGroups() {
+  static auto& groups = EnabledList<LayoutGroup>::Make();
   return groups;
 }
 
@@ -54,12 +52,12 @@ void LayoutGroup::SetDirty() {
 }
 
 void LayoutGroup::OnEnable() {
-  EnabledGroups().push_back(Ref<LayoutGroup>(this));
+  EnabledGroups().Add(*this);
   SetDirty();
 }
 
 void LayoutGroup::OnDisable() {
-  std::erase_if(EnabledGroups(), [this](const Ref<LayoutGroup>& group) { return group.get() == this; });
+  EnabledGroups().Remove(*this);
   // A parent group sized this one by its offers; the children stay where they are.
   if (RectTransform* rect = rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }
@@ -75,9 +73,8 @@ std::vector<LayoutGroup::ChildState> LayoutGroup::CurrentChildren() const {
 }
 
 void LayoutGroup::CheckAllForChildChanges() {
-  std::vector<Ref<LayoutGroup>> groups = EnabledGroups();
-  for (const Ref<LayoutGroup>& group : groups) {
-    if (group && group->CurrentChildren() != group->_lastChildren) group->SetDirty();
+  for (LayoutGroup* group : EnabledGroups().items()) {
+    if (group->CurrentChildren() != group->_lastChildren) group->SetDirty();
   }
 }
 

@@ -12,6 +12,7 @@
 #include "game/home/HomeManager.h"
 #include "game/home/HomeUIMain.h"
 #include "game/home/HomeUIStart.h"
+#include "game/home/HomeUIStartRewardItem.h"
 #include "game/home/HomeUIWorldProgression.h"
 #include "game/scenes/home/HomeScreens.h"
 #include "game/scenes/ui/ShapeSprites.h"
@@ -202,6 +203,33 @@ void Menu(HomeManager& home, RectTransform* canvas, bool oldVersion) {
   home.references.mainUi = menu;
 }
 
+// The rewards of this clear, in a row beside the level's name: stars as a coin with their count,
+// a chest as a chest.
+void RewardTiles(HomeUIStart& panel, RectTransform* container) {
+  RectTransform* row = UIKit::Element("Rewards", container, {0.42f, 1.0f}, {1.0f, 1.0f}, {0.0f, -70.0f}, {-40.0f, 110.0f});
+  auto* layout = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+  layout->SetSpacing(16.0f);
+  layout->SetChildAlignment(engine::TextAnchor::MiddleRight);
+  layout->SetChildForceExpandWidth(false);
+  layout->SetChildForceExpandHeight(false);
+  layout->SetChildControlWidth(false);
+  layout->SetChildControlHeight(false);
+  RectTransform* template_ = UIKit::Centered("Reward", row, {}, {100.0f, 100.0f});
+  auto* tile = template_->gameObject()->AddComponent<HomeUIStartRewardItem>();
+  RectTransform* currency = UIKit::Stretched("Currency", template_);
+  auto* coin = currency->gameObject()->AddComponent<engine::Image>();
+  coin->SetSprite(ShapeSprites::Disc());
+  coin->SetColor(UIKit::Stars);
+  tile->references.currencyRewardObject = currency->gameObject();
+  tile->references.currencyQuantityText = UIKit::DarkTitle(UIKit::Stretched("Quantity", currency), "", UIKit::SmallSize);
+  RectTransform* lootbox = UIKit::Stretched("Lootbox", template_);
+  tile->references.lootboxRewardObject = lootbox->gameObject();
+  tile->references.lootboxIconImage = UIKit::Panel(lootbox, WebColor(0x8D5A2B));
+  UIKit::Panel(UIKit::Element("Band", lootbox, {0.0f, 0.5f}, {1.0f, 0.5f}, {}, {0.0f, 16.0f}), UIKit::Coins);
+  template_->gameObject()->SetActive(false);
+  panel.references.rewardItemPrefab = tile;
+}
+
 void StartPanel(HomeManager& home, RectTransform* canvas) {
   // The panel's resting place stays clear of the screen's bottom strip.
   RectTransform* root = UIKit::Element("HomeUIStart", canvas, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 50.0f}, {0.0f, -100.0f});
@@ -209,10 +237,11 @@ void StartPanel(HomeManager& home, RectTransform* canvas) {
   RectTransform* container = UIKit::Element("Container", root, {0.5f, 0.0f}, {0.5f, 0.0f}, {}, {1000.0f, 400.0f});
   container->SetPivot({0.5f, 0.0f});
   UIKit::Panel(container, UIKit::PanelCream);
-  RectTransform* name = UIKit::Element("Level", container, {0.0f, 1.0f}, {0.5f, 1.0f}, {20.0f, -50.0f}, {0.0f, 70.0f});
+  RectTransform* name = UIKit::Element("Level", container, {0.0f, 1.0f}, {0.42f, 1.0f}, {20.0f, -42.0f}, {0.0f, 64.0f});
   panel->references.levelName.emplace_back(UIKit::DarkTitle(name, "Level 1-1", UIKit::ButtonSize));
-  RectTransform* clear = UIKit::Element("Cleared", container, {0.5f, 1.0f}, {1.0f, 1.0f}, {-20.0f, -50.0f}, {0.0f, 70.0f});
-  panel->references.clearText = UIKit::Label(clear, "", UIKit::BodySize, UIKit::DarkText);
+  RectTransform* clear = UIKit::Element("Cleared", container, {0.0f, 1.0f}, {0.42f, 1.0f}, {20.0f, -95.0f}, {0.0f, 40.0f});
+  panel->references.clearText = UIKit::Label(clear, "", UIKit::SmallSize, UIKit::DarkText);
+  RewardTiles(*panel, container);
 
   RectTransform* powers = UIKit::Element("Powers", container, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 225.0f}, {-40.0f, 130.0f});
   panel->references.powerObject = powers->gameObject();

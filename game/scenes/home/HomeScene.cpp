@@ -22,10 +22,12 @@
 #include "game/home/MapPoolManager.h"
 #include "game/home/OfflineManager.h"
 #include "game/home/WorldManager.h"
+#include "game/scenes/ChestService.h"
 #include "game/scenes/MetaManagers.h"
 #include "game/scenes/home/HomeMapMeshes.h"
 #include "game/scenes/home/HomeScreens.h"
 #include "game/scenes/prefabs/HomePrefabs.h"
+#include "game/scenes/tools/DevToolPanels.h"
 #include "game/scenes/ui/UIKit.h"
 
 namespace brelmoss {
@@ -47,6 +49,7 @@ void PersistentManagers() {
   if (!MapPoolManager::Instance())
     GameObject::Create("MapPoolManager")->AddComponent<MapPoolManager>()->references.MapMeshes = HomeMapMeshes::BuildAll();
   if (!OfflineManager::Instance()) GameObject::Create("OfflineManager")->AddComponent<OfflineManager>();
+  ChestService::Add();
 }
 
 void SceneManagers() {
@@ -153,6 +156,7 @@ void HomeScene::Build(bool oldVersion, bool loginCheck) {
   engine::RectTransform* canvas = UIKit::ScreenCanvas("MainCanvas", 0);
   home->references.MainCanvas = canvas->gameObject();
   HomeScreens::Menu(*home, canvas, oldVersion);
+  DevToolPanels::Home(canvas);
   if (!oldVersion) SceneBar(*home, canvas);
   engine::RectTransform* popups = UIKit::ScreenCanvas("PopupCanvas", 10);
   if (oldVersion)

@@ -6,7 +6,9 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/CreatePrimitive.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveMesh.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/match/balls/ClassicBall.h"
 #include "game/scenes/prefabs/BallEffectPrefabs.h"
@@ -53,6 +55,8 @@ void DressBall(engine::GameObject& root, Ball& ball) {
   model->transform()->SetParent(root.transform(), false);
   engine::GameObject* body = Part(engine::PrimitiveType::Sphere, "Body", model->transform(),
                                   engine::Vector3(0.0f, kBodySize * 0.5f, 0.0f), engine::Vector3::one * kBodySize);
+  // A match shows up to a thousand balls a few pixels across: the coarse sphere still reads round.
+  body->GetComponent<engine::MeshFilter>()->SetSharedMesh(engine::CoarseSphereMesh());
 
   // A flat pointer lying ahead of the ball along its travel; its length is scaled by the force
   // of an aimed launch.

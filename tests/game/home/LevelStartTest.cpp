@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "game/app/GameReferences.h"
 #include "game/config/ABTestManager.h"
 #include "game/home/HomeUIMain.h"
@@ -95,6 +98,35 @@ TEST_F(LevelStartTest, AFirstClearAsksWhenEveryOpenChestSlotIsTaken) {
   again.CALLBACK_BUTTON_StartGame();
   EXPECT_FALSE(again.references.confirmPopupObject->activeSelf());
   ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Game"; }, 50));
+}
+
+// The first clear's rewards until the level is won, then the re-clear's, each as a tile.
+TEST_F(LevelStartTest, TheLevelPanelShowsTheRewardsOfThisClear) {
+  CreatePlayer(true);
+  OpenHome();
+  brelmoss::HomeUIStart& panel = *Home().references.start;
+  auto shown = [&] {
+    std::vector<std::string> tiles;
+    for (const auto& tile : panel.RewardItems()) {
+      if (!tile || !tile->gameObject()->activeSelf()) continue;
+      if (tile->references.currencyRewardObject->activeSelf())
+        tiles.push_back(tile->references.currencyQuantityText->text());
+      else if (tile->references.lootboxRewardObject->activeSelf())
+        tiles.push_back("chest");
+      else
+        tiles.push_back("empty");
+    }
+    return tiles;
+  };
+  panel.SetLevel("W1_L1");
+  EXPECT_EQ(shown(), (std::vector<std::string>{"100", "chest"}));
+  EXPECT_FALSE(panel.references.rewardItemPrefab->gameObject()->activeSelf());
+
+  Played("W1_L1", 1);
+  panel.SetLevel("W1_L1");
+  Step();  // the first clear's tiles go at the end of the frame
+  EXPECT_EQ(shown(), (std::vector<std::string>{"25"}));
+  EXPECT_EQ(panel.references.rewardItemPrefab->transform()->parent()->childCount(), 2) << "the template and one tile";
 }
 
 TEST_F(LevelStartTest, TheOldVariantsOpponentsPowersShowInTheirSlots) {

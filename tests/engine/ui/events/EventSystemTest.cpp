@@ -151,6 +151,33 @@ TEST_F(EventSystemTest, HoverPressAndReleaseEventsInOrder) {
   EXPECT_FALSE(system->IsPointerOverGameObject());
 }
 
+TEST_F(EventSystemTest, AStillPointerKeepsWhatItIsOverUntilItPressesOrThatGoesAway) {
+  Canvas* canvas = MakeCanvas("Canvas");
+  EventJournal journal;
+  MakeImage("Under", canvas->transform(), {0, 0}, {300, 300})
+      ->gameObject()
+      ->AddComponent<PointerJournal>(journal, "under");
+  InputFeed::MoveMouse(kCentre);
+  Step();
+  // A panel opens under the still pointer: nothing is raycast until the pointer does something.
+  GameObject* panel = MakeImage("Panel", canvas->transform(), {0, 0}, {200, 200})->gameObject();
+  panel->AddComponent<PointerJournal>(journal, "panel");
+  Step(2);
+  EXPECT_THAT(journal, ElementsAre("under.Enter"));
+  // A press looks afresh and finds the panel on top.
+  InputFeed::PressMouseButton(0);
+  Step();
+  InputFeed::ReleaseMouseButton(0);
+  Step();
+  EXPECT_THAT(journal,
+              ElementsAre("under.Enter", "panel.Down", "under.Exit", "panel.Enter", "panel.Up", "panel.Click"));
+  // What it stood over closes: the next frame looks again.
+  journal.clear();
+  panel->SetActive(false);
+  Step();
+  EXPECT_THAT(journal, ElementsAre("under.Enter"));
+}
+
 TEST_F(EventSystemTest, TapsWithFingersAndRaycastsAtAPoint) {
   Canvas* canvas = MakeCanvas("Canvas");
   MakeButton("under", canvas->transform());

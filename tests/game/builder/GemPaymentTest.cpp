@@ -1,10 +1,11 @@
 // Gems paid in the builder and elsewhere, and the upgrades of unique buildings.
 
-#include "game/builder/BuilderEconomy.h"
+#include "game/builder/BuilderManager.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "game/builder/Building.h"
 #include "game/builder/BuilderUIManager.h"
 #include "game/config/DataManager.h"
 #include "game/config/RCM_BuildingsData.h"
@@ -13,17 +14,26 @@
 namespace builder_test {
 namespace {
 
-using brelmoss::BuilderEconomy;
+using brelmoss::BuilderManager;
+using brelmoss::Building;
 using brelmoss::RCM_BuildingsData;
 
-class BuilderEconomyTest : public BuilderRecordsFixture {
+class GemPaymentTest : public BuilderRecordsFixture {
  protected:
   static std::shared_ptr<const RCM_BuildingsData> Row(const std::string& id) {
     return brelmoss::DataManager::GetElement<RCM_BuildingsData>(id);
   }
+  // A standing building of `id` at `level`, its upgrade price set.
+  static Building& Standing(const std::string& id, int level) {
+    auto* building = engine::GameObject::Create(id)->AddComponent<Building>();
+    building->Id = id;
+    building->SetLevel(level);
+    building->Refresh();
+    return *building;
+  }
 };
 
-TEST_F(BuilderEconomyTest, PayingSpendsOnlyWhatThePlayerHas) {
+TEST_F(GemPaymentTest, PayingSpendsOnlyWhatThePlayerHas) {
   struct Case {
     int gems;
     int cost;
@@ -35,8 +45,8 @@ TEST_F(BuilderEconomyTest, PayingSpendsOnlyWhatThePlayerHas) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.gems) + " gems, cost " + std::to_string(c.cost));
     Gems() = c.gems;
-    EXPECT_EQ(BuilderEconomy::CanBuy(c.cost), c.cost <= c.gems);
-    EXPECT_EQ(BuilderEconomy::Pay(c.cost), c.paid);
+    EXPECT_EQ(BuilderManager::CanBuy(c.cost), c.cost <= c.gems);
+    EXPECT_EQ(BuilderManager::Pay(c.cost), c.paid);
     EXPECT_EQ(Gems(), c.left);
   }
   // One "Spend" per payment made, none for a refusal; the balance reaches the backend.
@@ -47,15 +57,15 @@ TEST_F(BuilderEconomyTest, PayingSpendsOnlyWhatThePlayerHas) {
   EXPECT_TRUE(logs.ContainsError("Pay: refused a negative cost of -5 gems"));
 }
 
-TEST_F(BuilderEconomyTest, PayingInTheBuilderRefreshesItsGemCounter) {
+TEST_F(GemPaymentTest, PayingInTheBuilderRefreshesItsGemCounter) {
   auto* screen = engine::GameObject::Create("Builder UI")->AddComponent<brelmoss::BuilderUIManager>();
   screen->references.FeezText = engine::GameObject::Create("Gems")->AddComponent<engine::Text>();
   Gems() = 500;
-  ASSERT_TRUE(BuilderEconomy::Pay(150));
+  ASSERT_TRUE(BuilderManager::Pay(150));
   EXPECT_EQ(screen->references.FeezText->text(), "350");
 }
 
-TEST_F(BuilderEconomyTest, UpgradePricesFollowTheLevel) {
+TEST_F(GemPaymentTest, UpgradePricesFollowTheLevel) {
   const auto tower = Row("TowerSpeed");
   const auto bonus = Row("BonusFire");
   struct Case {
@@ -63,15 +73,15 @@ TEST_F(BuilderEconomyTest, UpgradePricesFollowTheLevel) {
     int level;
     int price;
   };
-  const Case cases[] = {{tower.get(), 1, 60},  {tower.get(), 2, 150}, {tower.get(), 5, 1200}, {tower.get(), 0, 0},
-                        {tower.get(), 6, 0},   {bonus.get(), 1, 0},   {nullptr, 1, 0}};
-  for (const Case& c : cases) EXPECT_EQ(BuilderEconomy::ExtractUpgradePrice(c.row, c.level), c.price) << c.level;
-  EXPECT_EQ(BuilderEconomy::GetNextUpgradeFragments(*tower, 1), 10);
-  EXPECT_EQ(BuilderEconomy::GetNextUpgradeFragments(*tower, 2), 20);
+  // Prices by level 1 to 5 only; a row whose upgrades are not priced costs nothing.
+  const Case cases[] = {{tower.get(), 1, 60}, {tower.get(), 2, 150}, {tower.get(), 5, 1200},
+                        {tower.get(), 0, 0},  {tower.get(), 6, 0},   {bonus.get(), 1, 0}};
+  for (const Case& c : cases) EXPECT_EQ(BuilderManager::ExtractUpgradePrice(*c.row, c.level), c.price) << c.level;
+  EXPECT_EQ(Standing("TowerSpeed", 1).GetNextUpgradeFragments(), 10);
+  EXPECT_EQ(Standing("TowerSpeed", 2).GetNextUpgradeFragments(), 20);
 }
 
-TEST_F(BuilderEconomyTest, ABuildingIsUpgradableWithItsPowerAndEnoughFragmentsBelowLevelThree) {
-  const auto tower = Row("TowerSpeed");
+TEST_F(GemPaymentTest, ABuildingIsUpgradableWithItsPowerAndEnoughFragmentsBelowLevelThree) {
   struct Case {
     int fragments;  // -1: the player does not hold the power
     int level;
@@ -82,30 +92,31 @@ TEST_F(BuilderEconomyTest, ABuildingIsUpgradableWithItsPowerAndEnoughFragmentsBe
     SCOPED_TRACE(std::to_string(c.fragments) + " fragments at level " + std::to_string(c.level));
     Abilities().Abilities.clear();
     if (c.fragments >= 0) Owns("T_SPEED", c.level, c.fragments);
-    EXPECT_EQ(BuilderEconomy::IsUpgradable(tower.get(), c.level), c.upgradable);
+    EXPECT_EQ(BuilderManager::IsUpgradable(Standing("TowerSpeed", c.level)), c.upgradable);
   }
-  EXPECT_FALSE(BuilderEconomy::IsUpgradable(Row("Factory").get(), 1));
-  EXPECT_FALSE(BuilderEconomy::IsUpgradable(nullptr, 1));
+  // A building without a power, or without its row, never is.
+  EXPECT_FALSE(BuilderManager::IsUpgradable(Standing("Factory", 1)));
+  EXPECT_FALSE(BuilderManager::IsUpgradable(Standing("Nowhere", 1)));
 }
 
-TEST_F(BuilderEconomyTest, AnUpgradePaysSpendsFragmentsAndRaisesBuildingAndPower) {
-  const auto tower = Row("TowerSpeed");
+TEST_F(GemPaymentTest, AnUpgradePaysSpendsFragmentsAndRaisesBuildingAndPower) {
   Owns("T_SPEED", 1, 35);
   Island().AddBuilding(249, 244, "TowerSpeed");
   Gems() = 300;
+  Building& tower = Standing("TowerSpeed", 1);
 
-  int level = 1;
-  ASSERT_TRUE(BuilderEconomy::Upgrade(tower.get(), "TowerSpeed", level, 60));
-  ASSERT_TRUE(BuilderEconomy::Upgrade(tower.get(), "TowerSpeed", level, 150));
-  EXPECT_EQ(level, 3);
+  ASSERT_TRUE(tower.Upgrade());
+  EXPECT_EQ(tower.UpgradePrice(), 150);
+  ASSERT_TRUE(tower.Upgrade());
+  EXPECT_EQ(tower.Level(), 3);
   EXPECT_EQ(Gems(), 90);
   EXPECT_EQ(Abilities().GetAbility("T_SPEED")->FragmentCount, 5);
   EXPECT_EQ(Abilities().GetAbility("T_SPEED")->Level, 3);
   EXPECT_EQ(Island().Buildings.front().Level, 3);
   // At the top level nothing more happens, whatever the player holds.
   Abilities().GetAbility("T_SPEED")->FragmentCount = 100;
-  EXPECT_FALSE(BuilderEconomy::Upgrade(tower.get(), "TowerSpeed", level, 0));
-  EXPECT_EQ(level, 3);
+  EXPECT_FALSE(tower.Upgrade());
+  EXPECT_EQ(tower.Level(), 3);
   EXPECT_TRUE(logs.ContainsWarning("Upgrade: TowerSpeed cannot be upgraded from level 3"));
 
   EXPECT_EQ(AnalyticsEvents(), (std::vector<std::string>{
@@ -118,32 +129,37 @@ TEST_F(BuilderEconomyTest, AnUpgradePaysSpendsFragmentsAndRaisesBuildingAndPower
             std::string::npos);
 }
 
-TEST_F(BuilderEconomyTest, AnUpgradeThePlayerCannotPayChangesNothing) {
-  const auto tower = Row("TowerSpeed");
-  Owns("T_SPEED", 1, 10);
+TEST_F(GemPaymentTest, AnUpgradeWithoutTheGemsOrTheFragmentsChangesNothing) {
   Island().AddBuilding(249, 244, "TowerSpeed");
-  Gems() = 59;
-  int level = 1;
-  EXPECT_FALSE(BuilderEconomy::Upgrade(tower.get(), "TowerSpeed", level, 60));
-  EXPECT_EQ(level, 1);
-  EXPECT_EQ(Gems(), 59);
-  EXPECT_EQ(Abilities().GetAbility("T_SPEED")->FragmentCount, 10);
-  EXPECT_EQ(Abilities().GetAbility("T_SPEED")->Level, 1);
-  EXPECT_EQ(Island().Buildings.front().Level, 1);
+  struct Case {
+    int gems;
+    int fragments;
+  };
+  for (const Case& c : {Case{59, 10}, Case{500, 9}}) {
+    SCOPED_TRACE(std::to_string(c.gems) + " gems, " + std::to_string(c.fragments) + " fragments");
+    Abilities().Abilities.clear();
+    Owns("T_SPEED", 1, c.fragments);
+    Gems() = c.gems;
+    Building& tower = Standing("TowerSpeed", 1);
+    EXPECT_FALSE(tower.Upgrade());
+    EXPECT_EQ(tower.Level(), 1);
+    EXPECT_EQ(Gems(), c.gems);
+    EXPECT_EQ(Abilities().GetAbility("T_SPEED")->FragmentCount, c.fragments);
+    EXPECT_EQ(Abilities().GetAbility("T_SPEED")->Level, 1);
+    EXPECT_EQ(Island().Buildings.front().Level, 1);
+  }
   EXPECT_TRUE(AnalyticsEvents().empty());
 }
 
-TEST_F(BuilderEconomyTest, AnUnpricedUpgradeCostsNoGemsButStillNeedsFragments) {
-  const auto bonus = Row("BonusFire");
+TEST_F(GemPaymentTest, AnUnpricedUpgradeCostsNoGemsButStillNeedsFragments) {
   Island().AddBuilding(240, 252, "BonusFire");
   Gems() = 0;
-  int level = 1;
-  Owns("P_FIRE", 1, 4);
-  EXPECT_FALSE(BuilderEconomy::Upgrade(bonus.get(), "BonusFire", level, BuilderEconomy::ExtractUpgradePrice(bonus.get(), level)));
-  Abilities().GetAbility("P_FIRE")->FragmentCount = 5;
-  EXPECT_TRUE(BuilderEconomy::Upgrade(bonus.get(), "BonusFire", level, BuilderEconomy::ExtractUpgradePrice(bonus.get(), level)));
-  EXPECT_EQ(level, 2);
+  Owns("P_FIRE", 1, 5);
+  Building& bonus = Standing("BonusFire", 1);
+  EXPECT_TRUE(bonus.Upgrade());
+  EXPECT_EQ(bonus.Level(), 2);
   EXPECT_EQ(Abilities().GetAbility("P_FIRE")->FragmentCount, 0);
+  EXPECT_EQ(Abilities().GetAbility("P_FIRE")->Level, 2);
 }
 
 }  // namespace

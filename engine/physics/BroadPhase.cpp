@@ -10,6 +10,12 @@ namespace {
 constexpr std::int32_t kMaxCell = (1 << 21) - 1;
 // An entry covering more cells than this is tested against everything instead.
 constexpr std::int64_t kMaxCellsPerEntry = 64;
+// An axis the whole world spans in fewer cells than this (a flat board seen along its height) is
+// one cell deep: cutting it would only make every box cover more cells.
+constexpr float kFlatCells = 4.0f;
+// The grid is indexed directly while its cells are no more than this many per box cell; above
+// that, it hashes the cells in use.
+constexpr std::int64_t kDenseCellsPerEntry = 8;
 constexpr std::uint64_t kEmptyKey = ~std::uint64_t{0};
 
 bool Touch(const BroadPhase::Entry& a, const BroadPhase::Entry& b) {
@@ -63,12 +69,15 @@ void BroadPhase::ChooseCells(const std::vector<Entry>& entries) {
   size *= 1.001f;
   // Far-flung entries: keep the coordinates within their bits.
   size = std::max(size, widest / static_cast<float>(kMaxCell));
-  _inverseCellSize = size > 0.0f ? 1.0f / size : 1.0f;
+  for (int axis = 0; axis < 3; ++axis) {
+    const bool flat = span[axis] < kFlatCells * size;
+    _inverseCellSize[axis] = flat ? 0.0f : size > 0.0f ? 1.0f / size : 1.0f;
+  }
   _origin = low;
 }
 
 std::int32_t BroadPhase::CellOf(float value, int axis) const {
-  float cell = (value - _origin[axis]) * _inverseCellSize;
+  float cell = (value - _origin[axis]) * _inverseCellSize[axis];
   // Written so that a position that is not a number lands in the first cell. Above zero,
   // truncation is the floor.
   if (!(cell > 0.0f)) return 0;
@@ -128,7 +137,7 @@ void BroadPhase::BuildGrid(const std::vector<Entry>& entries) {
     }
     cellsInAll *= _dims[axis];
   }
-  _dense = cellsInAll <= std::max<std::int64_t>(64, 4 * static_cast<std::int64_t>(cellEntries));
+  _dense = cellsInAll <= std::max<std::int64_t>(64, kDenseCellsPerEntry * static_cast<std::int64_t>(cellEntries));
   if (_dense) {
     _slotCount = static_cast<std::int32_t>(cellsInAll);
   } else {

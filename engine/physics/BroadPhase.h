@@ -10,7 +10,8 @@ namespace engine {
 
 // Finds the pairs of boxes that touch, where at least one of the two seeks partners (a trigger,
 // say, or a moving body), in time linear in the number of boxes (for boxes of similar size): a
-// uniform grid as fine as the typical box, rebuilt on every call. Boxes far larger than the cells
+// uniform grid as fine as the typical box, rebuilt on every call (an axis the world hardly spans,
+// like the height of a flat board, is one cell deep). Boxes far larger than the cells
 // are kept apart and tested against everything. Engine code; the buffers are kept between calls.
 class BroadPhase {
  public:
@@ -40,7 +41,8 @@ class BroadPhase {
   void PairsOfLargeSeeker(const std::vector<Entry>& entries, int seeker, std::vector<std::pair<int, int>>& pairs);
 
   Vector3 _origin;
-  float _inverseCellSize = 1.0f;
+  // Per axis; 0 for an axis the world hardly spans, which is then one cell deep.
+  float _inverseCellSize[3] = {1.0f, 1.0f, 1.0f};
   std::vector<CellRange> _ranges;
   std::vector<int> _large;
   // Each grid entry's cells, as table slots, x fastest.

@@ -8,7 +8,10 @@
 namespace engine {
 namespace {
 
-enum class TagKind { Bold, Italic, Size, Color };
+enum class TagKind { Bold, Italic, Size, Color, NoParse };
+
+constexpr std::string_view kNoParseOpen = "<noparse>";
+constexpr std::string_view kNoParseClose = "</noparse>";
 
 struct Token {
   std::string_view raw;
@@ -73,6 +76,13 @@ bool ReadTag(std::string_view inside, Token& token) {
   return false;
 }
 
+// Where the first `what` begins in `text` from `from`, in any case.
+std::size_t FindLetters(std::string_view text, std::string_view what, std::size_t from) {
+  for (std::size_t at = from; at + what.size() <= text.size(); ++at)
+    if (SameLetters(text.substr(at, what.size()), what)) return at;
+  return std::string_view::npos;
+}
+
 std::vector<Token> Tokenize(std::string_view text) {
   std::vector<Token> tokens;
   std::size_t plainStart = 0;
@@ -83,6 +93,29 @@ std::vector<Token> Tokenize(std::string_view text) {
     tokens.push_back(plain);
   };
   for (std::size_t at = 0; at < text.size();) {
+    // A noparse span is two tags paired already and the plain text between them.
+    if (text[at] == '<' && at + kNoParseOpen.size() <= text.size() &&
+        SameLetters(text.substr(at, kNoParseOpen.size()), kNoParseOpen)) {
+      const std::size_t inside = at + kNoParseOpen.size();
+      const std::size_t end = FindLetters(text, kNoParseClose, inside);
+      if (end != std::string_view::npos) {
+        flushPlain(at);
+        Token open;
+        open.raw = text.substr(at, kNoParseOpen.size());
+        open.kind = TagKind::NoParse;
+        open.matched = true;
+        tokens.push_back(open);
+        plainStart = inside;
+        flushPlain(end);
+        Token close = open;
+        close.raw = text.substr(end, kNoParseClose.size());
+        close.closing = true;
+        tokens.push_back(close);
+        at = end + kNoParseClose.size();
+        plainStart = at;
+        continue;
+      }
+    }
     std::size_t close = text[at] == '<' ? text.find('>', at) : std::string_view::npos;
     Token tag;
     if (close != std::string_view::npos && ReadTag(text.substr(at + 1, close - at - 1), tag)) {
@@ -104,7 +137,7 @@ void MatchTags(std::vector<Token>& tokens) {
   std::vector<std::size_t> open;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     Token& token = tokens[i];
-    if (!token.kind) continue;
+    if (!token.kind || *token.kind == TagKind::NoParse) continue;
     if (!token.closing) {
       open.push_back(i);
     } else if (!open.empty() && tokens[open.back()].kind == token.kind) {
@@ -128,6 +161,8 @@ TextStyle Apply(TextStyle style, const Token& tag) {
       break;
     case TagKind::Color:
       style.color = tag.color;
+      break;
+    case TagKind::NoParse:
       break;
   }
   return style;
@@ -162,6 +197,26 @@ std::vector<TextRun> ParseRichText(std::string_view text, const TextStyle& base)
     }
   }
   return runs;
+}
+
+std::string EscapeRichText(std::string_view text) {
+  // A "</noparse>" inside the text would end its span early: it goes between two spans, where it
+  // pairs with nothing and so stays text.
+  std::string escaped(kNoParseOpen);
+  for (std::size_t at = 0;;) {
+    const std::size_t end = FindLetters(text, kNoParseClose, at);
+    if (end == std::string_view::npos) {
+      escaped += text.substr(at);
+      break;
+    }
+    escaped += text.substr(at, end - at);
+    escaped += kNoParseClose;
+    escaped += text.substr(end, kNoParseClose.size());
+    escaped += kNoParseOpen;
+    at = end + kNoParseClose.size();
+  }
+  escaped += kNoParseClose;
+  return escaped;
 }
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 // <color=C>…</color>, where C is "#RRGGBB", "#RRGGBBAA" (or the short forms), a colour name such as
 // red, either bare or in double quotes. Names are matched in any case. A tag the parser does not
 // understand, one without its partner and one closed out of order stay in the text as it stands.
+// Between <noparse> and the next </noparse> every character is plain text; the two tags draw
+// nothing.
 
 #include <string>
 #include <string_view>
@@ -30,5 +32,9 @@ struct TextRun {
 
 // Consecutive characters of one style form one run; runs are never empty.
 std::vector<TextRun> ParseRichText(std::string_view text, const TextStyle& base);
+
+// `text` as plain text inside rich text: it shows exactly as given, tags and all, whatever
+// surrounds it (for texts the player typed, such as nicknames).
+std::string EscapeRichText(std::string_view text);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/device/DeviceClock.h"
@@ -16,8 +17,11 @@ namespace brelmoss {
 namespace DateTimeBinary {
 
 // Whole seconds from the stored date to `now`, negative for a date ahead of it; nothing when the
-// text is not a 64-bit decimal number.
+// text is not a 64-bit decimal number or its ticks lie past the last day of year 9999.
 std::optional<std::int64_t> SecondsSince(std::string_view text, const platform::DeviceTime& now);
+
+// `now` as a local time in the stored form.
+std::string LocalText(const platform::DeviceTime& now);
 
 }  // namespace DateTimeBinary
 }  // namespace brelmoss

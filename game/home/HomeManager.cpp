@@ -12,10 +12,16 @@
 #include "game/data/NakamaPlayerData.h"
 #include "game/home/AchievementManager.h"
 #include "game/home/HomeCamera.h"
+#include "game/home/HomeUILootbox.h"
+#include "game/home/HomeUILootboxCollectOLD.h"
+#include "game/home/HomeUILootboxOLD.h"
 #include "game/home/HomeUIMain.h"
 #include "game/home/HomeUIOfflineReward.h"
+#include "game/home/HomeUIPowers.h"
 #include "game/home/HomeUISettings.h"
+#include "game/home/HomeUISkins.h"
 #include "game/home/HomeUIStart.h"
+#include "game/home/HomeUITowers.h"
 #include "game/home/HomeUIWorldProgression.h"
 #include "game/home/HomeWorldMap.h"
 #include "game/home/LoadingManager.h"
@@ -24,6 +30,7 @@
 #include "game/home/UIPopupNickname.h"
 #include "game/home/UIPopupPowerSelection.h"
 #include "game/home/WorldLookups.h"
+#include "game/shop/HomeUIShop.h"
 #include "game/rewards/ChestManager.h"
 #include "platform/sdk/Ombrixkit.h"
 
@@ -59,9 +66,22 @@ void HomeManager::Start() {
   if (HomeWorldMap* map = references.worldMap.get()) map->GenerateWorldMap();
   if (HomeUIMain* menu = references.mainUi.get()) menu->Initialize();
   if (HomeUIStart* panel = references.start.get()) panel->Initialize();
+  if (HomeUIShop* shop = references.shop.get(); shop && oldVersion) shop->Initialize();
   if (HomeUIWorldProgression* bar = references.worldProgression.get()) bar->Initialize();
 
   ShowWorld(StartWorld());
+  if (oldVersion) {
+    if (HomeUILootboxOLD* bar = references.lootboxOld.get()) bar->Initialize();
+    if (HomeUILootboxCollectOLD* screen = references.lootboxCollectOld.get()) screen->Initialize();
+  } else if (HomeUILootbox* bar = references.lootbox.get()) {
+    bar->Initialize();
+  }
+
+  if (oldVersion) {
+    if (HomeUIHeroes* heroes = references.heroes.get()) heroes->Initialize();
+    if (HomeUIBalls* balls = references.balls.get()) balls->Initialize();
+    if (HomeUIPowers* powers = references.powers.get()) powers->Initialize();
+  }
 
   InitializeCharacter();
   InitializeEnemies();
@@ -171,9 +191,19 @@ void HomeManager::UpdatePlayerPosition() {
 }
 
 void HomeManager::RefreshUI() {
+  UpdateLootboxes();
   UpdateSkinNotifications();
   UpdatePlayerColor();
   UpdateStars();
+}
+
+void HomeManager::UpdateLootboxes() {
+  const NakamaPlayerData* hub = NakamaPlayerData::Instance();
+  if (!hub) return;
+  const auto& lootboxes = hub->LootboxSaveState.State.Lootboxes;
+  LootboxBar* bar = OldVersion() ? static_cast<LootboxBar*>(references.lootboxOld.get())
+                                 : static_cast<LootboxBar*>(references.lootbox.get());
+  if (bar) bar->SetLootbox(lootboxes);
 }
 
 void HomeManager::UpdateStars() {
@@ -208,7 +238,16 @@ void HomeManager::UpdateSkinNotifications() {
   for (const auto& skin : inventory.BallSkins) _notifications.BallSkins += skin.Usage == -1 ? 1 : 0;
   for (const auto& skin : inventory.CharacterSkins) _notifications.CharacterSkins += skin.Usage == -1 ? 1 : 0;
   if (_notifications.BallSkins > 0 || _notifications.CharacterSkins > 0) hub->InventorySaveState.SetDirty();
-  if (HomeUIMain* menu = references.mainUi.get()) menu->ShowNotifications(_notifications);
+  HomeUIPowers* powers = references.powers.get();
+  HomeUIBalls* balls = references.balls.get();
+  HomeUIHeroes* heroes = references.heroes.get();
+  if (powers || balls || heroes) {
+    if (powers) powers->SetNotificationCount(_notifications.Powers);
+    if (balls) balls->SetNotificationCount(_notifications.BallSkins);
+    if (heroes) heroes->SetNotificationCount(_notifications.CharacterSkins);
+  } else if (HomeUIMain* menu = references.mainUi.get()) {
+    menu->ShowNotifications(_notifications);
+  }
 }
 
 void HomeManager::UpdatePlayerColor() {
@@ -307,8 +346,16 @@ void HomeManager::RemapReferences(engine::ReferenceMap& map) {
   map.Remap(references.Stars);
   map.Remap(references.PlayButton);
   map.Remap(references.CurrenciesSetting);
+  map.Remap(references.lootbox);
+  map.Remap(references.lootboxOld);
+  map.Remap(references.lootboxCollectOld);
   map.Remap(references.settings);
+  map.Remap(references.heroes);
+  map.Remap(references.balls);
+  map.Remap(references.powers);
+  map.Remap(references.towers);
   map.Remap(references.start);
+  map.Remap(references.shop);
   map.Remap(references.NicknamePopup);
   map.Remap(references.transitionIn);
   map.Remap(references.transitionOut);

@@ -14,10 +14,18 @@
 namespace brelmoss {
 
 class HomeCamera;
+class HomeUIBalls;
+class HomeUIHeroes;
+class HomeUILootbox;
+class HomeUILootboxCollectOLD;
+class HomeUILootboxOLD;
 class HomeUIMain;
 class HomeUIOfflineReward;
+class HomeUIPowers;
+class HomeUIShop;
 class HomeUISettings;
 class HomeUIStart;
+class HomeUITowers;
 class HomeUIWorldProgression;
 class HomeWorldMap;
 class UIPopupNickname;
@@ -47,9 +55,21 @@ class HomeManager : public SingletonMB<HomeManager> {
     engine::Ref<engine::Text> Stars;
     engine::Ref<engine::GameObject> PlayButton;
     engine::Ref<engine::GameObject> CurrenciesSetting;
+    // The lootbox bars of the new and of the old variant.
+    engine::Ref<HomeUILootbox> lootbox;
+    engine::Ref<HomeUILootboxOLD> lootboxOld;
+    // The old variant's opening screen; the new one is the chest manager's.
+    engine::Ref<HomeUILootboxCollectOLD> lootboxCollectOld;
     engine::Ref<HomeUISettings> settings;
+    // Old variant: the skin screens and the powers screen.
+    engine::Ref<HomeUIHeroes> heroes;
+    engine::Ref<HomeUIBalls> balls;
+    engine::Ref<HomeUIPowers> powers;
+    engine::Ref<HomeUITowers> towers;
     // Old variant.
     engine::Ref<HomeUIStart> start;
+    // Old variant: the shop panel.
+    engine::Ref<HomeUIShop> shop;
     // New variant.
     engine::Ref<UIPopupNickname> NicknamePopup;
     engine::Ref<UITransition> transitionIn;
@@ -82,6 +102,9 @@ class HomeManager : public SingletonMB<HomeManager> {
   void UpdatePlayerPosition();
   // The lootboxes, the badges and the colours, in this order.
   void RefreshUI();
+  // Hands the lootbox record to the running variant's bar.
+  void UpdateLootboxes();
+  // Recounts the badges of the powers and skin screens (the menu's, without those screens).
   void UpdateSkinNotifications();
   // Map colours, progression dots and the character's tint.
   void UpdatePlayerColor();

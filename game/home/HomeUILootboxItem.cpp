@@ -6,7 +6,7 @@
 #include "game/app/App.h"
 #include "game/config/ABTestManager.h"
 #include "game/data/NakamaPlayerData.h"
-#include "game/rewards/LootboxAssets.h"
+#include "game/rewards/LootboxLookups.h"
 #include "game/rewards/ChestManager.h"
 
 namespace brelmoss {
@@ -47,11 +47,10 @@ void HomeUILootboxItem::AnimateContentFill() {
   _currentLootboxSaveData.IsNew = false;
   NakamaPlayerData* records = NakamaPlayerData::Instance();
   if (!records || !_hasLootbox) return;
-  for (LootboxSaveData::Data& held : records->LootboxSaveState.State.Lootboxes) {
-    if (held.Slot == _currentLootboxSaveData.Slot && !held.FromShop && held.LootboxId == _currentLootboxSaveData.LootboxId &&
-        held.ClaimTime == _currentLootboxSaveData.ClaimTime)
-      held.IsNew = false;
-  }
+  std::vector<LootboxSaveData::Data>& held = records->LootboxSaveState.State.Lootboxes;
+  const auto record = FindHeldLootbox(held, _currentLootboxSaveData);
+  if (record == held.end()) return;
+  record->IsNew = false;
   records->LootboxSaveState.SetDirty();
 }
 

@@ -5,9 +5,15 @@
 #include "engine/tween/UiTweens.h"
 #include "game/config/ABTestManager.h"
 #include "game/data/NakamaPlayerData.h"
+#include "game/home/HomeManager.h"
+#include "game/home/HomeUILootboxOLD.h"
+#include "game/home/HomeUIPowers.h"
 #include "game/home/HomeUISettings.h"
+#include "game/home/HomeUISkins.h"
 #include "game/home/HomeUIStart.h"
+#include "game/home/HomeUITowers.h"
 #include "game/home/UIPopupPowerSelection.h"
+#include "game/shop/HomeUIShop.h"
 
 namespace brelmoss {
 namespace {
@@ -28,6 +34,7 @@ constexpr Column Columns[] = {
     {&HomeUIMain::EditorReferences::buttonHeroesContainer, true, -108.0f, -170.0f, 0.0f},
     {&HomeUIMain::EditorReferences::buttonSkinsContainer, true, -108.0f, -170.0f, 0.1f},
     {&HomeUIMain::EditorReferences::buttonPowerContainer, true, -108.0f, -170.0f, 0.2f},
+    {&HomeUIMain::EditorReferences::buttonTowersContainer, true, -108.0f, -170.0f, 0.3f},
     {&HomeUIMain::EditorReferences::buttonSettingsContainer, true, 97.0f, 170.0f, 0.1f},
     {&HomeUIMain::EditorReferences::buttonNicknameContainer, true, 290.0f, 360.0f, 0.2f},
     {&HomeUIMain::EditorReferences::buttonPlayerContainer, false, -103.0f, -360.0f, 0.3f},
@@ -37,6 +44,11 @@ constexpr Column Columns[] = {
 bool OldVersion() {
   const ABTestManager* ab = ABTestManager::Instance();
   return ab && ab->OldVersion();
+}
+
+HomeUILootboxOLD* OldLootboxBar() {
+  const HomeManager* home = HomeManager::Instance();
+  return home ? home->references.lootboxOld.get() : nullptr;
 }
 
 void ShowBadge(engine::GameObject* badge, engine::Text* text, int count) {
@@ -72,11 +84,15 @@ void HomeUIMain::Slide(bool shown) {
 }
 
 void HomeUIMain::OnOpenSubMenu() {
-  if (OldVersion()) Hide();
+  if (!OldVersion()) return;
+  Hide();
+  if (HomeUILootboxOLD* lootboxes = OldLootboxBar()) lootboxes->Hide();
 }
 
 void HomeUIMain::OnCloseSubMenu() {
-  if (OldVersion()) Show();
+  if (!OldVersion()) return;
+  Show();
+  if (HomeUILootboxOLD* lootboxes = OldLootboxBar()) lootboxes->Show();
 }
 
 void HomeUIMain::ShowNotifications(const HomeManager::SkinNotifications& counts) {
@@ -85,10 +101,40 @@ void HomeUIMain::ShowNotifications(const HomeManager::SkinNotifications& counts)
   ShowBadge(references.powersBadge.get(), references.powersBadgeCount.get(), counts.Powers);
 }
 
+void HomeUIMain::CALLBACK_BUTTON_OnOpenHeroes() {
+  OnOpenSubMenu();
+  const HomeManager* home = HomeManager::Instance();
+  if (HomeUIHeroes* heroes = home ? home->references.heroes.get() : nullptr) heroes->Show();
+}
+
+void HomeUIMain::CALLBACK_BUTTON_OnOpenBalls() {
+  OnOpenSubMenu();
+  const HomeManager* home = HomeManager::Instance();
+  if (HomeUIBalls* balls = home ? home->references.balls.get() : nullptr) balls->Show();
+}
+
+void HomeUIMain::CALLBACK_BUTTON_OnOpenPowers() {
+  OnOpenSubMenu();
+  const HomeManager* home = HomeManager::Instance();
+  if (HomeUIPowers* powers = home ? home->references.powers.get() : nullptr) powers->Show();
+}
+
+void HomeUIMain::CALLBACK_BUTTON_OnOpenTowers() {
+  OnOpenSubMenu();
+  const HomeManager* home = HomeManager::Instance();
+  if (HomeUITowers* towers = home ? home->references.towers.get() : nullptr) towers->Show();
+}
+
 void HomeUIMain::CALLBACK_BUTTON_OnOpenSettings() {
   OnOpenSubMenu();
   const HomeManager* home = HomeManager::Instance();
   if (HomeUISettings* settings = home ? home->references.settings.get() : nullptr) settings->Show();
+}
+
+void HomeUIMain::CALLBACK_BUTTON_OnOpenShop() {
+  OnOpenSubMenu();
+  const HomeManager* home = HomeManager::Instance();
+  if (HomeUIShop* shop = home ? home->references.shop.get() : nullptr) shop->Show();
 }
 
 void HomeUIMain::CALLBACK_BUTTON_StartGame() {

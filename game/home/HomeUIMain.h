@@ -22,6 +22,7 @@ class HomeUIMain : public engine::MonoBehaviour {
     engine::Ref<engine::RectTransform> buttonHeroesContainer;
     engine::Ref<engine::RectTransform> buttonSkinsContainer;
     engine::Ref<engine::RectTransform> buttonPowerContainer;
+    engine::Ref<engine::RectTransform> buttonTowersContainer;
     engine::Ref<engine::RectTransform> buttonSettingsContainer;
     engine::Ref<engine::RectTransform> buttonNicknameContainer;
     engine::Ref<engine::RectTransform> buttonPlayerContainer;
@@ -49,7 +50,13 @@ class HomeUIMain : public engine::MonoBehaviour {
   // The badge counts of the home driver.
   void ShowNotifications(const HomeManager::SkinNotifications& counts);
 
+  void CALLBACK_BUTTON_OnOpenHeroes();
+  void CALLBACK_BUTTON_OnOpenBalls();
+  void CALLBACK_BUTTON_OnOpenPowers();
+  void CALLBACK_BUTTON_OnOpenTowers();
   void CALLBACK_BUTTON_OnOpenSettings();
+  // Old variant: the shop panel.
+  void CALLBACK_BUTTON_OnOpenShop();
   // New variant: the loadout popup; old variant: the level start panel of the current level.
   void CALLBACK_BUTTON_StartGame();
   void CALLBACK_BUTTON_OnOpenNickname();

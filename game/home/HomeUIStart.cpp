@@ -10,6 +10,7 @@
 #include "game/data/NakamaPlayerData.h"
 #include "game/home/HomeManager.h"
 #include "game/home/HomeUIMain.h"
+#include "game/home/HomeUIPowers.h"
 #include "game/home/WorldLookups.h"
 #include "game/rewards/LootboxSlots.h"
 
@@ -19,6 +20,10 @@ namespace {
 constexpr float ParkedY = -600.0f;
 constexpr float ConfirmParkedY = -400.0f;
 constexpr float SlideDuration = 0.3f;
+// Where the panel steps down to while the powers screen is open, with and without its powers block.
+constexpr float PowersStepDownY = -310.0f;
+constexpr float StepDownY = -210.0f;
+constexpr float StepDownDuration = 0.5f;
 
 void Name(engine::Text* label, const std::string& powerId) {
   if (!label) return;
@@ -109,6 +114,16 @@ void HomeUIStart::ShowPowers(bool shown) {
   if (engine::GameObject* powers = references.powerObject.get()) powers->SetActive(shown);
   if (engine::RectTransform* container = references.container.get())
     container->SetSizeDelta({container->sizeDelta().x, shown ? 400.0f : 300.0f});
+}
+
+void HomeUIStart::CALLBACK_BUTTON_ChangePowers() {
+  if (engine::RectTransform* container = references.container.get()) {
+    engine::Tweens::Kill(container);
+    engine::DOAnchorPosY(container, ArePowersShown ? PowersStepDownY : StepDownY, StepDownDuration);
+  }
+  if (engine::GameObject* close = references.closeButton.get()) close->SetActive(false);
+  const HomeManager* home = HomeManager::Instance();
+  if (HomeUIPowers* powers = home ? home->references.powers.get() : nullptr) powers->Show();
 }
 
 void HomeUIStart::CALLBACK_BUTTON_Close() {

@@ -49,6 +49,9 @@ class HomeUIStart : public engine::MonoBehaviour {
   void Hide();
   // Whether the opponents bring a third power: the powers block and the panel's height follow.
   void ShowPowers(bool shown);
+  // The panel steps down out of the way and the powers screen opens; closing it brings the panel
+  // back.
+  void CALLBACK_BUTTON_ChangePowers();
   void CALLBACK_BUTTON_Close();
   // A re-clear starts at once; a first clear asks when no unlocked lootbox slot is free.
   void CALLBACK_BUTTON_StartGame();

@@ -19,6 +19,8 @@
 #include "game/home/CharacterSkin.h"
 #include "game/home/HomeLoadingNickname.h"
 #include "game/home/HomeManager.h"
+#include "game/home/HomeUILootbox.h"
+#include "game/home/HomeUILootboxOLD.h"
 #include "game/home/HomeUIMain.h"
 #include "game/home/HomeUIStart.h"
 #include "game/home/HomeUIWorldProgression.h"
@@ -51,6 +53,8 @@ void LoadingManager::ShowWaitingRoom() {
     if (HomeUIStart* panel = home->references.start.get()) panel->Hide();
     if (HomeUIWorldProgression* bar = home->references.worldProgression.get()) bar->gameObject()->SetActive(false);
     Deactivate(home->references.CurrenciesSetting);
+    if (HomeUILootboxOLD* lootboxes = home->references.lootboxOld.get()) lootboxes->Hide();
+    if (HomeUILootbox* lootboxes = home->references.lootbox.get()) lootboxes->Hide();
   }
   const NakamaPlayerData* hub = NakamaPlayerData::Instance();
   _currentMap = hub ? WorldLookups::FindMapData(App::Parameters().Worlds, hub->ProgressionSaveState.State.CurrentLevel)

@@ -9,6 +9,8 @@
 #include "game/home/Achievement.h"
 #include "game/home/AchievementManager.h"
 #include "game/home/ColorManager.h"
+#include "game/home/HomeManager.h"
+#include "game/home/UIAchievementManager.h"
 
 namespace brelmoss {
 namespace {
@@ -187,6 +189,15 @@ void SkinManager::OnCompleteAchievement(const Achievement& achievement) {
   AddUnlocked(inventory.BallSkins, parameters.BallSkinParameters, achievement.Id);
   AddUnlocked(inventory.CharacterSkins, parameters.CharacterSkinParameters, achievement.Id);
   hub->InventorySaveState.SetDirty();
+
+  if (UIAchievementManager* banner = UIAchievementManager::Instance()) {
+    // The banner may outlive this scene; it keeps the catalogue's own copy of the asset.
+    const std::shared_ptr<SkinParameters> skin = GetSkinWithAchievement(achievement.Id);
+    if (skin && skin->unlockAchievement) banner->Show(skin->unlockAchievement.shared());
+  } else {
+    engine::Debug::LogWarning("No achievement banner: " + achievement.Id + " validated without one");
+  }
+  if (HomeManager* home = HomeManager::Instance()) home->RefreshUI();
 }
 
 }  // namespace brelmoss

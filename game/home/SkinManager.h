@@ -48,7 +48,8 @@ class SkinManager : public SingletonMB<SkinManager> {
   std::shared_ptr<SkinParameters> GetSkinWithAchievement(const std::string& achievementId) const;
 
   // The achievement was validated: every skin it unlocks that the inventory record does not hold
-  // yet is added, marked new (Usage -1), and the record is marked dirty.
+  // yet is added, marked new (Usage -1), and the record is marked dirty; the achievement banner
+  // shows it, and the home screen, when one is open, refreshes.
   void OnCompleteAchievement(const Achievement& achievement);
 
  protected:

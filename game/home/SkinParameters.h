@@ -4,6 +4,7 @@
 
 #include "engine/io/AssetRef.h"
 #include "engine/io/PrefabRef.h"
+#include "engine/render/TextureRef.h"
 #include "game/home/Achievement.h"
 #include "game/home/ColorData.h"
 
@@ -18,6 +19,8 @@ class SkinParameters {
   virtual ~SkinParameters() = default;
 
   std::string Id;
+  // The picture of the skin screens and the achievement banner.
+  engine::TextureRef Icon;
   // The model put into a ball, or the character figure (its root holds a CharacterSkin).
   engine::PrefabRef Prefab;
   engine::AssetRef<Achievement> unlockAchievement;
@@ -25,6 +28,7 @@ class SkinParameters {
   template <class V>
   void Visit(V& v) {
     v("Id", Id);
+    v("Icon", Icon);
     v("Prefab", Prefab);
     v("unlockAchievement", unlockAchievement);
   }

@@ -17,6 +17,7 @@
 #include "game/config/ABTestManager.h"
 #include "game/data/NakamaPlayerData.h"
 #include "game/home/AchievementCounters.h"
+#include "game/home/OfflineManager.h"
 #include "game/home/SkinManager.h"
 #include "game/home/WorldLookups.h"
 #include "game/match/BoardCell.h"
@@ -25,6 +26,7 @@
 #include "game/match/CameraManager.h"
 #include "game/match/Player.h"
 #include "game/match/PlayerBot.h"
+#include "game/match/ui/UIManager.h"
 #include "platform/device/DeviceClock.h"
 #include "platform/sdk/Ombrixkit.h"
 
@@ -111,6 +113,8 @@ void GameManager::GameInit() {
   if (hub && OldVersion()) hub->AbilitySaveState.State.TowerAbility = "T_CLASSIC";
   InitializeMap();
   InitializePlayers();
+  if (OfflineManager* offline = OfflineManager::Instance()) offline->SaveLastEventTime();
+  if (UIGame* hud = UIManager::Game()) hud->Show();
   AchievementCounters::ResetTemporaryData();
   HasGameEnded = false;
   HasGameInit = true;
@@ -229,6 +233,7 @@ void GameManager::InitializePlayers() {
     _allPlayers.push_back(player);
   }
   MakeNeutralPlayer();
+  if (UIGame* hud = UIManager::Game()) hud->InitializeRanking(_allPlayers);
 }
 
 void GameManager::SetUpBot(Player& bot, int i, const std::vector<std::shared_ptr<BallSkinParameters>>& ballPool) {
@@ -348,7 +353,10 @@ engine::Routine GameManager::TimerCoroutine(engine::Ref<GameManager> manager) {
       }
     }
     if (inSuddenDeath) {
-      if (now - manager->_startTime > parameters.SuddenDeathDurationInSeconds) manager->OnStopSuddenDeath();
+      if (now - manager->_startTime > parameters.SuddenDeathDurationInSeconds)
+        manager->OnStopSuddenDeath();
+      else if (UIGame* hud = UIManager::Game())
+        hud->SetSuddenDeathTimer(parameters.SuddenDeathDurationInSeconds + manager->_startTime - now);
     }
   }
 }
@@ -356,6 +364,10 @@ engine::Routine GameManager::TimerCoroutine(engine::Ref<GameManager> manager) {
 void GameManager::OnStartSuddenDeath() {
   _suddenDeathMode = true;
   _isSuddenDeathActive = true;
+  if (UIGame* hud = UIManager::Game()) {
+    hud->StartSuddenDeath();
+    hud->SetSuddenDeathTimer(App::Parameters().SuddenDeathDurationInSeconds + _startTime - Now());
+  }
   for (const engine::Ref<Player>& player : _allPlayers) {
     if (!player) continue;
     for (const engine::Ref<Tower>& tower : player->CurrentTowers())

@@ -12,11 +12,13 @@
 #include "game/config/ABTestManager.h"
 #include "game/data/NakamaPlayerData.h"
 #include "game/home/AchievementCounters.h"
+#include "game/home/OfflineManager.h"
 #include "game/home/ProgressionRules.h"
 #include "game/home/WorldLookups.h"
 #include "game/match/BoardManager.h"
 #include "game/match/GameManager.h"
 #include "game/match/Player.h"
+#include "game/match/ui/UIManager.h"
 #include "platform/device/DeviceClock.h"
 #include "platform/sdk/Ombrixkit.h"
 
@@ -106,12 +108,21 @@ void GameManager::OnPlayerDie(int ownerId, int killerId) {
     OnLocalPlayerDied(killerId);
   else if (alive == 1)
     OnAllEnemiesDied();
+  else if (UIGame* hud = UIManager::Game())
+    hud->ShowDeath(ownerId);
 }
 
 void GameManager::OnLocalPlayerDied(int killerId) {
   if (HasGameEnded) return;
   Player* killer = GameReferences::FindPlayer(killerId);
   engine::Debug::Log("Defeat: killed by " + (killer ? killer->Nickname : std::to_string(killerId)));
+  if (UIGameOver* screen = UIManager::GameOver()) {
+    if (killer)
+      screen->SetKiller(*killer);
+    else
+      engine::Debug::LogError("Defeat: no participant has the id " + std::to_string(killerId) + ", so the defeat screen names nobody");
+    screen->Show();
+  }
   GameEnd();
   NotifyDefeat();
 }
@@ -119,6 +130,10 @@ void GameManager::OnLocalPlayerDied(int killerId) {
 void GameManager::OnPlayerOutOfBalls(int playerId) {
   if (playerId != 0 || HasGameEnded) return;
   engine::Debug::Log("Defeat: no more balls");
+  if (UIGameOver* screen = UIManager::GameOver()) {
+    screen->SetNoMoreBalls();
+    screen->Show();
+  }
   GameEnd();
   NotifyDefeat();
 }
@@ -130,7 +145,9 @@ void GameManager::NotifyDefeat() {
 
 void GameManager::GameEnd() {
   if (HasGameEnded) return;
+  if (OfflineManager* offline = OfflineManager::Instance()) offline->SaveLastEventTime();
   HasGameEnded = true;
+  if (UIGame* hud = UIManager::Game()) hud->Hide();
   NakamaPlayerData* hub = Hub();
   if (hub && hub->PlayerSaveData.State.VibrationActive) VibrationUtils::StrongVibrate();
   engine::Time::SetTimeScale(1.0f);
@@ -153,6 +170,7 @@ void GameManager::OnAllEnemiesDied() {
     GrantOldRewards(level, firstClear);
   else
     PrepareNewRewards(progression, entryBefore.ChestEarned);
+  if (UIGameWin* screen = UIManager::GameWin()) screen->SetReward(_victoryRewards);
   const int clearTimes = ++progression.GetOrAddLevel(level).ClearTimes;
   if (firstClear) {
     platform::Ombrixkit::TrackCustomEvent("UnlockLevel", {{"World", progression.CurrentWorld}, {"Level", level}});
@@ -171,6 +189,7 @@ engine::Routine GameManager::GameWonCoroutine(engine::Ref<GameManager> manager) 
   co_await engine::WaitForSeconds(kVictoryWaveSeconds);
   if (!manager) co_return;
   manager->DrawVictoryOffer();
+  if (UIGameWin* screen = UIManager::GameWin()) screen->Show(manager->_multiply3RV);
 }
 
 }  // namespace brelmoss

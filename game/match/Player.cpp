@@ -24,6 +24,7 @@
 #include "game/match/balls/ClassicBall.h"
 #include "game/match/towers/Tower.h"
 #include "game/match/towers/TowerParameters.h"
+#include "game/match/ui/UIManager.h"
 
 namespace brelmoss {
 
@@ -92,6 +93,8 @@ Tower* Player::AddTower(const engine::Vector3& position) {
   tower->SetColor(_playerColor ? _playerColor->shadowColor : engine::Color::white, TowerParameters.get());
   tower->SetNickname(Nickname);
   _currentTowers.emplace_back(tower);
+  if (PlayerId == 0)
+    if (UIGame* hud = UIManager::Game()) hud->AddTower(tower);
   MatchDriver* driver = MatchDriver::Current();
   if (driver && driver->IsSuddenDeathMode()) tower->ActivateSuddenDeath();
   return tower;
@@ -120,6 +123,8 @@ void Player::SetAbilityLevels(int towerLevel, int firstBallLevel, int secondBall
   if (TowerParameters) _abilityLevels[TowerParameters->Id] = towerLevel;
   if (firstBallParameters) _abilityLevels[firstBallParameters->Id] = firstBallLevel;
   if (secondBallParameters) _abilityLevels[secondBallParameters->Id] = secondBallLevel;
+  if (PlayerId == 0)
+    if (UIGame* hud = UIManager::Game()) hud->SetAbilities(this, mainBallParameters, TowerParameters, firstBallParameters, secondBallParameters);
 }
 
 int Player::AbilityLevel(const std::string& id) const {
@@ -151,6 +156,8 @@ engine::Color Player::MainColor() const {
 void Player::DestroyTower(Tower& tower, int killerId) {
   if (_mainTower.get() == &tower) _mainTower = nullptr;
   std::erase_if(_currentTowers, [&tower](const engine::Ref<Tower>& owned) { return owned.get() == &tower; });
+  if (PlayerId == 0)
+    if (UIGame* hud = UIManager::Game()) hud->RemoveTower(&tower);
   engine::Object::Destroy(tower.gameObject());
   if (_currentTowers.empty()) {
     if (MatchDriver* driver = MatchDriver::Current()) driver->OnPlayerDie(PlayerId, killerId);
@@ -239,7 +246,9 @@ void Player::Die() {
 
 void Player::AddCoins(int coins) {
   Coins += coins;
-  if (PlayerId == 0) AchievementCounters::SetTemporaryData(AchievementKeys::MoneyReached, Coins);
+  if (PlayerId != 0) return;
+  if (UIGame* hud = UIManager::Game()) hud->SetCoins(Coins);
+  AchievementCounters::SetTemporaryData(AchievementKeys::MoneyReached, Coins);
 }
 
 void Player::ActivateSpeedBoost(float multiplier, float duration) {

@@ -25,7 +25,7 @@
 #include "game/rewards/ContentsClaim.h"
 #include "game/rewards/HomeUILootboxCollect.h"
 #include "game/rewards/HomeUILootboxCollectItem.h"
-#include "game/rewards/LootboxAssets.h"
+#include "game/rewards/LootboxLookups.h"
 
 namespace brelmoss {
 namespace {
@@ -36,12 +36,6 @@ using engine::WaitForSeconds;
 bool OldVersion() {
   const ABTestManager* ab = ABTestManager::Instance();
   return ab && ab->OldVersion();
-}
-
-// Two records name the same held lootbox; IsNew is left out, as the arrival clears it meanwhile.
-bool SameLootbox(const LootboxSaveData::Data& a, const LootboxSaveData::Data& b) {
-  return a.LootboxId == b.LootboxId && a.World == b.World && a.FromShop == b.FromShop && a.Type == b.Type &&
-         a.ClaimTime == b.ClaimTime && a.Slot == b.Slot;
 }
 
 std::string Describe(const LootboxSaveData::Data& data) {
@@ -89,7 +83,7 @@ bool ChestManager::OpenChest(const LootboxSaveData::Data& data, int autoOpeningC
     return false;
   }
   std::vector<LootboxSaveData::Data>& held = records->LootboxSaveState.State.Lootboxes;
-  auto record = std::find_if(held.begin(), held.end(), [&](const auto& entry) { return SameLootbox(entry, data); });
+  const auto record = FindHeldLootbox(held, data);
   if (record == held.end()) {
     engine::Debug::LogWarning("ChestManager: " + Describe(data) + " is no longer held; it was opened already");
     return false;

@@ -1,5 +1,6 @@
 #include "game/rewards/HomeUILootboxCollect.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/ReferenceMap.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Ease.h"

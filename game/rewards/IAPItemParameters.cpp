@@ -26,7 +26,8 @@ void LootboxIAPItemParameters::OnClaim(int) {
     engine::Debug::LogError("Lootbox pack " + Id + " names no lootbox; nothing opened");
     return;
   }
-  ClaimContents(Lootbox->OpenLootbox(), engine::Object::FindObjectOfType<OldLootboxOpeningScreen>());
+  // The screen waits switched off until it shows.
+  ClaimContents(Lootbox->OpenLootbox(), engine::Object::FindObjectOfType<OldLootboxOpeningScreen>(true));
 }
 
 void EarlyBundleParameters::OnClaim(int quantity) {

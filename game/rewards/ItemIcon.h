@@ -5,8 +5,8 @@
 
 namespace brelmoss {
 
-// Puts `picture` on `image`; an asset without a picture leaves the image's own sprite, so the
-// template's look stands in for it.
+// Puts `picture` on `image`, untinted, and switches off the shapes the template drew on the image
+// (its children) to stand in for one. An asset without a picture leaves the template's look.
 void ShowIcon(engine::Image* image, const engine::TextureRef& picture);
 
 }  // namespace brelmoss

@@ -14,6 +14,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/rewards/Chest.h"
 #include "game/rewards/ChestManager.h"
+#include "game/rewards/ChestPose.h"
 #include "game/rewards/HomeUILootboxCollect.h"
 #include "game/rewards/HomeUILootboxCollectItem.h"
 #include "game/scenes/ui/ShapeSprites.h"
@@ -32,6 +33,7 @@ constexpr int SortingOrder = 60;
 // The chest is drawn in small units and scaled by its owner: the opening screen shows it 100 times,
 // the flying chests 50 times.
 constexpr float ShownChestScale = 100.0f;
+constexpr float LidHeight = 0.95f;
 
 std::shared_ptr<const engine::AnimatorController> ChestAnimations() {
   using engine::AnimatorTransition;
@@ -58,6 +60,9 @@ Chest* ChestView(engine::Transform* parent) {
   auto* animator = root->gameObject()->AddComponent<engine::Animator>();
   animator->SetRuntimeAnimatorController(ChestAnimations());
   chest->references.Animator = animator;
+  auto* pose = root->gameObject()->AddComponent<ChestPose>();
+  pose->Animator = animator;
+  pose->ShutHeight = LidHeight;
   struct Look {
     ChestType type;
     const char* name;
@@ -70,7 +75,7 @@ Chest* ChestView(engine::Transform* parent) {
   for (const Look& look : looks) {
     RectTransform* object = UIKit::Stretched(look.name, root);
     Block("Body", object, {0.0f, -0.45f}, {4.0f, 2.1f}, look.wood);
-    Block("Lid", object, {0.0f, 0.95f}, {4.2f, 1.0f}, look.trim);
+    pose->Lids.emplace_back(Block("Lid", object, {0.0f, LidHeight}, {4.2f, 1.0f}, look.trim)->transform());
     Block("Band", object, {0.0f, -0.45f}, {0.5f, 2.1f}, look.trim);
     Block("Lock", object, {0.0f, 0.3f}, {0.7f, 0.7f}, UIKit::DarkText);
     chest->TypeReferences.push_back({look.type, object->gameObject()});
@@ -78,8 +83,8 @@ Chest* ChestView(engine::Transform* parent) {
   return chest;
 }
 
-engine::Text* HiddenLabel(RectTransform* rect, const std::string& text, int size) {
-  engine::Text* label = UIKit::WhiteLabel(rect, text, size);
+engine::Text* HiddenTitle(RectTransform* rect, const std::string& text, int size) {
+  engine::Text* label = UIKit::DarkTitle(rect, text, size);
   rect->gameObject()->SetActive(false);
   return label;
 }
@@ -111,9 +116,9 @@ HomeUILootboxCollectItem* Tile(engine::Transform* parent) {
   UIKit::WhiteLabel(UIKit::Stretched("Text", mark), "NEW", UIKit::SmallSize);
   mark->gameObject()->SetActive(false);
   tile->references.fragmentNewObject = mark->gameObject();
-  tile->references.NbEarned = HiddenLabel(
+  tile->references.NbEarned = HiddenTitle(
       UIKit::Element("Earned", fragment, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 55.0f}, {0.0f, 70.0f}), "x0", UIKit::ButtonSize);
-  tile->references.FragmentCounter = HiddenLabel(
+  tile->references.FragmentCounter = HiddenTitle(
       UIKit::Element("Counter", fragment, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -30.0f}, {0.0f, 40.0f}), "", UIKit::SmallSize);
   tile->references.fragmentRewardObject = fragment->gameObject();
   currency->gameObject()->SetActive(false);
@@ -141,7 +146,9 @@ HomeUILootboxCollect* OpeningScreen(RectTransform* canvas) {
   row->SetChildControlHeight(false);
   screen->references.SummaryContainer = summary;
 
-  RectTransform* chestRoot = UIKit::Centered("ChestRoot", root, {0.0f, -250.0f}, {0.0f, 0.0f});
+  // The screen moves the chest's parent back to 0 at every show: its place is the anchor's.
+  RectTransform* anchor = UIKit::Centered("ChestPlace", root, {0.0f, -220.0f}, {0.0f, 0.0f});
+  RectTransform* chestRoot = UIKit::Centered("ChestRoot", anchor, {}, {0.0f, 0.0f});
   Chest* chest = ChestView(chestRoot);
   chest->transform()->SetLocalScale({ShownChestScale, ShownChestScale, 1.0f});
   screen->references.Chest = chest;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The content scenes the login ends in. Each holds the check that sends a cold start to its login
-// scene first; the shop still shows a placeholder view naming the scene.
+// scene first.
 
 namespace brelmoss {
 

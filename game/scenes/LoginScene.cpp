@@ -25,8 +25,8 @@
 #include "game/data/NakamaLogin.h"
 #include "game/data/NakamaPlayerData.h"
 #include "game/scenes/prefabs/LoginPrefabs.h"
+#include "game/scenes/shop/IAPOverlays.h"
 #include "game/scenes/ui/UIKit.h"
-#include "game/shop/IAPManager.h"
 #include "game/shop/PurchaseManager.h"
 
 namespace brelmoss {
@@ -45,7 +45,7 @@ void PersistentManagers(platform::Backend& backend) {
   GameObject::Create("NakamaPlayerData")->AddComponent<NakamaPlayerData>(backend, PlayerStorageSettings::Packaged());
   GameObject::Create("ABTestManager")->AddComponent<ABTestManager>();
   GameObject::Create("DataManager")->AddComponent<DataManager>();
-  GameObject::Create("IAPManager")->AddComponent<IAPManager>();
+  IAPOverlays::Build();
   GameObject::Create("PurchaseManager")->AddComponent<PurchaseManager>();
 }
 

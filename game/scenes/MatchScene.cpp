@@ -8,11 +8,6 @@
 #include "engine/input/TouchCamera.h"
 #include "engine/io/PrefabRef.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/events/GraphicRaycaster.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "game/data/LoginChecker.h"
 #include "game/home/AchievementManager.h"
 #include "game/home/AchievementNakamaStorage.h"
@@ -25,7 +20,9 @@
 #include "game/match/Player.h"
 #include "game/match/ParticleManager.h"
 #include "game/match/balls/BallManager.h"
-#include "game/match/ui/UIMatchReadout.h"
+#include "game/match/ui/UIManager.h"
+#include "game/match/ui/UIVariant.h"
+#include "game/scenes/match/MatchScreens.h"
 #include "game/scenes/prefabs/BoardPrefabs.h"
 #include "game/scenes/prefabs/EffectPrefabs.h"
 #include "game/scenes/prefabs/PlayerPrefabs.h"
@@ -36,11 +33,8 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-using engine::RectTransform;
-using engine::Vector2;
 using engine::Vector3;
 
-const Vector2 kReferenceResolution{1080.0f, 1920.0f};
 // The camera sits behind and above the point it shows, looking down at the board.
 const Vector3 kCameraOffset{0.0f, 24.0f, -15.0f};
 const Vector3 kCameraAngles{57.0f, 0.0f, 0.0f};
@@ -89,40 +83,6 @@ void Managers() {
   achievements->AddComponent<AchievementManager>()->SaveStorage = storage;
 }
 
-RectTransform* Element(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
-  GameObject* object = GameObject::Create<RectTransform>(name);
-  auto* rect = static_cast<RectTransform*>(object->transform());
-  rect->SetParent(parent, false);
-  rect->SetAnchorMin(anchor);
-  rect->SetAnchorMax(anchor);
-  rect->SetAnchoredPosition(position);
-  rect->SetSizeDelta(size);
-  return rect;
-}
-
-engine::Text* Readout(RectTransform* rect, const char* text) {
-  auto* label = rect->gameObject()->AddComponent<engine::Text>();
-  label->SetText(text);
-  label->SetFontSize(64);
-  label->SetColor(Color::white);
-  label->SetAlignment(engine::TextAnchor::MiddleCenter);
-  return label;
-}
-
-void HudCanvas() {
-  GameObject* object = GameObject::Create<RectTransform>("HUD Canvas");
-  auto* canvas = object->AddComponent<engine::Canvas>();
-  canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
-  auto* scaler = object->AddComponent<engine::CanvasScaler>();
-  scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution(kReferenceResolution);
-  scaler->SetMatchWidthOrHeight(0.5f);
-  object->AddComponent<engine::GraphicRaycaster>();
-  auto* readout = object->AddComponent<UIMatchReadout>();
-  readout->references.coinsText = Readout(Element("Coins", object->transform(), {0.25f, 1.0f}, {0.0f, -110.0f}, {420.0f, 110.0f}), "0");
-  readout->references.timerText = Readout(Element("Timer", object->transform(), {0.75f, 1.0f}, {0.0f, -110.0f}, {420.0f, 110.0f}), "0:00");
-}
-
 }  // namespace
 
 void MatchScene::Build() {
@@ -135,10 +95,12 @@ void MatchScene::BuildContents() {
   CameraRig();
   Board();
   Managers();
-  HudCanvas();
+  UIManager* ui = MatchScreens::Build(UIOldVersion());
   DevToolPanels::Match();
   auto* game = GameObject::Create("GameManager")->AddComponent<GameManager>();
   game->references.playerPrefab = engine::PrefabRef(PlayerPrefabs::Player);
+  game->references.transitionIn = ui->TransitionIn;
+  game->references.transitionOut = ui->TransitionOut;
 }
 
 }  // namespace brelmoss

@@ -2,9 +2,10 @@
 
 // The two match scenes, "Game" (old variant) and "GameNew" (new variant). Each holds the match
 // driver with the participant template, the board, the tilted camera rig over it, the ball,
-// particle, skin, world and achievement managers, and the HUD canvas with the coin and time
-// readout. A cold start goes to its login scene first. Opened without the home scene (a test, the
-// executable's --scene), the scene prepares the opponents the home scene would have handed over.
+// particle, skin, world and achievement managers, and the screens held by the scene's UIManager:
+// the HUD, the end screens, the variant's refill popup and the transitions. A cold start goes to
+// its login scene first. Opened without the home scene (a test, the executable's --scene), the
+// scene prepares the opponents the home scene would have handed over.
 
 namespace brelmoss {
 

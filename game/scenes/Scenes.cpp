@@ -6,6 +6,7 @@
 #include "game/scenes/LoginScene.h"
 #include "game/scenes/MatchScene.h"
 #include "game/scenes/prefabs/GamePrefabs.h"
+#include "game/scenes/tools/DevToolScenes.h"
 
 namespace brelmoss {
 
@@ -22,6 +23,8 @@ void RegisterScenes(platform::Backend& backend) {
   SceneManager::RegisterScene(ContentScenes::Shop, 6, ContentScenes::BuildShop);
   SceneManager::RegisterScene(MatchScene::Game, 7, MatchScene::Build);
   SceneManager::RegisterScene(MatchScene::GameNew, 8, MatchScene::Build);
+  SceneManager::RegisterScene(DevToolScenes::Studio, 9, DevToolScenes::BuildStudio);
+  SceneManager::RegisterScene(DevToolScenes::BoardTest, 10, DevToolScenes::BuildBoardTest);
   SceneManager::sceneLoaded().AddListener(
       [](const engine::Scene& scene) { engine::Debug::Log("Scene " + scene.name() + " loaded"); });
 }

@@ -92,11 +92,11 @@ std::vector<ShownText> ScreenShooter::ShownTexts() {
       if (!text || text->text().empty() || !engine::Clipping::IsDrawn(*text)) continue;
       if (text->colorForDrawing().a <= 0.0f) continue;
       Rect box = LetterBox(*text, *canvas);
-      // A mask shows only its part of the text, none of it when the text lies outside.
+      // A mask (a carousel's view) shows only the part of a text inside it, or none of it.
       if (Rect clip; engine::Clipping::ScreenClipRect(*text, clip)) {
-        if (!clip.Overlaps(box)) continue;
         box = Rect::MinMaxRect(std::max(box.xMin(), clip.xMin()), std::max(box.yMin(), clip.yMin()),
                                std::min(box.xMax(), clip.xMax()), std::min(box.yMax(), clip.yMax()));
+        if (box.width <= 0.0f || box.height <= 0.0f) continue;
       }
       shown.push_back({text->text(), box});
     }

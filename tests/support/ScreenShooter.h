@@ -24,8 +24,8 @@ class Text;
 
 namespace testing_support {
 
-// A text as it shows on the screen: its string and the box its letters fill, in screen pixels
-// from the bottom-left corner.
+// A text as it shows on the screen: its string and the box its letters fill, cut to the masks
+// above it, in screen pixels from the bottom-left corner.
 struct ShownText {
   std::string text;
   engine::Rect box;
@@ -45,8 +45,7 @@ class ScreenShooter {
   // Runs a frame, writes what it drew to `name`.png in the screenshot folder (the build's
   // "screenshots" folder under CTest, the system's temporary folder otherwise) and returns it.
   engine::Texture2D Shoot(const std::string& name);
-  // Every text a canvas draws now, non-empty and visible, in drawing order; a masked text counts
-  // with the part of it its masks let through.
+  // Every text a canvas draws now, non-empty and visible (not wholly masked), in drawing order.
   static std::vector<ShownText> ShownTexts();
   // Fails the test for each shown text that leaves the screen and each pair that overlaps (by more
   // than a pixel, so neighbours may touch).

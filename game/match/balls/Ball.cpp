@@ -24,6 +24,7 @@
 #include "game/match/balls/BallManager.h"
 #include "game/match/balls/EffectZone.h"
 #include "game/match/towers/Tower.h"
+#include "game/match/ui/UIManager.h"
 
 namespace brelmoss {
 
@@ -214,7 +215,10 @@ void Ball::InvadeCell(BoardCell& cell, bool giveReward, float magnitude, float d
   cell.BumpAndColor(_ballColor, magnitude, delay);
   if (giveReward && _owner) {
     _owner->AddCoins(_goldRewardPerInvade);
-    if (_ownerId == 0) AchievementCounters::IncrementPersistentData(AchievementKeys::CollectedGold, _goldRewardPerInvade);
+    if (_ownerId == 0) {
+      AchievementCounters::IncrementPersistentData(AchievementKeys::CollectedGold, _goldRewardPerInvade);
+      if (UIFloatingText* coins = UIManager::FloatingText()) coins->ShowCoin(cell.transform()->position());
+    }
   }
   if (BoardManager* board = BoardManager::Instance()) board->SetEffect(cell, CellEffect::None);
 }

@@ -25,6 +25,7 @@
 #include "game/match/towers/TowerAbility.h"
 #include "game/match/towers/TowerCastle.h"
 #include "game/match/towers/TowerParameters.h"
+#include "game/match/ui/UIManager.h"
 
 namespace brelmoss {
 
@@ -79,6 +80,11 @@ engine::Routine Tower::CoinRoutine(engine::Ref<Tower> tower) {
       co_await engine::WaitForSeconds(wait);
       if (!tower || !owner || tower->_builderMode) co_return;
       owner->AddCoins(1);
+      if (tower->OwnerId == 0)
+        if (UIFloatingText* coins = UIManager::FloatingText()) {
+          const engine::Transform* spot = tower->references.CoinSpawnPosition.get();
+          coins->ShowCoin(spot ? spot->position() : tower->transform()->position());
+        }
     }
   }
 }

@@ -144,26 +144,40 @@ void MenuColumns(HomeManager& home, HomeUIMain& menu, RectTransform* canvas, boo
   auto unbuilt = [](RectTransform* column, const char* caption) {
     ColumnButton(column, UIKit::Role::Neutral, caption)->SetInteractable(false);
   };
+  // The skin and powers screens are the old variant's.
+  auto oldScreen = [&](RectTransform* column, const char* caption, void (HomeUIMain::*open)()) {
+    if (!oldVersion) {
+      unbuilt(column, caption);
+      return;
+    }
+    ColumnButton(column, UIKit::Role::Neutral, caption)->onClick.AddPersistentListener(&menu, open);
+  };
   const Vector2 button{230.0f, 130.0f};
   RectTransform* heroes = Column("Heroes", canvas, {0.0f, 1.0f}, {155.0f, -520.0f}, true, -108.0f, button);
-  unbuilt(heroes, "Heroes");
+  oldScreen(heroes, "Heroes", &HomeUIMain::CALLBACK_BUTTON_OnOpenHeroes);
   menu.references.buttonHeroesContainer = heroes;
   Badge(heroes, DockScale, menu.references.heroesBadge, menu.references.heroesBadgeCount);
   RectTransform* skins = Column("Skins", canvas, {0.0f, 1.0f}, {155.0f, -670.0f}, true, -108.0f, button);
-  unbuilt(skins, "Balls");
+  oldScreen(skins, "Balls", &HomeUIMain::CALLBACK_BUTTON_OnOpenBalls);
   menu.references.buttonSkinsContainer = skins;
   Badge(skins, DockScale, menu.references.skinsBadge, menu.references.skinsBadgeCount);
   RectTransform* powers = Column("Powers", canvas, {0.0f, 1.0f}, {155.0f, -820.0f}, true, -108.0f, button);
-  unbuilt(powers, "Powers");
+  oldScreen(powers, "Powers", &HomeUIMain::CALLBACK_BUTTON_OnOpenPowers);
   menu.references.buttonPowerContainer = powers;
   Badge(powers, DockScale, menu.references.powersBadge, menu.references.powersBadgeCount);
+  RectTransform* towers = Column("Towers", canvas, {0.0f, 1.0f}, {155.0f, -970.0f}, true, -108.0f, button);
+  ColumnButton(towers, UIKit::Role::Neutral, "Towers")
+      ->onClick.AddPersistentListener(&menu, &HomeUIMain::CALLBACK_BUTTON_OnOpenTowers);
+  menu.references.buttonTowersContainer = towers;
 
   RectTransform* settings = Column("Settings", canvas, {1.0f, 1.0f}, {-155.0f, -520.0f}, true, 97.0f, button);
   ColumnButton(settings, UIKit::Role::Neutral, "Settings")
       ->onClick.AddPersistentListener(&menu, &HomeUIMain::CALLBACK_BUTTON_OnOpenSettings);
   menu.references.buttonSettingsContainer = settings;
   RectTransform* shop = Column("Shop", canvas, {1.0f, 1.0f}, {-155.0f, -670.0f}, true, 97.0f, button);
-  unbuilt(shop, "Shop");
+  // The new variant's scene bar binds it to the shop scene.
+  engine::Button* shopButton = ColumnButton(shop, UIKit::Role::Buy, "Shop");
+  if (oldVersion) shopButton->onClick.AddPersistentListener(&menu, &HomeUIMain::CALLBACK_BUTTON_OnOpenShop);
   menu.references.buttonShopContainer = shop;
 
   const float playY = oldVersion ? 300.0f : 400.0f;
@@ -265,9 +279,12 @@ void StartPanel(HomeManager& home, RectTransform* canvas) {
     panel->references.enemyBallLabels.emplace_back(UIKit::WhiteLabel(UIKit::Stretched("Name", slot), "", UIKit::SmallSize));
   }
 
-  RectTransform* start = UIKit::Element("Start", container, {0.5f, 0.0f}, {0.5f, 0.0f}, {200.0f, 90.0f}, {420.0f, 130.0f});
+  RectTransform* start = UIKit::Element("Start", container, {0.5f, 0.0f}, {0.5f, 0.0f}, {260.0f, 90.0f}, {380.0f, 130.0f});
   UIKit::RoleButton(start, UIKit::Role::Go, "START")->onClick.AddPersistentListener(panel, &HomeUIStart::CALLBACK_BUTTON_StartGame);
-  RectTransform* close = UIKit::Element("Close", container, {0.5f, 0.0f}, {0.5f, 0.0f}, {-250.0f, 90.0f}, {320.0f, 130.0f});
+  RectTransform* close = UIKit::Element("Close", container, {0.5f, 0.0f}, {0.5f, 0.0f}, {-360.0f, 90.0f}, {260.0f, 130.0f});
+  RectTransform* change = UIKit::Element("ChangePowers", container, {0.5f, 0.0f}, {0.5f, 0.0f}, {-80.0f, 90.0f}, {240.0f, 130.0f});
+  UIKit::RoleButton(change, UIKit::Role::Buy, "POWERS")
+      ->onClick.AddPersistentListener(panel, &HomeUIStart::CALLBACK_BUTTON_ChangePowers);
   UIKit::RoleButton(close, UIKit::Role::Close, "BACK")->onClick.AddPersistentListener(panel, &HomeUIStart::CALLBACK_BUTTON_Close);
   panel->references.container = container;
   panel->references.closeButton = close->gameObject();

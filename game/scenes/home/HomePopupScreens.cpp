@@ -141,7 +141,45 @@ void OfflineReward(HomeManager& home, RectTransform* canvas) {
   home.references.offlineReward = popup;
 }
 
-void Settings(HomeManager& home, RectTransform* canvas, bool oldVersion) {
+
+void Nickname(HomeManager& home, RectTransform* canvas) {
+  RectTransform* root = UIKit::Stretched("UIPopupNickname", canvas);
+  auto* popup = root->gameObject()->AddComponent<UIPopupNickname>();
+  engine::Image* dim = UIKit::Dimmer(root);
+  RectTransform* box = UIKit::Centered("Container", root, {0.0f, 0.0f}, {900.0f, 700.0f});
+  UIKit::Panel(box, UIKit::PanelCream);
+  UIKit::DarkTitle(UIKit::Element("Title", box, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -90.0f}, {-60.0f, 100.0f}),
+                   "Your name");
+  UIKit::Label(UIKit::Element("Body", box, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -190.0f}, {-60.0f, 60.0f}),
+               "Opponents will see it", UIKit::BodySize, UIKit::DarkText);
+  RectTransform* field = UIKit::Centered("Nickname", box, {0.0f, 0.0f}, {640.0f, 130.0f});
+  engine::InputField* nickname = NicknameField(field);
+  nickname->onEndEdit.AddPersistentListener(popup, &UIPopupNickname::ON_CHANGE_NICKNAME);
+  RectTransform* close = UIKit::Element("Close", box, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 120.0f}, {420.0f, 150.0f});
+  UIKit::RoleButton(close, UIKit::Role::Go, "OK")->onClick.AddPersistentListener(popup, &UIPopupNickname::CALLBACK_BUTTON_Close);
+  popup->references = {box, nickname, dim->gameObject()};
+  root->gameObject()->SetActive(false);
+  home.references.NicknamePopup = popup;
+}
+
+UITransition* Transition(RectTransform* canvas, const char* name, Vector2 from, Vector2 to) {
+  RectTransform* root = UIKit::Stretched(name, canvas);
+  auto* transition = root->gameObject()->AddComponent<UITransition>();
+  RectTransform* panel = UIKit::Stretched("Container", root);
+  panel->gameObject()->AddComponent<engine::Image>()->SetColor(WebColor(0x211C33));
+  transition->references.container = panel;
+  transition->startPosition = engine::Vector3(from.x, from.y, 0.0f);
+  transition->endPosition = engine::Vector3(to.x, to.y, 0.0f);
+  panel->SetAnchoredPosition(from);
+  root->gameObject()->SetActive(false);
+  return transition;
+}
+
+}  // namespace
+
+namespace HomeScreens {
+
+HomeUISettings* SettingsPopup(RectTransform* canvas, bool oldVersion) {
   RectTransform* root = UIKit::Stretched("HomeUISettings", canvas);
   auto* settings = root->gameObject()->AddComponent<HomeUISettings>();
   engine::Image* dim = UIKit::Dimmer(root);
@@ -182,45 +220,8 @@ void Settings(HomeManager& home, RectTransform* canvas, bool oldVersion) {
   settings->references.Background = dim->gameObject();
   settings->references.ABTestSelector = selector;
   root->gameObject()->SetActive(false);
-  home.references.settings = settings;
+  return settings;
 }
-
-void Nickname(HomeManager& home, RectTransform* canvas) {
-  RectTransform* root = UIKit::Stretched("UIPopupNickname", canvas);
-  auto* popup = root->gameObject()->AddComponent<UIPopupNickname>();
-  engine::Image* dim = UIKit::Dimmer(root);
-  RectTransform* box = UIKit::Centered("Container", root, {0.0f, 0.0f}, {900.0f, 700.0f});
-  UIKit::Panel(box, UIKit::PanelCream);
-  UIKit::DarkTitle(UIKit::Element("Title", box, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -90.0f}, {-60.0f, 100.0f}),
-                   "Your name");
-  UIKit::Label(UIKit::Element("Body", box, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -190.0f}, {-60.0f, 60.0f}),
-               "Opponents will see it", UIKit::BodySize, UIKit::DarkText);
-  RectTransform* field = UIKit::Centered("Nickname", box, {0.0f, 0.0f}, {640.0f, 130.0f});
-  engine::InputField* nickname = NicknameField(field);
-  nickname->onEndEdit.AddPersistentListener(popup, &UIPopupNickname::ON_CHANGE_NICKNAME);
-  RectTransform* close = UIKit::Element("Close", box, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 120.0f}, {420.0f, 150.0f});
-  UIKit::RoleButton(close, UIKit::Role::Go, "OK")->onClick.AddPersistentListener(popup, &UIPopupNickname::CALLBACK_BUTTON_Close);
-  popup->references = {box, nickname, dim->gameObject()};
-  root->gameObject()->SetActive(false);
-  home.references.NicknamePopup = popup;
-}
-
-UITransition* Transition(RectTransform* canvas, const char* name, Vector2 from, Vector2 to) {
-  RectTransform* root = UIKit::Stretched(name, canvas);
-  auto* transition = root->gameObject()->AddComponent<UITransition>();
-  RectTransform* panel = UIKit::Stretched("Container", root);
-  panel->gameObject()->AddComponent<engine::Image>()->SetColor(WebColor(0x211C33));
-  transition->references.container = panel;
-  transition->startPosition = engine::Vector3(from.x, from.y, 0.0f);
-  transition->endPosition = engine::Vector3(to.x, to.y, 0.0f);
-  panel->SetAnchoredPosition(from);
-  root->gameObject()->SetActive(false);
-  return transition;
-}
-
-}  // namespace
-
-namespace HomeScreens {
 
 void Loadout(HomeManager& home, RectTransform* canvas) {
   RectTransform* root = UIKit::Stretched("UIPopupPowerSelection", canvas);
@@ -281,7 +282,7 @@ void Loadout(HomeManager& home, RectTransform* canvas) {
 
 void Popups(HomeManager& home, RectTransform* canvas, bool oldVersion) {
   OfflineReward(home, canvas);
-  Settings(home, canvas, oldVersion);
+  home.references.settings = SettingsPopup(canvas, oldVersion);
   if (!oldVersion) Nickname(home, canvas);
 }
 

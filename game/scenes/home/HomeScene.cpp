@@ -17,6 +17,7 @@
 #include "game/home/ChipManager.h"
 #include "game/home/HomeCamera.h"
 #include "game/home/HomeManager.h"
+#include "game/home/HomeUIMain.h"
 #include "game/home/HomeWorldMap.h"
 #include "game/home/LoadingManager.h"
 #include "game/home/MapPoolManager.h"
@@ -27,7 +28,9 @@
 #include "game/scenes/home/HomeMapMeshes.h"
 #include "game/scenes/home/HomeScreens.h"
 #include "game/scenes/prefabs/HomePrefabs.h"
+#include "game/scenes/shop/OldShopPanel.h"
 #include "game/scenes/tools/DevToolPanels.h"
+#include "game/scenes/ui/SceneBar.h"
 #include "game/scenes/ui/UIKit.h"
 
 namespace brelmoss {
@@ -50,6 +53,7 @@ void PersistentManagers() {
     GameObject::Create("MapPoolManager")->AddComponent<MapPoolManager>()->references.MapMeshes = HomeMapMeshes::BuildAll();
   if (!OfflineManager::Instance()) GameObject::Create("OfflineManager")->AddComponent<OfflineManager>();
   ChestService::Add();
+  HomeScreens::AchievementBanner();
 }
 
 void SceneManagers() {
@@ -108,32 +112,6 @@ HomeWorldMap* WorldMap(HomeCamera* camera) {
   return map;
 }
 
-// The new variant's scene bar: home, builder and shop.
-void SceneBar(HomeManager& home, engine::RectTransform* canvas) {
-  engine::RectTransform* bar =
-      UIKit::Element("Menu", canvas, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 110.0f}, {-2.0f * UIKit::SafeMargin, 180.0f});
-  UIKit::Panel(bar, UIKit::PanelCream);
-  auto* menu = bar->gameObject()->AddComponent<UIMenu>();
-  struct Tab {
-    const char* name;
-    float x;
-    void (UIMenu::*load)();
-    engine::Ref<GameObject> UIMenu::EditorReferences::*mark;
-  };
-  const Tab tabs[] = {{"BUILDER", 0.1667f, &UIMenu::LoadBuilder, &UIMenu::EditorReferences::BUILDER},
-                      {"HOME", 0.5f, &UIMenu::LoadHome, &UIMenu::EditorReferences::HOME},
-                      {"SHOP", 0.8333f, &UIMenu::LoadShop, &UIMenu::EditorReferences::SHOP}};
-  for (const Tab& tab : tabs) {
-    engine::RectTransform* button =
-        UIKit::Element(tab.name, bar, {tab.x, 0.5f}, {tab.x, 0.5f}, {0.0f, 0.0f}, {300.0f, 140.0f});
-    UIKit::RoleButton(button, UIKit::Role::Neutral, tab.name)->onClick.AddPersistentListener(menu, tab.load);
-    engine::RectTransform* mark = UIKit::Element("Selected", button, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 8.0f}, {120.0f, 12.0f});
-    UIKit::Panel(mark, UIKit::RoleColor(UIKit::Role::Go));
-    menu->references.*tab.mark = mark->gameObject();
-  }
-  home.references.Menu = bar->gameObject();
-}
-
 }  // namespace
 
 void HomeScene::Build(bool oldVersion, bool loginCheck) {
@@ -156,14 +134,26 @@ void HomeScene::Build(bool oldVersion, bool loginCheck) {
   engine::RectTransform* canvas = UIKit::ScreenCanvas("MainCanvas", 0);
   home->references.MainCanvas = canvas->gameObject();
   HomeScreens::Menu(*home, canvas, oldVersion);
+  HomeScreens::LootboxBar(*home, canvas, oldVersion);
   DevToolPanels::Home(canvas);
-  if (!oldVersion) SceneBar(*home, canvas);
+  if (!oldVersion) {
+    GameObject* bar = SceneBar(canvas);
+    home->references.Menu = bar;
+    // The menu's Shop button leads where the bar's shop tab does.
+    engine::RectTransform* shop = home->references.mainUi->references.buttonShopContainer.get();
+    if (auto* button = shop ? shop->gameObject()->GetComponent<engine::Button>() : nullptr)
+      button->onClick.AddPersistentListener(bar->GetComponent<UIMenu>(), &UIMenu::LoadShop);
+  }
   engine::RectTransform* popups = UIKit::ScreenCanvas("PopupCanvas", 10);
-  if (oldVersion)
+  if (oldVersion) {
     HomeScreens::StartPanel(*home, popups);
-  else
+    OldShopPanel::Build(*home, popups);
+  } else {
     HomeScreens::Loadout(*home, popups);
+  }
+  HomeScreens::Collection(*home, popups, oldVersion);
   HomeScreens::Popups(*home, popups, oldVersion);
+  if (oldVersion) HomeScreens::OldOpeningScreen(*home, popups);
   engine::RectTransform* overlays = UIKit::ScreenCanvas("OverlayCanvas", 50);
   HomeScreens::Overlays(*home, *waitingRoom, overlays);
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/events/GraphicRaycaster.h"
 #include "engine/ui/widgets/Button.h"
+#include "game/app/UITransition.h"
 #include "game/scenes/ui/ShapeSprites.h"
 
 namespace brelmoss {
@@ -22,6 +23,7 @@ namespace {
 
 constexpr Color kOutline = WebColor(0x2B2D42, 0.85f);
 constexpr Color kPanelShadow = WebColor(0x000000, 0.18f);
+constexpr Color kTransitionPanel = WebColor(0x211C33);
 
 }  // namespace
 
@@ -121,6 +123,19 @@ engine::Button* UIKit::RoleButton(RectTransform* rect, Role role, const std::str
   button->SetTargetGraphic(face);
   WhiteLabel(Stretched("Text", rect), caption, ButtonSize);
   return button;
+}
+
+UITransition* UIKit::Transition(RectTransform* canvas, const std::string& name, Vector2 from, Vector2 to) {
+  RectTransform* root = Stretched(name, canvas);
+  auto* transition = root->gameObject()->AddComponent<UITransition>();
+  RectTransform* panel = Stretched("Container", root);
+  panel->gameObject()->AddComponent<engine::Image>()->SetColor(kTransitionPanel);
+  transition->references.container = panel;
+  transition->startPosition = engine::Vector3(from.x, from.y, 0.0f);
+  transition->endPosition = engine::Vector3(to.x, to.y, 0.0f);
+  panel->SetAnchoredPosition(from);
+  root->gameObject()->SetActive(false);
+  return transition;
 }
 
 }  // namespace brelmoss

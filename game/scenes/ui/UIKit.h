@@ -21,6 +21,8 @@ class Transform;
 
 namespace brelmoss {
 
+class UITransition;
+
 // A colour from its 0xRRGGBB web value.
 constexpr engine::Color WebColor(std::uint32_t rgb, float alpha = 1.0f) {
   return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
@@ -82,6 +84,10 @@ struct UIKit {
   // A rounded button filling `rect`, in its role's colour, with its caption in white (a child named
   // "Text"). Pressing it darkens it.
   static engine::Button* RoleButton(engine::RectTransform* rect, Role role, const std::string& caption);
+  // A switched-off transition filling `canvas`: a dark panel that slides from `from` to `to`
+  // (anchored positions) when shown.
+  static UITransition* Transition(engine::RectTransform* canvas, const std::string& name, engine::Vector2 from,
+                                  engine::Vector2 to);
 };
 
 }  // namespace brelmoss

@@ -64,6 +64,13 @@ TEST(BroadPhaseTest, FindsExactlyTheTouchingPairsWithASeeker) {
          Vector3 at(static_cast<float>(Random::Range(0, 10)), 0.0f, static_cast<float>(Random::Range(0, 10)));
          return Box(at, Vector3::zero, Random::value() < 0.5f);
        }},
+      // As a match lays them out: small balls on a wide, flat board round a few towers.
+      {"a flat board of balls and towers", 800,
+       [&](int i) {
+         Vector3 at(Random::Range(0.0f, 60.0f), 0.0f, Random::Range(0.0f, 60.0f));
+         if (i % 50 == 0) return Box(at, Vector3::one * 2.0f, false);
+         return Box(at, Vector3::one * 0.5f, true);
+       }},
       {"no seekers", 200, [&](int) { return Box(anywhere(5.0f), Vector3::one, false); }},
   };
   BroadPhase broadPhase;

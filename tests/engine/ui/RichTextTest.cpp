@@ -59,5 +59,13 @@ TEST(RichText, TagsItCannotPairOrReadStayAsText) {
   for (const Case& c : cases) ExpectRuns(c.text, c.runs);
 }
 
+TEST(RichText, EscapedTextShowsAsTypedWhateverSurroundsIt) {
+  const Color gold{254 / 255.0f, 208 / 255.0f, 0.0f, 1.0f};
+  for (const std::string typed : {"<color=red>Bob</color>", "</color><size=90>x", "a</noparse><b>b</b>", "<NOPARSE>"}) {
+    ExpectRuns("<color=#FED000>" + EscapeRichText(typed) + "</color> wins", {{typed, gold, 20, false}, {" wins", Color::white, 20, false}});
+  }
+  ExpectRuns("<noparse><b>x</b>", {{"<noparse>", Color::white, 20, false}, {"x", Color::white, 20, true}});
+}
+
 }  // namespace
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 namespace {
 
+using brelmoss::DateTimeBinary::LocalText;
 using brelmoss::DateTimeBinary::SecondsSince;
 using platform::DeviceTime;
 
@@ -31,6 +32,9 @@ TEST(DateTimeBinaryTest, StoredDatesReadAsSecondsBeforeNow) {
       {"abc", std::nullopt},
       {"12x", std::nullopt},
       {"99999999999999999999", std::nullopt},
+      // Ticks past the end of year 9999, of either kind.
+      {"3155378976000000000", std::nullopt},
+      {"-4611686018427387905", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(SecondsSince(c.text, kNow), c.seconds) << '"' << c.text << '"';
 }
@@ -38,6 +42,13 @@ TEST(DateTimeBinaryTest, StoredDatesReadAsSecondsBeforeNow) {
 TEST(DateTimeBinaryTest, TheEarliestDateIsLongAgoAndALaterDateIsAhead) {
   EXPECT_GT(SecondsSince("0", kNow).value(), std::int64_t{60'000'000'000});
   EXPECT_EQ(SecondsSince("-8584016068854775808", DeviceTime::FromUnixSeconds(1'799'999'000, 0)), -1000);
+}
+
+TEST(DateTimeBinaryTest, NowIsWrittenAsALocalTimeAndReadsBackAsNoTimeAgo) {
+  EXPECT_EQ(LocalText(kNow), "-8584016068854775808");
+  EXPECT_EQ(LocalText(DeviceTime::FromUnixSeconds(0, -3600)), "-8602016068854775808");
+  const DeviceTime later = DeviceTime::FromUnixSeconds(1'800'014'400, 7200);
+  EXPECT_EQ(SecondsSince(LocalText(kNow), later), 14'400);
 }
 
 }  // namespace

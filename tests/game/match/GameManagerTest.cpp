@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <cstdint>
 #include <set>
 
 #include "engine/core/GameObject.h"
 #include "game/app/GameReferences.h"
 #include "game/home/AchievementKeys.h"
+#include "game/home/OfflineManager.h"
 #include "game/match/GameManager.h"
 #include "game/match/PlayerBot.h"
 #include "tests/game/match/GameFixture.h"
@@ -199,6 +201,20 @@ TEST_F(GameManagerTest, TheLocalPlayerEliminatedLosesAndLaterEliminationsChangeN
   EXPECT_EQ(hub->ProgressionSaveState.State.GetLevel("T_1")->ClearTimes, 0);
   std::vector<std::string> events = AnalyticsEvents();
   EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const std::string& e) { return e.starts_with("UnlockLevel"); }), 0);
+}
+
+// The base of the offline incomes moves on when a match is set up and when it ends.
+TEST_F(GameManagerTest, TheMatchStampsTheLastEventTimeAtItsSetUpAndItsEnd) {
+  engine::GameObject::Create("OfflineManager")->AddComponent<brelmoss::OfflineManager>();
+  const std::int64_t& last = hub->PlayerSaveData.State.LastEventTime;
+  UseMap(kSixSpawns, 2);
+  backend.serverTime = 5000;
+  StartGame();
+  EXPECT_EQ(last, 5000);
+  backend.serverTime = 5300;
+  game->OnPlayerDie(1, 0);
+  ASSERT_TRUE(game->HasGameEnded);
+  EXPECT_EQ(last, 5300);
 }
 
 TEST_F(GameManagerTest, TheLocalPlayerOutOfBallsLoses) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/app/GameReferences.h"
 #include "game/data/LoginManager.h"
@@ -58,6 +59,8 @@ TEST_P(MatchSceneTest, AMatchRunsOnItsBoardWithTowersBallsAndTheHud) {
   ASSERT_TRUE(StepUntil([] { return GameManager::Instance() && GameManager::Instance()->HasGameStarted; }, 600));
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), GetParam().scene);
   Step(40);
+  // The developer panels of a debug build lie over the HUD; the player's screen is without them.
+  if (engine::GameObject* debug = engine::GameObject::Find("DebugCanvas")) debug->SetActive(false);
   shooter.Shoot(GetParam().scene);
 
   GameManager* game = GameManager::Instance();
@@ -66,8 +69,9 @@ TEST_P(MatchSceneTest, AMatchRunsOnItsBoardWithTowersBallsAndTheHud) {
   for (const auto& player : game->AllPlayers()) EXPECT_FALSE(player->CurrentTowers().empty()) << player->Nickname;
   EXPECT_FALSE(BallManager::Instance()->AllBalls().empty());
   const std::vector<ShownText> shown = ScreenShooter::ShownTexts();
-  EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const ShownText& t) { return t.text.find(':') != std::string::npos; }))
-      << "the match time shows";
+  const std::string coins = std::to_string(GameReferences::LocalPlayer->Coins);
+  EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const ShownText& t) { return t.text == coins; }))
+      << "the HUD counts the local player's coins";
   ScreenShooter::CheckTexts();
 }
 

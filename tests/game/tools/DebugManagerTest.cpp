@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/widgets/Button.h"
 #include "game/app/GameReferences.h"
 #include "game/config/ABTestManager.h"
 #include "game/tools/DebugManager.h"
@@ -158,9 +160,11 @@ TEST_P(DebugManagerTest, UnlockCurrentLevelAtTheEndOpensNothing) {
   EXPECT_FALSE(Reloaded());
 }
 
-TEST_P(DebugManagerTest, TheBuilderShortcutLoadsTheBuilderScene) {
+TEST_P(DebugManagerTest, TheHomeScreensBuilderButtonLoadsTheBuilderScene) {
   engine::SceneManager::RegisterScene("Builder", 5, [] {});
-  Debug().LoadBuilder();
+  engine::Transform* button = Debug().transform()->Find("Builder");
+  ASSERT_NE(button, nullptr);
+  button->GetComponent<engine::Button>()->Press();
   Step(2);
   EXPECT_EQ(ActiveScene(), "Builder");
 }

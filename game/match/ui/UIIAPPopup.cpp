@@ -1,0 +1,113 @@
+#include "game/match/ui/UIIAPPopup.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReferenceMap.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
+#include "game/app/GameReferences.h"
+#include "game/data/NakamaPlayerData.h"
+#include "game/match/Player.h"
+#include "game/match/ui/UIRefillPurchase.h"
+#include "platform/sdk/Ombrixkit.h"
+
+namespace brelmoss {
+namespace {
+
+constexpr float kBackgroundAlpha = 40.0f / 255.0f;
+
+IAPConfig Shop() {
+  NakamaPlayerData* hub = NakamaPlayerData::Instance();
+  return hub ? hub->Config.IAP : IAPConfig{};
+}
+
+}  // namespace
+
+void UIIAPPopup::Show() {
+  gameObject()->SetActive(true);
+  _isClosing = false;
+  if (engine::Image* background = references.backgroundImage.get()) {
+    engine::Tweens::Kill(background);
+    background->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
+    engine::DOFade(background, kBackgroundAlpha, 0.5f);
+  }
+  if (engine::RectTransform* container = references.container.get()) {
+    engine::Tweens::Kill(container);
+    container->SetLocalScale(engine::Vector3::zero);
+    engine::DOScale(container, 1.0f, 0.3f).SetEase(engine::Ease::OutBack);
+  }
+  ShowOffer();
+}
+
+void UIIAPPopup::ShowOffer() {
+  const IAPConfig shop = Shop();
+  const int gems = UIRefillPurchase::Gems();
+  if (references.currencyText) references.currencyText->SetText(std::to_string(gems));
+  if (references.descriptionText)
+    references.descriptionText->SetText("Refill " + std::to_string(shop.RefillCoinQuantity) + " coins for " +
+                                        std::to_string(shop.RefillCoinPrice) + " gems?");
+  const bool enough = gems >= shop.RefillCoinPrice;
+  if (references.buyButtonObject) references.buyButtonObject->SetActive(!enough);
+  if (references.refillButtonObject) references.refillButtonObject->SetActive(enough);
+  if (!enough && references.buyButtonText)
+    references.buyButtonText->SetText("Buy " + std::to_string(shop.GetBundleQuantity(refillProductId)) + " gems (" +
+                                      platform::Ombrixkit::GetLocalizedProductPrice(refillProductId) + ")\nand refill!");
+}
+
+void UIIAPPopup::CALLBACK_BUTTON_OnRefill() {
+  if (_isClosing || !UIRefillPurchase::MatchRunning("Coin refill")) return;
+  NakamaPlayerData* hub = NakamaPlayerData::Instance();
+  const IAPConfig shop = Shop();
+  if (!hub || hub->CurrencySaveState.State.HardCurrency < shop.RefillCoinPrice) {
+    engine::Debug::LogWarning("Coin refill: too few gems since the popup opened; the purchase is offered instead");
+    ShowOffer();
+    return;
+  }
+  hub->CurrencySaveState.State.HardCurrency -= shop.RefillCoinPrice;
+  hub->CurrencySaveState.SetDirty();
+  GameReferences::LocalPlayer->AddCoins(shop.RefillCoinQuantity);
+  Hide();
+}
+
+void UIIAPPopup::CALLBACK_BUTTON_OnBuy() {
+  if (_isClosing) return;
+  platform::Ombrixkit::Purchase(refillProductId);
+}
+
+void UIIAPPopup::CALLBACK_BUTTON_OnClose() { Hide(); }
+
+void UIIAPPopup::Hide() {
+  if (_isClosing) return;
+  _isClosing = true;
+  engine::Ref<engine::GameObject> self = gameObject();
+  if (engine::Image* background = references.backgroundImage.get()) {
+    engine::Tweens::Kill(background);
+    engine::DOFade(background, 0.0f, 0.5f).OnComplete([self] {
+      if (self) self->SetActive(false);
+    });
+  } else {
+    gameObject()->SetActive(false);
+  }
+  if (engine::RectTransform* container = references.container.get()) {
+    engine::Tweens::Kill(container);
+    engine::DOScale(container, 0.0f, 0.3f).SetEase(engine::Ease::InBack);
+  }
+}
+
+void UIIAPPopup::OnRefillPurchased() {
+  if (!gameObject()->activeSelf() || !UIRefillPurchase::MatchRunning("Refill purchase")) return;
+  Hide();
+}
+
+void UIIAPPopup::RemapReferences(engine::ReferenceMap& map) {
+  map.Remap(references.backgroundImage);
+  map.Remap(references.container);
+  map.Remap(references.currencyText);
+  map.Remap(references.descriptionText);
+  map.Remap(references.buyButtonObject);
+  map.Remap(references.buyButtonText);
+  map.Remap(references.refillButtonObject);
+}
+
+}  // namespace brelmoss

@@ -22,9 +22,11 @@ enum class EnabledOrder {
 // never destroyed, like the World its members live in; a fresh engine frees objects without
 // callbacks, so the list empties itself then.
 //
-// Creation order stays cheap while members come and go every frame (a cell's cliff shown and
-// hidden by each bump): the members are kept sorted by instance id, later ones wait in a short
-// tail, and a read merges the two.
+// In enabling order a member added twice is listed once (the lists are short). Creation order
+// stays cheap while thousands of members come and go in a frame (every cell's cliff shown by the
+// victory wave): the members are kept sorted by instance id, later ones wait in a tail that is
+// sorted when searched and folded in when read or grown, and a member is added only when it is
+// not listed (OnEnable and OnDisable come in pairs).
 template <class T, EnabledOrder kOrder = EnabledOrder::Enabling>
 class EnabledList {
  public:
@@ -34,26 +36,32 @@ class EnabledList {
     return *list;
   }
 
-  // Adding a member twice keeps one entry.
   void Add(T& item) {
     const int id = item.GetInstanceID();
-    if (Find(id, true)) return;
-    // Back where it was created: it fills its own hole.
-    if (Entry* hole = kOrder == EnabledOrder::Creation ? Find(id, false) : nullptr) {
-      hole->item = &item;
+    const Entry entry{id, Ref<T>(&item)};
+    if constexpr (kOrder == EnabledOrder::Enabling) {
+      if (!FindLive(id)) _sorted.push_back(entry);
+      return;
+    }
+    if (Entry* found = FindSorted(id)) {
+      if (found->item.get()) return;
+      // Back where it was created: it fills its own hole.
+      found->item = entry.item;
       --_holes;
       return;
     }
-    Entry entry{id, Ref<T>(&item)};
-    if (kOrder == EnabledOrder::Creation && !_sorted.empty() && _sorted.back().id > id) {
-      _tail.push_back(entry);
-    } else {
+    if (_sorted.empty() || _sorted.back().id < id) {
       _sorted.push_back(entry);
+      return;
     }
+    _tailSorted = _tailSorted && (_tail.empty() || _tail.back().id < id);
+    _tail.push_back(entry);
+    // Folding costs a pass over the members, once the tail has grown by a share of them.
+    if (_tail.size() > 32 && 4 * _tail.size() > _sorted.size()) Tidy();
   }
 
   void Remove(const T& item) {
-    Entry* entry = Find(item.GetInstanceID(), true);
+    Entry* entry = FindLive(item.GetInstanceID());
     if (!entry || entry->item.get() != &item) return;
     entry->item = nullptr;
     ++_holes;
@@ -75,10 +83,8 @@ class EnabledList {
 
   // The first member alive, or nullptr.
   T* first() {
+    Tidy();
     for (const Entry& entry : _sorted) {
-      if (T* item = entry.item.get()) return item;
-    }
-    for (const Entry& entry : _tail) {
       if (T* item = entry.item.get()) return item;
     }
     return nullptr;
@@ -87,6 +93,7 @@ class EnabledList {
   void Clear() {
     _sorted.clear();
     _tail.clear();
+    _tailSorted = true;
     _holes = 0;
   }
 
@@ -98,48 +105,65 @@ class EnabledList {
 
   EnabledList() = default;
 
-  // The entry with this id, the live one when `live` (in enabling order a hole and a live entry
-  // may share an id).
-  Entry* Find(int id, bool live) {
-    auto matches = [id, live](const Entry& entry) { return entry.id == id && (!live || entry.item.get()); };
-    if (kOrder == EnabledOrder::Creation) {
-      auto at = std::lower_bound(_sorted.begin(), _sorted.end(), id,
-                                 [](const Entry& entry, int value) { return entry.id < value; });
-      if (at != _sorted.end() && matches(*at)) return &*at;
-    } else {
+  static bool ById(const Entry& a, const Entry& b) { return a.id < b.id; }
+
+  // The entry of that id, the live one where a hole shares it (a member gone from the tail and
+  // back again), or nullptr.
+  static Entry* Search(std::vector<Entry>& entries, int id) {
+    Entry* found = nullptr;
+    for (auto at = std::lower_bound(entries.begin(), entries.end(), Entry{id, nullptr}, ById);
+         at != entries.end() && at->id == id; ++at) {
+      found = &*at;
+      if (found->item.get()) break;
+    }
+    return found;
+  }
+
+  // In creation order: the entry of that id in the sorted part, live or a hole.
+  Entry* FindSorted(int id) { return Search(_sorted, id); }
+
+  Entry* FindLive(int id) {
+    Entry* found = nullptr;
+    if constexpr (kOrder == EnabledOrder::Enabling) {
       for (Entry& entry : _sorted) {
-        if (matches(entry)) return &entry;
+        if (entry.id == id && entry.item.get()) return &entry;
+      }
+    } else {
+      found = FindSorted(id);
+      if (!found || !found->item.get()) {
+        if (!_tailSorted) {
+          std::sort(_tail.begin(), _tail.end(), ById);
+          _tailSorted = true;
+        }
+        found = Search(_tail, id);
       }
     }
-    for (Entry& entry : _tail) {
-      if (matches(entry)) return &entry;
-    }
-    return nullptr;
+    return found && found->item.get() ? found : nullptr;
   }
 
   // Folds the tail in and drops the holes, in one pass over the members.
   void Tidy() {
     if (_tail.empty() && _holes == 0) return;
-    auto byId = [](const Entry& a, const Entry& b) { return a.id < b.id; };
-    std::sort(_tail.begin(), _tail.end(), byId);
+    if (!_tailSorted) std::sort(_tail.begin(), _tail.end(), ById);
     std::vector<Entry> merged;
     merged.reserve(_sorted.size() + _tail.size());
-    auto live = [](const Entry& entry) { return static_cast<bool>(entry.item.get()); };
     std::size_t a = 0;
     std::size_t b = 0;
     while (a < _sorted.size() || b < _tail.size()) {
       const bool fromTail = a == _sorted.size() || (b < _tail.size() && _tail[b].id < _sorted[a].id);
       const Entry& next = fromTail ? _tail[b++] : _sorted[a++];
-      if (live(next)) merged.push_back(next);
+      if (next.item.get()) merged.push_back(next);
     }
     _sorted.swap(merged);
     _tail.clear();
+    _tailSorted = true;
     _holes = 0;
   }
 
-  // Kept sorted by id in creation order; in enabling order, simply in order.
+  // Sorted by id in creation order; in enabling order, simply in order, and the tail unused.
   std::vector<Entry> _sorted;
   std::vector<Entry> _tail;
+  bool _tailSorted = true;
   std::size_t _holes = 0;
 };
 

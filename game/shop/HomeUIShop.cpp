@@ -64,8 +64,9 @@ void HomeUIShop::Initialize() {
     const PlayerSaveData& player = hub->PlayerSaveData.State;
     if (const auto& welcome = catalogue.earlyBundleItem; welcome && !player.HasBought(welcome->Id)) {
       if (HomeUIShopItem* row = AddShopItem(welcome.shared())) {
-        row->SetDescription(Replace(Replace(welcome->Description, "{X}", std::to_string(prices.WelcomeBundleHardCurrency)),
-                                    "{Y}", std::to_string(prices.WelcomeBundleSoftCurrency)));
+        row->SetDescription(
+            Replace(Replace(welcome->Description, "{X}", std::to_string(prices.WelcomeBundleHardCurrency)), "{Y}",
+                    std::to_string(prices.WelcomeBundleSoftCurrency)));
         row->SetPrice(platform::Ombrixkit::GetLocalizedProductPrice(welcome->Id));
         row->EnableTimer(player.FirstEventTime, prices.WelcomeBundleDuration);
       }
@@ -141,7 +142,8 @@ void HomeUIShop::Hide() {
 }
 
 void HomeUIShop::CALLBACK_BUTTON_Close() {
-  if (HomeManager* home = HomeManager::Instance(); home && home->references.mainUi) home->references.mainUi->OnCloseSubMenu();
+  if (HomeManager* home = HomeManager::Instance(); home && home->references.mainUi)
+    home->references.mainUi->OnCloseSubMenu();
   Hide();
 }
 

@@ -9,6 +9,9 @@
 #include "game/config/ABTestManager.h"
 #include "game/data/NakamaPlayerData.h"
 #include "game/home/HomeManager.h"
+#include "game/match/ui/UIGame.h"
+#include "game/match/ui/UIIAPPopup.h"
+#include "game/match/ui/UIManager.h"
 #include "game/shop/HomeUIShop.h"
 #include "platform/sdk/Ombrixkit.h"
 
@@ -99,6 +102,9 @@ bool IAPManager::Claim(const std::string& productId) const {
   if (QuickInGameRefillItemParameters* refill = Parameters->inGameQuickRefillItem.get();
       refill && refill->Id == productId) {
     refill->OnClaim(0);
+    // The match's refill popup that asked for it closes.
+    if (UIGame* game = UIManager::Game(); game && game->references.iapPopup)
+      game->references.iapPopup->OnRefillPurchased();
     return true;
   }
   for (const auto& pack : Parameters->currencyPackBundles) {

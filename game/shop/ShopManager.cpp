@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "game/config/DataManager.h"
+#include "game/data/NakamaPlayerData.h"
 #include "game/rewards/ChestManager.h"
 #include "game/shop/UIShopManager.h"
 #include "platform/sdk/Ombrixkit.h"
@@ -25,16 +26,48 @@ const RCM_Shop* ShopManager::Row(const std::string& id) const {
 void ShopManager::GenericPurchaseBundle(const std::string& id) {
   const RCM_Shop* row = Row(id);
   if (!row) return;
-  if (row->Inapp()) PurchaseBundle(id);
+  if (row->Inapp())
+    PurchaseBundle(id);
+  else
+    PurchaseWithInGameMoney(id);
 }
 
 void ShopManager::PurchaseBundle(const std::string& bundleId) { platform::Ombrixkit::Purchase(bundleId); }
+
+bool ShopManager::Pay(int cost) {
+  NakamaPlayerData* hub = NakamaPlayerData::Instance();
+  // A negative price would give gems.
+  if (!hub || cost < 0 || hub->CurrencySaveState.State.HardCurrency < cost) return false;
+  int& gems = hub->CurrencySaveState.State.HardCurrency;
+  gems -= cost;
+  hub->CurrencySaveState.SetDirty();
+  platform::Ombrixkit::TrackCustomEvent(
+      "Spend", {{"quantity", static_cast<std::int64_t>(cost)}, {"remaining", static_cast<std::int64_t>(gems)}});
+  return true;
+}
 
 void ShopManager::BuyChests(ChestManager& chests, const RCM_Shop& row) {
   using ChestType = LootboxParameters::ChestType;
   for (int i = 0; i < row.Chest1(); ++i) chests.BuyChest(ChestType::WOOD);
   for (int i = 0; i < row.Chest2(); ++i) chests.BuyChest(ChestType::SILVER);
   for (int i = 0; i < row.Chest3(); ++i) chests.BuyChest(ChestType::GOLD);
+}
+
+void ShopManager::PurchaseWithInGameMoney(const std::string& bundleId) {
+  const RCM_Shop* row = Row(bundleId);
+  if (!row) return;
+  ChestManager* chests = ChestManager::Instance();
+  if (!chests) {
+    // Paying now would lose the chests: nothing opens them without the chest manager.
+    engine::Debug::LogError("ShopManager: no chest manager; " + bundleId + " is not sold");
+    return;
+  }
+  if (!Pay(row->Hardcurrency_price())) return;
+  BuyChests(*chests, *row);
+  platform::Ombrixkit::TrackCustomEvent(
+      "ShopPurchase_Currency",
+      {{"bundleId", bundleId}, {"price", static_cast<std::int64_t>(row->Hardcurrency_price())}});
+  chests->CheckOpeningRequests(false);
 }
 
 std::string ShopManager::GetDisplayPrice(const std::string& bundleId) const {

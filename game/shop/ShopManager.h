@@ -39,6 +39,9 @@ class ShopManager : public SingletonMB<ShopManager> {
   void GenericPurchaseBundle(const std::string& id);
   // Starts the store purchase of the product; the result arrives at the PurchaseManager.
   void PurchaseBundle(const std::string& bundleId);
+  // Takes the row's gem price and grants its chests, which then open one after another; with too
+  // few gems nothing happens. The row's gems are not granted by a gem purchase.
+  void PurchaseWithInGameMoney(const std::string& bundleId);
   // The store's localised price for real-money rows, else the gem price as a number; empty for an
   // id the sheet does not hold.
   std::string GetDisplayPrice(const std::string& bundleId) const;
@@ -55,6 +58,10 @@ class ShopManager : public SingletonMB<ShopManager> {
 
  private:
   const RCM_Shop* Row(const std::string& id) const;
+  // The game's gem payment, as the builder makes it: with at least `cost` gems they are taken, the
+  // currency record is marked dirty and "Spend" is sent with "quantity" and "remaining"; otherwise
+  // (or for a negative cost) nothing changes and the answer is false.
+  static bool Pay(int cost);
 
   std::shared_ptr<const SheetTable<RCM_Shop>> _shopDatas;
 };

@@ -35,7 +35,8 @@ constexpr std::int64_t SecondsPerDay = 24 * 3600;
 
 // The remaining hours, minutes and seconds, two digits each, each followed by its own separator;
 // a countdown that has run out reads as zeros.
-std::string Countdown(std::int64_t remaining, const char* afterHours, const char* afterMinutes, const char* afterSeconds) {
+std::string Countdown(std::int64_t remaining, const char* afterHours, const char* afterMinutes,
+                      const char* afterSeconds) {
   if (remaining < 0) remaining = 0;
   char text[64];
   std::snprintf(text, sizeof text, "%02lld%s%02lld%s%02lld%s", static_cast<long long>(remaining / 3600), afterHours,
@@ -106,7 +107,8 @@ void UIShopElement::UpdateTimer() {
   const std::int64_t elapsed = ShopPreferences::SecondsSince(_lastOpening, platform::DeviceClock::Now());
   const bool welcome = IsWelcomeBundle();
   const std::int64_t remaining = (welcome ? WelcomeBundleDurationSeconds : FreeChestDelaySeconds) - elapsed;
-  SetText(references.TimerText, welcome ? Countdown(remaining - 1, "h", "m", "s") : Countdown(remaining - 1, ":", ":", ""));
+  SetText(references.TimerText,
+          welcome ? Countdown(remaining - 1, "h", "m", "s") : Countdown(remaining - 1, ":", ":", ""));
   // Run out: the free chest's view finds it more than 4 hours old and shows its open button; the
   // welcome bundle's view hides.
   if (remaining <= 0) Popuplate(_datas);

@@ -10,6 +10,7 @@
 #include "game/data/NakamaPlayerData.h"
 #include "game/match/Player.h"
 #include "game/match/ui/UIRefillPurchase.h"
+#include "game/shop/IAPManager.h"
 #include "platform/sdk/Ombrixkit.h"
 
 namespace brelmoss {
@@ -72,6 +73,7 @@ void UIIAPPopup::CALLBACK_BUTTON_OnRefill() {
 
 void UIIAPPopup::CALLBACK_BUTTON_OnBuy() {
   if (_isClosing) return;
+  if (IAPManager* store = IAPManager::Instance()) store->ShowLoading();
   platform::Ombrixkit::Purchase(refillProductId);
 }
 

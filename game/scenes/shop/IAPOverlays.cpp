@@ -29,7 +29,8 @@ IAPManager* IAPOverlays::Build() {
   loading->gameObject()->SetActive(false);
 
   // Parked above the top edge; it slides down into the screen's top strip.
-  RectTransform* thanks = UIKit::Element("ThankYou", canvas, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 70.0f}, {860.0f, 200.0f});
+  RectTransform* thanks =
+      UIKit::Element("ThankYou", canvas, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 70.0f}, {860.0f, 200.0f});
   thanks->SetPivot({0.5f, 0.0f});
   thanks->SetAnchoredPosition({0.0f, 70.0f});
   UIKit::Panel(thanks, UIKit::RoleColor(UIKit::Role::Go));

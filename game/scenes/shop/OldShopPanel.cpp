@@ -29,7 +29,8 @@ constexpr Vector2 PricePlace{-160.0f, -25.0f};
 constexpr const char* DropRatesLootbox = "lootboxes/L_WOOD";
 
 engine::Image* Picture(RectTransform* parent, const std::string& name, Vector2 anchor, Vector2 position, float size) {
-  auto* image = UIKit::Element(name, parent, anchor, anchor, position, {size, size})->gameObject()->AddComponent<engine::Image>();
+  auto* image =
+      UIKit::Element(name, parent, anchor, anchor, position, {size, size})->gameObject()->AddComponent<engine::Image>();
   image->SetPreserveAspect(true);
   return image;
 }
@@ -41,7 +42,8 @@ void PriceButton(HomeUIShopItem& row, RectTransform* visual, const char* name, U
   UIKit::RoleButton(rect, role, "")->onClick.AddPersistentListener(&row, &HomeUIShopItem::CALLBACK_BUTTON_OnPurchase);
   auto* caption = static_cast<RectTransform*>(rect->Find("Text"));
   if (markIcon) {
-    Picture(rect, "Mark", {0.0f, 0.5f}, {50.0f, 0.0f}, 64.0f)->SetSprite(IconSprite(engine::TextureRef::Load(markIcon)));
+    Picture(rect, "Mark", {0.0f, 0.5f}, {50.0f, 0.0f}, 64.0f)
+        ->SetSprite(IconSprite(engine::TextureRef::Load(markIcon)));
     caption->SetAnchorMin({0.3f, 0.0f});
   }
   object = rect->gameObject();
@@ -57,7 +59,8 @@ HomeUIShopItem* RowTemplate(RectTransform* list) {
   item->references.container = visual;
   item->references.iconImage = Picture(visual, "Icon", {0.0f, 0.5f}, {100.0f, 0.0f}, 150.0f);
 
-  RectTransform* bonus = UIKit::Element("FirstTime", visual, {0.0f, 1.0f}, {0.0f, 1.0f}, {45.0f, -40.0f}, {76.0f, 76.0f});
+  RectTransform* bonus =
+      UIKit::Element("FirstTime", visual, {0.0f, 1.0f}, {0.0f, 1.0f}, {45.0f, -40.0f}, {76.0f, 76.0f});
   auto* disc = bonus->gameObject()->AddComponent<engine::Image>();
   disc->SetSprite(ShapeSprites::Disc());
   disc->SetColor(UIKit::RoleColor(UIKit::Role::Close));
@@ -65,13 +68,14 @@ HomeUIShopItem* RowTemplate(RectTransform* list) {
   item->references.FirstTimeBonusObject = bonus->gameObject();
   bonus->gameObject()->SetActive(false);
 
-  item->references.titleText =
-      UIKit::DarkTitle(UIKit::Element("Title", visual, {0.2f, 1.0f}, {0.6f, 1.0f}, {0.0f, -38.0f}, {0.0f, 56.0f}), "", UIKit::BodySize);
-  item->references.descriptionText = UIKit::Label(
-      UIKit::Element("Description", visual, {0.2f, 0.0f}, {0.66f, 1.0f}, {0.0f, -36.0f}, {0.0f, -72.0f}), "",
-      UIKit::SmallSize, UIKit::DarkText);
-  engine::Text* timer = UIKit::Label(UIKit::Element("Timer", visual, {0.6f, 1.0f}, {1.0f, 1.0f}, {-8.0f, -32.0f}, {-16.0f, 50.0f}),
-                                     "", UIKit::BodySize, UIKit::RoleColor(UIKit::Role::Close));
+  item->references.titleText = UIKit::DarkTitle(
+      UIKit::Element("Title", visual, {0.2f, 1.0f}, {0.6f, 1.0f}, {0.0f, -38.0f}, {0.0f, 56.0f}), "", UIKit::BodySize);
+  item->references.descriptionText =
+      UIKit::Label(UIKit::Element("Description", visual, {0.2f, 0.0f}, {0.66f, 1.0f}, {0.0f, -36.0f}, {0.0f, -72.0f}),
+                   "", UIKit::SmallSize, UIKit::DarkText);
+  engine::Text* timer =
+      UIKit::Label(UIKit::Element("Timer", visual, {0.6f, 1.0f}, {1.0f, 1.0f}, {-8.0f, -32.0f}, {-16.0f, 50.0f}), "",
+                   UIKit::BodySize, UIKit::RoleColor(UIKit::Role::Close));
   timer->SetFontStyle(engine::FontStyle::Bold);
   timer->gameObject()->SetActive(false);
   item->references.timerText = timer;
@@ -98,7 +102,8 @@ void ProductPage(HomeUIShop& shop, RectTransform* container) {
   layout->SetChildControlHeight(true);
   shop.references.itemPrefab = RowTemplate(list);
 
-  RectTransform* rates = UIKit::Element("DropRates", page, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 110.0f}, {460.0f, 130.0f});
+  RectTransform* rates =
+      UIKit::Element("DropRates", page, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 110.0f}, {460.0f, 130.0f});
   UIKit::RoleButton(rates, UIKit::Role::Neutral, "Drop rates")
       ->onClick.AddPersistentListener(&shop, &HomeUIShop::CALLBACK_BUTTON_OnShowDropRates);
   shop.references.shopContainer = page->gameObject();
@@ -106,11 +111,11 @@ void ProductPage(HomeUIShop& shop, RectTransform* container) {
 
 void DropRatesPage(HomeUIShop& shop, RectTransform* container) {
   RectTransform* page = UIKit::Stretched("DropRatesPage", container);
-  UIKit::DarkTitle(UIKit::Element("Title", page, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -230.0f}, {-80.0f, 90.0f}), "Drop rates",
-                   UIKit::ButtonSize);
-  shop.references.dropRatesText = UIKit::Label(
-      UIKit::Element("Rates", page, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 40.0f}, {-120.0f, -640.0f}), "", UIKit::BodySize,
-      UIKit::DarkText);
+  UIKit::DarkTitle(UIKit::Element("Title", page, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -230.0f}, {-80.0f, 90.0f}),
+                   "Drop rates", UIKit::ButtonSize);
+  shop.references.dropRatesText =
+      UIKit::Label(UIKit::Element("Rates", page, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 40.0f}, {-120.0f, -640.0f}), "",
+                   UIKit::BodySize, UIKit::DarkText);
   RectTransform* back = UIKit::Element("Back", page, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 110.0f}, {420.0f, 130.0f});
   UIKit::RoleButton(back, UIKit::Role::Close, "BACK")
       ->onClick.AddPersistentListener(&shop, &HomeUIShop::CALLBACK_BUTTON_OnCloseDropRates);
@@ -129,14 +134,19 @@ void OldShopPanel::Build(HomeManager& home, RectTransform* canvas) {
   UIKit::Panel(container, UIKit::PanelCream);
   shop->references.container = container;
 
-  UIKit::DarkTitle(UIKit::Element("Title", container, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -85.0f}, {300.0f, 100.0f}), "SHOP");
-  RectTransform* gems = UIKit::Element("Gems", container, {0.0f, 1.0f}, {0.0f, 1.0f}, {170.0f, -85.0f}, {260.0f, 100.0f});
+  UIKit::DarkTitle(UIKit::Element("Title", container, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -85.0f}, {300.0f, 100.0f}),
+                   "SHOP");
+  RectTransform* gems =
+      UIKit::Element("Gems", container, {0.0f, 1.0f}, {0.0f, 1.0f}, {170.0f, -85.0f}, {260.0f, 100.0f});
   UIKit::Panel(gems, UIKit::PanelWhite);
-  Picture(gems, "Gem", {0.0f, 0.5f}, {50.0f, 0.0f}, 70.0f)->SetSprite(IconSprite(engine::TextureRef::Load("shop/icons/gems_small")));
-  shop->references.gemText =
-      UIKit::DarkTitle(UIKit::Element("Count", gems, {0.0f, 0.0f}, {1.0f, 1.0f}, {45.0f, 0.0f}, {-100.0f, 0.0f}), "0", UIKit::BodySize);
-  RectTransform* close = UIKit::Element("Close", container, {1.0f, 1.0f}, {1.0f, 1.0f}, {-150.0f, -85.0f}, {240.0f, 120.0f});
-  UIKit::RoleButton(close, UIKit::Role::Close, "CLOSE")->onClick.AddPersistentListener(shop, &HomeUIShop::CALLBACK_BUTTON_Close);
+  Picture(gems, "Gem", {0.0f, 0.5f}, {50.0f, 0.0f}, 70.0f)
+      ->SetSprite(IconSprite(engine::TextureRef::Load("shop/icons/gems_small")));
+  shop->references.gemText = UIKit::DarkTitle(
+      UIKit::Element("Count", gems, {0.0f, 0.0f}, {1.0f, 1.0f}, {45.0f, 0.0f}, {-100.0f, 0.0f}), "0", UIKit::BodySize);
+  RectTransform* close =
+      UIKit::Element("Close", container, {1.0f, 1.0f}, {1.0f, 1.0f}, {-150.0f, -85.0f}, {240.0f, 120.0f});
+  UIKit::RoleButton(close, UIKit::Role::Close, "CLOSE")
+      ->onClick.AddPersistentListener(shop, &HomeUIShop::CALLBACK_BUTTON_Close);
 
   ProductPage(*shop, container);
   DropRatesPage(*shop, container);

@@ -95,7 +95,8 @@ RectTransform* GemMark(RectTransform* parent, Vector2 anchor, Vector2 position, 
 // The buy button of `view`, its price in the caption and a gem mark at its left for gem prices.
 void BuyButton(UIShopElement& element, RectTransform* view, Vector2 anchor, Vector2 position, Vector2 size) {
   RectTransform* rect = UIKit::Element("BuyButton", view, anchor, anchor, position, size);
-  UIKit::RoleButton(rect, UIKit::Role::Buy, "")->onClick.AddPersistentListener(&element, &UIShopElement::ON_CLICK_PURCHASE);
+  UIKit::RoleButton(rect, UIKit::Role::Buy, "")
+      ->onClick.AddPersistentListener(&element, &UIShopElement::ON_CLICK_PURCHASE);
   RectTransform* caption = rect->Find("Text") ? static_cast<RectTransform*>(rect->Find("Text")) : nullptr;
   if (caption) {
     // The caption keeps clear of the gem mark.
@@ -117,12 +118,13 @@ UIShopElement* LineTemplate(RectTransform* templates) {
   Sized(view, LineHeight);
   auto* element = view->gameObject()->AddComponent<UIShopElement>();
   element->references.Icon = Icon(view, {0.0f, 0.5f}, {120.0f, 0.0f}, 190.0f);
-  element->references.Name =
-      UIKit::DarkTitle(UIKit::Element("Name", view, {0.22f, 1.0f}, {0.66f, 1.0f}, {0.0f, -50.0f}, {0.0f, 70.0f}), "", 44);
+  element->references.Name = UIKit::DarkTitle(
+      UIKit::Element("Name", view, {0.22f, 1.0f}, {0.66f, 1.0f}, {0.0f, -50.0f}, {0.0f, 70.0f}), "", 44);
   element->references.Qty =
       UIKit::DarkTitle(UIKit::Element("Qty", view, {0.22f, 0.5f}, {0.66f, 0.5f}, {0.0f, 0.0f}, {0.0f, 60.0f}), "", 44);
-  engine::Text* timer = UIKit::Label(UIKit::Element("Timer", view, {0.22f, 0.0f}, {0.66f, 0.0f}, {0.0f, 50.0f}, {0.0f, 60.0f}),
-                                     "", UIKit::BodySize, UIKit::RoleColor(UIKit::Role::Close));
+  engine::Text* timer =
+      UIKit::Label(UIKit::Element("Timer", view, {0.22f, 0.0f}, {0.66f, 0.0f}, {0.0f, 50.0f}, {0.0f, 60.0f}), "",
+                   UIKit::BodySize, UIKit::RoleColor(UIKit::Role::Close));
   timer->SetFontStyle(engine::FontStyle::Bold);
   element->references.TimerText = timer;
   BuyButton(*element, view, {1.0f, 0.5f}, {-170.0f, 0.0f}, {300.0f, 130.0f});
@@ -134,8 +136,9 @@ UIShopElement* BoxTemplate(RectTransform* templates) {
   Sized(view, BoxHeight);
   auto* element = view->gameObject()->AddComponent<UIShopElement>();
   element->references.Icon = Icon(view, {0.0f, 0.5f}, {90.0f, 0.0f}, 130.0f);
-  element->references.Name = UIKit::Label(
-      UIKit::Element("Name", view, {0.18f, 0.5f}, {0.66f, 1.0f}, {0.0f, -8.0f}, {0.0f, -16.0f}), "", UIKit::BodySize, UIKit::DarkText);
+  element->references.Name =
+      UIKit::Label(UIKit::Element("Name", view, {0.18f, 0.5f}, {0.66f, 1.0f}, {0.0f, -8.0f}, {0.0f, -16.0f}), "",
+                   UIKit::BodySize, UIKit::DarkText);
   element->references.Qty =
       UIKit::DarkTitle(UIKit::Element("Qty", view, {0.18f, 0.0f}, {0.66f, 0.5f}, {0.0f, 8.0f}, {0.0f, -16.0f}), "", 44);
   BuyButton(*element, view, {1.0f, 0.5f}, {-170.0f, 0.0f}, {300.0f, 125.0f});
@@ -145,8 +148,9 @@ UIShopElement* BoxTemplate(RectTransform* templates) {
 UIShopElement* SquareTemplate(RectTransform* templates) {
   RectTransform* view = View("SquareElement", templates, SquareSize);
   auto* element = view->gameObject()->AddComponent<UIShopElement>();
-  element->references.Name = UIKit::Label(UIKit::Element("Name", view, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -45.0f}, {-20.0f, 60.0f}),
-                                          "", UIKit::BodySize, UIKit::DarkText);
+  element->references.Name =
+      UIKit::Label(UIKit::Element("Name", view, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -45.0f}, {-20.0f, 60.0f}), "",
+                   UIKit::BodySize, UIKit::DarkText);
   element->references.Icon = Icon(view, {0.5f, 0.5f}, {0.0f, 25.0f}, 150.0f);
   element->references.Qty = UIKit::WhiteLabel(
       UIKit::Element("Qty", view, {1.0f, 0.5f}, {1.0f, 0.5f}, {-45.0f, -28.0f}, {70.0f, 44.0f}), "", UIKit::BodySize);
@@ -156,7 +160,8 @@ UIShopElement* SquareTemplate(RectTransform* templates) {
   BuyButton(*element, view, bottom, place, size);
 
   RectTransform* open = UIKit::Element("OpenButton", view, bottom, bottom, place, size);
-  UIKit::RoleButton(open, UIKit::Role::Go, "OPEN")->onClick.AddPersistentListener(element, &UIShopElement::ON_CLICK_OPEN);
+  UIKit::RoleButton(open, UIKit::Role::Go, "OPEN")
+      ->onClick.AddPersistentListener(element, &UIShopElement::ON_CLICK_OPEN);
   element->references.OpenButton = open->gameObject();
   RectTransform* timer = UIKit::Element("TimerButton", view, bottom, bottom, place, size);
   UIKit::Panel(timer, UIKit::RoleColor(UIKit::Role::Neutral));
@@ -176,7 +181,8 @@ UIShopElement* SquareTemplate(RectTransform* templates) {
 }
 
 UIShopSeparator* SeparatorTemplate(RectTransform* templates) {
-  RectTransform* rect = UIKit::Element("Separator", templates, {0.5f, 1.0f}, {0.5f, 1.0f}, {}, {ListWidth, SeparatorHeight});
+  RectTransform* rect =
+      UIKit::Element("Separator", templates, {0.5f, 1.0f}, {0.5f, 1.0f}, {}, {ListWidth, SeparatorHeight});
   Sized(rect, SeparatorHeight);
   auto* separator = rect->gameObject()->AddComponent<UIShopSeparator>();
   separator->references.Categorie = UIKit::WhiteLabel(UIKit::Stretched("Categorie", rect), "", UIKit::ButtonSize);
@@ -184,7 +190,8 @@ UIShopSeparator* SeparatorTemplate(RectTransform* templates) {
 }
 
 engine::Transform* SquareRowTemplate(RectTransform* templates) {
-  RectTransform* row = UIKit::Element("SquareContainer", templates, {0.5f, 1.0f}, {0.5f, 1.0f}, {}, {ListWidth, SquareSize.y});
+  RectTransform* row =
+      UIKit::Element("SquareContainer", templates, {0.5f, 1.0f}, {0.5f, 1.0f}, {}, {ListWidth, SquareSize.y});
   Sized(row, SquareSize.y);
   auto* layout = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
   layout->SetSpacing(20.0f);
@@ -198,19 +205,24 @@ engine::Transform* SquareRowTemplate(RectTransform* templates) {
 
 // The gem counter and the settings button along the top.
 void TopBar(UIShopManager& ui, RectTransform* canvas) {
-  RectTransform* bar = UIKit::Element("Top", canvas, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -140.0f}, {-2.0f * UIKit::SafeMargin, 130.0f});
+  RectTransform* bar =
+      UIKit::Element("Top", canvas, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -140.0f}, {-2.0f * UIKit::SafeMargin, 130.0f});
   RectTransform* gems = UIKit::Element("Gems", bar, {0.0f, 0.5f}, {0.0f, 0.5f}, {230.0f, 0.0f}, {420.0f, 120.0f});
   UIKit::Panel(gems, UIKit::PanelWhite);
   GemMark(gems, {0.0f, 0.5f}, {70.0f, 0.0f}, 90.0f);
-  ui.references.FeezText = UIKit::DarkTitle(
-      UIKit::Element("Count", gems, {0.0f, 0.0f}, {1.0f, 1.0f}, {50.0f, 0.0f}, {-140.0f, 0.0f}), "0", UIKit::ButtonSize);
-  RectTransform* settings = UIKit::Element("Settings", bar, {1.0f, 0.5f}, {1.0f, 0.5f}, {-150.0f, 0.0f}, {300.0f, 120.0f});
-  UIKit::RoleButton(settings, UIKit::Role::Neutral, "Settings")->onClick.AddPersistentListener(&ui, &UIShopManager::ShowSettings);
+  ui.references.FeezText =
+      UIKit::DarkTitle(UIKit::Element("Count", gems, {0.0f, 0.0f}, {1.0f, 1.0f}, {50.0f, 0.0f}, {-140.0f, 0.0f}), "0",
+                       UIKit::ButtonSize);
+  RectTransform* settings =
+      UIKit::Element("Settings", bar, {1.0f, 0.5f}, {1.0f, 0.5f}, {-150.0f, 0.0f}, {300.0f, 120.0f});
+  UIKit::RoleButton(settings, UIKit::Role::Neutral, "Settings")
+      ->onClick.AddPersistentListener(&ui, &UIShopManager::ShowSettings);
 }
 
 // The scrolling list between the top bar and the scene bar; its content is the list container.
 void List(UIShopManager& ui, RectTransform* canvas) {
-  RectTransform* viewport = UIKit::Element("ScrollView", canvas, {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -5.0f}, {ListWidth + 20.0f, -450.0f});
+  RectTransform* viewport =
+      UIKit::Element("ScrollView", canvas, {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -5.0f}, {ListWidth + 20.0f, -450.0f});
   viewport->gameObject()->AddComponent<engine::RectMask2D>();
   // Catches drags between the rows.
   viewport->gameObject()->AddComponent<engine::Image>()->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));

@@ -26,7 +26,8 @@ engine::GameObject* SceneBar(engine::RectTransform* canvas) {
     engine::RectTransform* button =
         UIKit::Element(tab.name, bar, {tab.x, 0.5f}, {tab.x, 0.5f}, {0.0f, 0.0f}, {300.0f, 140.0f});
     UIKit::RoleButton(button, UIKit::Role::Neutral, tab.name)->onClick.AddPersistentListener(menu, tab.load);
-    engine::RectTransform* mark = UIKit::Element("Selected", button, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 8.0f}, {120.0f, 12.0f});
+    engine::RectTransform* mark =
+        UIKit::Element("Selected", button, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 8.0f}, {120.0f, 12.0f});
     UIKit::Panel(mark, UIKit::RoleColor(UIKit::Role::Go));
     menu->references.*tab.mark = mark->gameObject();
   }

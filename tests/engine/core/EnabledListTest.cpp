@@ -94,6 +94,19 @@ TEST_F(EnabledListTest, ManyMembersTurningOverKeepTheirOrderAndAFreshEngineEmpti
   }
   EXPECT_EQ(Names(Member::ByCreation()), expected);
 
+  // Off, read, then on and off twice over: each switch finds the one live entry.
+  Member* back = members[150];
+  back->SetEnabled(false);
+  Names(Member::ByCreation());
+  for (int i = 0; i < 2; ++i) {
+    back->SetEnabled(true);
+    back->SetEnabled(false);
+  }
+  std::erase(expected, "150");
+  EXPECT_EQ(Names(Member::ByCreation()), expected);
+  back->SetEnabled(true);
+  EXPECT_EQ(Names(Member::ByCreation())[75], "150");
+
   engine::Engine::Reset();
   EXPECT_THAT(Member::ByCreation().items(), IsEmpty());
   EXPECT_EQ(Member::ByEnabling().first(), nullptr);

@@ -9,8 +9,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/widgets/Button.h"
-#include "game/home/HomeUIMain.h"
 #include "game/home/ChipManager.h"
+#include "game/home/HomeUIMain.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/ShopPreferences.h"
 #include "platform/sdk/Ombrixkit.h"
@@ -47,10 +47,10 @@ TEST_F(NewShopTest, RowsAreGroupedByCategoryInOrderOfFirstAppearance) {
 
 TEST_F(NewShopTest, TheViewsShowTheirRowsPricesAndIcons) {
   StartShop();
-  EXPECT_EQ(ListRows(), (Rows{"header Special Offer", "view " + std::string(kWelcome), "header Chests",
-                              "squares [Chest1, Chest2, Chest3]", "header Gems",
-                              "view com.tarvelk.brelmoss.iap.currencypack1.0", "view " + std::string(kPouch),
-                              "view com.tarvelk.brelmoss.iap.currencypack3.0"}));
+  EXPECT_EQ(ListRows(),
+            (Rows{"header Special Offer", "view " + std::string(kWelcome), "header Chests",
+                  "squares [Chest1, Chest2, Chest3]", "header Gems", "view com.tarvelk.brelmoss.iap.currencypack1.0",
+                  "view " + std::string(kPouch), "view com.tarvelk.brelmoss.iap.currencypack3.0"}));
   const UIShopElement& pouch = *View(kPouch);
   EXPECT_EQ(TextOf(pouch.references.Name), "Pouch of Gems");
   EXPECT_EQ(TextOf(pouch.references.Qty), "250");
@@ -89,7 +89,8 @@ TEST_F(NewShopTest, TheFreeChestCountsDownToItsOpenButton) {
   // Opened a moment ago: a fraction of a second has gone.
   EXPECT_EQ(TextOf(chest.references.TimerText), "03:59:59");
 
-  const std::pair<std::int64_t, const char*> countdown[] = {{1, "03:59:58"}, {3600, "02:59:58"}, {10'797, "00:00:01"}, {1, "00:00:00"}};
+  const std::pair<std::int64_t, const char*> countdown[] = {
+      {1, "03:59:58"}, {3600, "02:59:58"}, {10'797, "00:00:01"}, {1, "00:00:00"}};
   for (const auto& [seconds, text] : countdown) {
     clock.Advance(seconds);
     Step();
@@ -210,8 +211,9 @@ TEST_F(NewShopTest, AProductWithoutAShopRowGrantsNothing) {
   // Sold by the store, unknown to the shop sheet.
   platform::Ombrixkit::Purchase("com.tarvelk.brelmoss.iap.welcomebundle");
   Step(3);
-  EXPECT_TRUE(logs.ContainsError("DATA NOT FOUND IN MODEL Ombrix.Data.Remote.Config.Model.RCM_Shop => "
-                                 "com.tarvelk.brelmoss.iap.welcomebundle"));
+  EXPECT_TRUE(
+      logs.ContainsError("DATA NOT FOUND IN MODEL Ombrix.Data.Remote.Config.Model.RCM_Shop => "
+                         "com.tarvelk.brelmoss.iap.welcomebundle"));
   EXPECT_EQ(Gems(), 0);
   EXPECT_TRUE(Events().empty() || Events().back().rfind("ShopPurchase_IAP", 0) != 0);
 }

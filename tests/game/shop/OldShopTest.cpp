@@ -98,9 +98,13 @@ TEST_F(OldShopTest, TheWelcomeBundleIsGoneOnceBoughtOrOnceItsTimeIsUp) {
 }
 
 TEST_F(OldShopTest, CountdownsReadInDaysHoursMinutesAndSeconds) {
-  const std::pair<std::int64_t, const char*> cases[] = {
-      {86400 + 2 * 3600 + 3 * 60 + 4, "1d 2h 3mn 4s"}, {3600 + 2 * 60 + 3, "1h 2mn 3s"}, {62, "1mn 2s"}, {5, "5s"},
-      {86400, "1d 0h 0mn 0s"}, {3600, "1h 0mn 0s"}, {60, "1mn 0s"}};
+  const std::pair<std::int64_t, const char*> cases[] = {{86400 + 2 * 3600 + 3 * 60 + 4, "1d 2h 3mn 4s"},
+                                                        {3600 + 2 * 60 + 3, "1h 2mn 3s"},
+                                                        {62, "1mn 2s"},
+                                                        {5, "5s"},
+                                                        {86400, "1d 0h 0mn 0s"},
+                                                        {3600, "1h 0mn 0s"},
+                                                        {60, "1mn 0s"}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(HomeUIShopItem::CountdownText(seconds), text) << seconds;
 }
 
@@ -150,7 +154,8 @@ TEST_F(OldShopTest, AProductTheCatalogueDoesNotSellIsLoggedWithoutThanks) {
   Store().ShowLoading();
   Store().OnPurchaseComplete("com.tarvelk.brelmoss.iap.welcomebundle2");
   Step(10);
-  EXPECT_TRUE(logs.ContainsError("no catalogue item for the purchased product com.tarvelk.brelmoss.iap.welcomebundle2"));
+  EXPECT_TRUE(
+      logs.ContainsError("no catalogue item for the purchased product com.tarvelk.brelmoss.iap.welcomebundle2"));
   EXPECT_FALSE(Store().PopupContainer->gameObject()->activeSelf());
   EXPECT_FALSE(Store().LoadingContainer->gameObject()->activeSelf());
   EXPECT_EQ(Gems(), 0);

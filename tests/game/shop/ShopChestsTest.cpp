@@ -22,9 +22,32 @@ using brelmoss::ShopManager;
 
 class ShopChestsTest : public ShopFixture {
  protected:
-  static brelmoss::HomeUILootboxCollect& OpeningScreen() { return *ChestManager::Instance()->References.LootboxCollect; }
+  static brelmoss::HomeUILootboxCollect& OpeningScreen() {
+    return *ChestManager::Instance()->References.LootboxCollect;
+  }
   int PendingChests() const { return ChestManager::PendingShopChests(Hub().LootboxSaveState.State); }
 };
+
+TEST_F(ShopChestsTest, AChestIsBoughtWithEnoughGemsAndOpensAtOnce) {
+  StartShop();
+  // The silver chest costs 60 gems.
+  Gems() = 55;
+  View("Chest2")->ON_CLICK_PURCHASE();
+  Step();
+  EXPECT_EQ(Gems(), 55);
+  EXPECT_FALSE(OpeningScreen().Showing());
+  EXPECT_TRUE(Events().empty());
+
+  Gems() = 70;
+  View("Chest2")->ON_CLICK_PURCHASE();
+  Step();
+  EXPECT_EQ(Gems(), 10);
+  EXPECT_TRUE(OpeningScreen().Showing());
+  EXPECT_EQ(PendingChests(), 0) << "the opened chest leaves the record";
+  ASSERT_EQ(Events().size(), 2u);
+  EXPECT_EQ(Events()[0], R"(Spend {"quantity":60,"remaining":10})");
+  EXPECT_EQ(Events()[1], R"(ShopPurchase_Currency {"bundleId":"Chest2","price":60})");
+}
 
 TEST_F(ShopChestsTest, TheFreeChestOpensAndItsTimerStarts) {
   StartShop();

@@ -24,7 +24,8 @@ using brelmoss::UIShopElement;
 
 ShopFixture::ShopFixture() {
   engine::SceneManager::RegisterScene(brelmoss::ShopScene::Name, 6, [] { brelmoss::ShopScene::Build(false); });
-  platform::Ombrixkit::Start({.policy = std::make_unique<platform::ScriptedPolicy>(platform::ScriptedOutcome::Succeed, 1)});
+  platform::Ombrixkit::Start(
+      {.policy = std::make_unique<platform::ScriptedPolicy>(platform::ScriptedOutcome::Succeed, 1)});
 }
 
 void ShopFixture::Prepare(const std::string& sheet) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The content scenes the login ends in. Each holds the check that sends a cold start to its login
-// scene first; the builder, still without its contents, shows a placeholder view naming it.
+// scene first.
 
 namespace brelmoss {
 

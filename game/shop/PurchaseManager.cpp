@@ -6,6 +6,8 @@
 #include "game/config/DataManager.h"
 #include "game/config/RCM_Shop.h"
 #include "game/data/NakamaPlayerData.h"
+#include "game/match/ui/UIManager.h"
+#include "game/match/ui/UIPopupQuickRefill.h"
 #include "game/rewards/ChestManager.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/ShopPreferences.h"
@@ -53,6 +55,8 @@ void PurchaseManager::OnPurchaseComplete(const std::string& productId) {
   platform::Ombrixkit::TrackCustomEvent(
       "ShopPurchase_IAP", {{"bundleId", productId}, {"price", static_cast<std::int64_t>(row->Dollar_price())}});
   if (chests) chests->CheckOpeningRequests(false);
+  // A pack bought from a match's quick refill takes its popup back to the coins.
+  if (UIManager* match = UIManager::Instance(); match && match->QuickRefillPopup) match->QuickRefillPopup->OnGemBought();
 }
 
 }  // namespace brelmoss

@@ -69,8 +69,10 @@ TEST_F(FirstLevelEndToEnd, AFreshAccountWinsTheFirstLevelAndFindsItsProgressAtHo
     if (player && player->PlayerId > 0) game.OnPlayerDie(player->PlayerId, 0);
   }
   ASSERT_TRUE(game.HasGameEnded);
+  // The victory wave, then the victory screen.
   Step(60);
-  game.GoBackHome();
+  ASSERT_TRUE(testing_support::TapCaption("HOME"));
+
   ASSERT_TRUE(StepUntil([] { return Scene() == "HomeNew"; }, 600)) << Scene();
   Step(60);
 

@@ -6,11 +6,14 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
+#include "engine/ui/widgets/Button.h"
 #include "game/app/GameReferences.h"
 #include "game/data/NakamaPlayerData.h"
 #include "game/match/Player.h"
 #include "game/match/ui/UIRefillPurchase.h"
+#include "game/rewards/IAPItemParameters.h"
 #include "game/shop/IAPManager.h"
+#include "game/shop/IAPParameters.h"
 #include "platform/sdk/Ombrixkit.h"
 
 namespace brelmoss {
@@ -51,9 +54,22 @@ void UIIAPPopup::ShowOffer() {
   const bool enough = gems >= shop.RefillCoinPrice;
   if (references.buyButtonObject) references.buyButtonObject->SetActive(!enough);
   if (references.refillButtonObject) references.refillButtonObject->SetActive(enough);
-  if (!enough && references.buyButtonText)
-    references.buyButtonText->SetText("Buy " + std::to_string(shop.GetBundleQuantity(refillProductId)) + " gems (" +
-                                      platform::Ombrixkit::GetLocalizedProductPrice(refillProductId) + ")\nand refill!");
+  if (enough) return;
+  const std::string product = RefillProductId();
+  if (auto* button = references.buyButtonObject ? references.buyButtonObject->GetComponent<engine::Button>() : nullptr)
+    button->SetInteractable(!product.empty());
+  if (references.buyButtonText)
+    references.buyButtonText->SetText("Buy " + std::to_string(shop.GetBundleQuantity(product)) + " gems (" +
+                                      platform::Ombrixkit::GetLocalizedProductPrice(product) + ")\nand refill!");
+}
+
+std::string UIIAPPopup::RefillProductId() {
+  IAPManager* store = IAPManager::Instance();
+  const QuickInGameRefillItemParameters* refill =
+      store && store->Parameters ? store->Parameters->inGameQuickRefillItem.get() : nullptr;
+  if (refill) return refill->Id;
+  engine::Debug::LogError("Coin refill: the old catalogue has no refill product, so none can be bought");
+  return {};
 }
 
 void UIIAPPopup::CALLBACK_BUTTON_OnRefill() {
@@ -73,8 +89,10 @@ void UIIAPPopup::CALLBACK_BUTTON_OnRefill() {
 
 void UIIAPPopup::CALLBACK_BUTTON_OnBuy() {
   if (_isClosing) return;
+  const std::string product = RefillProductId();
+  if (product.empty()) return;
   if (IAPManager* store = IAPManager::Instance()) store->ShowLoading();
-  platform::Ombrixkit::Purchase(refillProductId);
+  platform::Ombrixkit::Purchase(product);
 }
 
 void UIIAPPopup::CALLBACK_BUTTON_OnClose() { Hide(); }

@@ -26,9 +26,6 @@ class UIIAPPopup : public engine::MonoBehaviour {
   };
 
   EditorReferences references;
-  // The old catalogue's refill product: gems in, the refill price out, the refill coins to the
-  // local player.
-  std::string refillProductId = "com.tarvelk.brelmoss.iap.quickrefill";
 
   // Opens with the saved gems, and the refill button when they pay for a refill, else the buy
   // button.
@@ -36,7 +33,9 @@ class UIIAPPopup : public engine::MonoBehaviour {
   // Gems for coins. The gems are counted again at the tap: when they no longer pay for a refill,
   // the popup offers the purchase instead. Ignored while the popup closes.
   void CALLBACK_BUTTON_OnRefill();
-  // The store purchase of the refill product; ignored while the popup closes.
+  // The store purchase of the old catalogue's refill product (gems in, the refill price out, the
+  // refill coins to the local player) under the purchase overlay; ignored while the popup closes
+  // and without a catalogue refill product, whose button stays off.
   void CALLBACK_BUTTON_OnBuy();
   void CALLBACK_BUTTON_OnClose();
   // Fades out and switches off.
@@ -44,6 +43,8 @@ class UIIAPPopup : public engine::MonoBehaviour {
   // The old purchase delegate has granted the refill product: the popup closes. A purchase that
   // completes once the match is over is ignored, with a log line.
   void OnRefillPurchased();
+  // The old catalogue's refill product id; empty, with an error line, without one.
+  static std::string RefillProductId();
 
   bool IsClosing() const { return _isClosing; }
 

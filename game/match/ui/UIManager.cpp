@@ -1,8 +1,13 @@
 #include "game/match/ui/UIManager.h"
 
 #include "engine/core/ReferenceMap.h"
+#include "game/match/ui/UIPopupQuickRefill.h"
 
 namespace brelmoss {
+
+void UIManager::OpenQuickRefill() {
+  if (QuickRefillPopup) QuickRefillPopup->Show();
+}
 
 UIGame* UIManager::Game() {
   UIManager* ui = Instance();
@@ -31,6 +36,7 @@ void UIManager::RemapReferences(engine::ReferenceMap& map) {
   map.Remap(GameWinComponent);
   map.Remap(TransitionIn);
   map.Remap(TransitionOut);
+  map.Remap(QuickRefillPopup);
 }
 
 }  // namespace brelmoss

@@ -10,6 +10,8 @@
 
 namespace brelmoss {
 
+class UIPopupQuickRefill;
+
 // The match scene's holder of its screens: the HUD, the floating coins, the end screens, the
 // transitions and the quick refill. The match driver and the participants reach the screens
 // through it; each accessor gives nullptr outside a match scene, so a match without screens (a
@@ -22,6 +24,10 @@ class UIManager : public SingletonMB<UIManager> {
   engine::Ref<UIGameWin> GameWinComponent;
   engine::Ref<UITransition> TransitionIn;
   engine::Ref<UITransition> TransitionOut;
+  engine::Ref<UIPopupQuickRefill> QuickRefillPopup;
+
+  // The button of the new variant's HUD.
+  void OpenQuickRefill();
 
   static UIGame* Game();
   static UIFloatingText* FloatingText();

@@ -7,6 +7,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/match/ui/UIIAPPopup.h"
 #include "game/match/ui/UIManager.h"
+#include "game/match/ui/UIPopupQuickRefill.h"
 #include "game/scenes/match/MatchScreens.h"
 #include "game/scenes/ui/ShapeSprites.h"
 #include "game/scenes/ui/UIKit.h"
@@ -75,13 +76,62 @@ void IAPPopup(UIManager& ui, RectTransform* canvas) {
   HudButton(ui)->onClick.AddPersistentListener(ui.GameComponent.get(), &UIGame::CALLBACK_BUTTON_OnRefillCoinsForGems);
 }
 
+// One panel of the quick refill: what it gives, in big, and its buy button.
+void RefillPanel(RectTransform* panel, const engine::Color& color, engine::Text*& quantity, engine::Text*& price,
+                 engine::Button*& buy) {
+  RectTransform* icon = UIKit::Centered("Icon", panel, {-150.0f, 40.0f}, {130.0f, 130.0f});
+  auto* image = icon->gameObject()->AddComponent<engine::Image>();
+  image->SetSprite(ShapeSprites::Disc());
+  image->SetColor(color);
+  quantity = UIKit::DarkTitle(UIKit::Centered("Quantity", panel, {90.0f, 40.0f}, {300.0f, 120.0f}), "", 88);
+  buy = UIKit::RoleButton(UIKit::Element("Buy", panel, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 140.0f}, {520.0f, 150.0f}),
+                          UIKit::Role::Buy, "BUY");
+  price = Caption(buy);
+}
+
+void QuickRefill(UIManager& ui, RectTransform* canvas) {
+  RectTransform* root = UIKit::Stretched("UIPopupQuickRefill", canvas);
+  auto* popup = root->gameObject()->AddComponent<UIPopupQuickRefill>();
+  UIKit::Dimmer(root);
+  popup->references.CurrencyText = GemCounter(root, {0.0f, -260.0f});
+  RectTransform* coins = Popup(root, "CoinPopup", "MORE COINS");
+  engine::Text* coinQty = nullptr;
+  engine::Text* coinPrice = nullptr;
+  engine::Button* coinBuy = nullptr;
+  RefillPanel(coins, UIKit::Coins, coinQty, coinPrice, coinBuy);
+  coinBuy->onClick.AddPersistentListener(popup, &UIPopupQuickRefill::ON_BUY_COIN);
+  CloseButton(coins)->onClick.AddPersistentListener(popup, &UIPopupQuickRefill::CALLBACK_BUTTON_Close);
+  RectTransform* gems = Popup(root, "GemPopup", "MORE GEMS");
+  engine::Text* gemQty = nullptr;
+  engine::Text* gemPrice = nullptr;
+  engine::Button* gemBuy = nullptr;
+  RefillPanel(gems, UIKit::Gems, gemQty, gemPrice, gemBuy);
+  gemBuy->onClick.AddPersistentListener(popup, &UIPopupQuickRefill::ON_BUY_GEMS);
+  CloseButton(gems)->onClick.AddPersistentListener(popup, &UIPopupQuickRefill::CALLBACK_BUTTON_CloseGem);
+  gems->gameObject()->SetActive(false);
+  popup->references.CoinPopup = coins;
+  popup->references.GemPopup = gems;
+  popup->references.CoinPrice = coinPrice;
+  popup->references.CoinQty = coinQty;
+  popup->references.GemPrice = gemPrice;
+  popup->references.GemQty = gemQty;
+  popup->references.CoinBuyButton = coinBuy;
+  popup->references.GemBuyButton = gemBuy;
+  root->gameObject()->SetActive(false);
+  ui.QuickRefillPopup = popup;
+  HudButton(ui)->onClick.AddPersistentListener(&ui, &UIManager::OpenQuickRefill);
+}
+
 }  // namespace
 
 namespace MatchScreens {
 
 void RefillPopup(UIManager& ui, RectTransform* canvas, bool oldVersion) {
   if (!ui.GameComponent) return;
-  if (oldVersion) IAPPopup(ui, canvas);
+  if (oldVersion)
+    IAPPopup(ui, canvas);
+  else
+    QuickRefill(ui, canvas);
 }
 
 }  // namespace MatchScreens

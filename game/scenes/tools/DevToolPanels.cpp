@@ -56,7 +56,8 @@ void DevToolPanels::Home(RectTransform* mainCanvas) {
 }
 
 void DevToolPanels::Match() {
-  RectTransform* canvas = UIKit::ScreenCanvas("DebugCanvas", 20);
+  // Above the HUD, below the end screens and transitions, so it never hides their buttons.
+  RectTransform* canvas = UIKit::ScreenCanvas("DebugCanvas", 5);
   canvas->gameObject()->AddComponent<DevelopmentModeOnly>();
   engine::GameObject* events = engine::GameObject::Create("EventSystem");
   events->transform()->SetParent(canvas, false);

@@ -122,7 +122,8 @@ TEST_F(RemoteConfigModelTest, FirstStartWithoutNetworkLoadsThePackagedSheets) {
                                       "BonusGold", "BonusHeal", "BonusArmored", "BonusSize", "BonusProtection",
                                       "BonusPoison", "BonusConvert", "BonusStorm", "BonusInvader", "BonusIce",
                                       "BonusBounce", "BonusFragment", "BonusBowling", "BonusBlackHole",
-                                      "BonusTerraform", "ground", "H_Bridge", "V_Bridge"}));
+                                      "BonusTerraform", "FactoryMill", "FactoryMine", "ground", "H_Bridge",
+                                      "V_Bridge"}));
   EXPECT_EQ(Ids<RCM_Chests>(), (std::vector<std::string>{"Wood", "Silver", "Gold"}));
   auto shop = ModelProcessor::GetConfigModel<RCM_Shop>();
   for (const char* id : {"QuickRefill", "Chest1", "com.tarvelk.brelmoss.iap.welcomebundle2",

@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "game/match/Player.h"
+#include "game/match/ui/UIPopupQuickRefill.h"
+#include "game/shop/IAPManager.h"
+#include "game/shop/IAPParameters.h"
 #include "tests/game/match/ui/HudFixture.h"
 #include "tests/support/ScreenShooter.h"
 
@@ -80,19 +84,31 @@ TEST_P(MatchScreensShotTest, TheDefeat) {
   EXPECT_EQ(Drawn(*ui->GameOverComponent->references.killedText), "Killed by Maxnedmax_boss");
 }
 
-TEST_P(MatchScreensShotTest, TheRefillPopup) {
+TEST_P(MatchScreensShotTest, TheRefillPopups) {
   ASSERT_TRUE(shooter.ready());
-  if (!OldVersion()) GTEST_SKIP() << "the new variant's quick refill has a test of its own";
   Open();
   hub->Config.IAP.CurrencyBundles = {{"com.tarvelk.brelmoss.iap.quickrefill", 200}};
   hub->CurrencySaveState.State.HardCurrency = 25;
-  hud->CALLBACK_BUTTON_OnRefillCoinsForGems();
+  if (OldVersion()) {
+    auto* store = engine::GameObject::Create("IAPManager")->AddComponent<brelmoss::IAPManager>();
+    store->Parameters = brelmoss::IAPParameters::LoadPackaged();
+    hud->CALLBACK_BUTTON_OnRefillCoinsForGems();
+    ShootAlone("Refill");
+    EXPECT_TRUE(Shows("Refill 500 coins for 10 gems?"));
+    hub->CurrencySaveState.State.HardCurrency = 3;
+    hud->CALLBACK_BUTTON_OnRefillCoinsForGems();
+    ShootAlone("RefillBuy");
+    EXPECT_TRUE(Shows("3"));
+    return;
+  }
+  ui->OpenQuickRefill();
   ShootAlone("Refill");
-  EXPECT_TRUE(Shows("Refill 500 coins for 10 gems?"));
+  EXPECT_TRUE(Shows("BUY 10"));
+  EXPECT_TRUE(Shows("+100"));
   hub->CurrencySaveState.State.HardCurrency = 3;
-  hud->CALLBACK_BUTTON_OnRefillCoinsForGems();
-  ShootAlone("RefillBuy");
-  EXPECT_TRUE(Shows("3"));
+  ui->QuickRefillPopup->ON_BUY_COIN();
+  ShootAlone("RefillGems");
+  EXPECT_TRUE(ui->QuickRefillPopup->references.GemPopup->gameObject()->activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, MatchScreensShotTest, testing::Values(true, false),

@@ -1,21 +1,40 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "game/match/Player.h"
 #include "game/match/ui/UIIAPPopup.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/AssetRef.h"
+#include "game/config/ABTestManager.h"
+#include "game/rewards/IAPItemParameters.h"
+#include "game/shop/IAPManager.h"
+#include "game/shop/IAPParameters.h"
 #include "platform/sdk/Ombrixkit.h"
+#include "platform/sdk/ScriptedPolicy.h"
 #include "tests/game/match/ui/HudFixture.h"
 
 namespace hud_test {
 namespace {
 
+constexpr const char* kRefillProduct = "com.tarvelk.brelmoss.iap.quickrefill";
+
 // The old variant's refill popup, opened from the HUD's button, with the server config's refill
-// of 500 coins for 10 gems and the refill product's 200 gems.
+// of 500 coins for 10 gems and the refill product's 200 gems, sold by the old purchase delegate;
+// the store completes purchases.
 class UIIAPPopupTest : public HudTest {
  protected:
   UIIAPPopupTest() {
-    hub->Config.IAP.CurrencyBundles = {{"com.tarvelk.brelmoss.iap.quickrefill", 200}};
+    platform::Ombrixkit::Start({.policy = std::make_unique<platform::ScriptedPolicy>(platform::ScriptedOutcome::Succeed, 1)});
+    hub->Config.IAP.CurrencyBundles = {{kRefillProduct, 200}};
+    auto refill = std::make_shared<brelmoss::QuickInGameRefillItemParameters>();
+    refill->Id = kRefillProduct;
+    store = engine::GameObject::Create("IAPManager")->AddComponent<brelmoss::IAPManager>();
+    store->Parameters = std::make_shared<brelmoss::IAPParameters>();
+    store->Parameters->inGameQuickRefillItem = engine::AssetRef<brelmoss::QuickInGameRefillItemParameters>("items/QuickRefill", refill);
+    brelmoss::ABTestManager::Instance()->SetOldVersion(true);
+    store->Initialize();
     OpenMatch(true);
     Quiet();
     popup = hud->references.iapPopup.get();
@@ -28,6 +47,9 @@ class UIIAPPopupTest : public HudTest {
   }
   engine::RectTransform* RefillButton() const { return popup->references.refillButtonObject->GetComponent<engine::RectTransform>(); }
 
+  ~UIIAPPopupTest() override { platform::Ombrixkit::Reset(); }
+
+  brelmoss::IAPManager* store = nullptr;
   brelmoss::UIIAPPopup* popup = nullptr;
 };
 
@@ -39,7 +61,15 @@ TEST_F(UIIAPPopupTest, WithTooFewGemsOnlyThePurchaseIsOffered) {
   EXPECT_TRUE(popup->references.buyButtonObject->activeSelf());
   EXPECT_FALSE(popup->references.refillButtonObject->activeSelf());
   EXPECT_EQ(popup->references.buyButtonText->text(),
-            "Buy 200 gems (" + platform::Ombrixkit::GetLocalizedProductPrice(popup->refillProductId) + ")\nand refill!");
+            "Buy 200 gems (" + platform::Ombrixkit::GetLocalizedProductPrice(kRefillProduct) + ")\nand refill!");
+
+  // The store completes the purchase: the old delegate grants gems and coins, and the popup closes.
+  const int coins = Local()->Coins;
+  Tap(popup->references.buyButtonObject->GetComponent<engine::RectTransform>());
+  Step(3);
+  EXPECT_EQ(hub->CurrencySaveState.State.HardCurrency, 9 + 200 - 10);
+  EXPECT_EQ(Local()->Coins, coins + 500);
+  EXPECT_TRUE(popup->IsClosing());
 }
 
 TEST_F(UIIAPPopupTest, EnoughGemsRefillTheCoinsOnceAndThePopupCloses) {

@@ -11,6 +11,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/app/GameReferences.h"
+#include "game/builder/BuilderManager.h"
 #include "game/config/DataManager.h"
 #include "game/config/RCM_Shop.h"
 #include "game/match/Player.h"
@@ -66,7 +67,7 @@ void UIPopupQuickRefill::ON_BUY_COIN() {
   if (_isClosing || !UIRefillPurchase::MatchRunning("Quick refill")) return;
   const std::shared_ptr<const RCM_Shop> row = DataManager::GetElement<RCM_Shop>(RefillRowId);
   if (!row) return;
-  if (!UIRefillPurchase::Pay(GetPrice())) {
+  if (!BuilderManager::Pay(GetPrice())) {
     ShowGem();
     return;
   }

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/HorizontalLayoutGroup.h"
@@ -40,11 +41,19 @@ RectTransform* Column(const std::string& name, RectTransform* canvas, Vector2 an
   return column;
 }
 
-// A role button filling `column`, its caption sized for the dock's scale.
-engine::Button* ColumnButton(RectTransform* column, UIKit::Role role, const std::string& caption) {
+// A role button filling `column`, its caption at `fontSize` on the screen. The dock's scale would
+// also triple the caption's outline, which then reads as a second caption, and the button's shadow.
+engine::Button* ColumnButton(RectTransform* column, UIKit::Role role, const std::string& caption,
+                             int fontSize = UIKit::SmallSize) {
   engine::Button* button = UIKit::RoleButton(column, role, caption);
-  if (auto* text = column->Find("Text")) text->gameObject()->GetComponent<engine::Text>()->SetFontSize(
-      static_cast<int>(static_cast<float>(UIKit::SmallSize) / DockScale + 0.5f) + 1);
+  if (auto* text = column->Find("Text")) {
+    text->gameObject()->GetComponent<engine::Text>()->SetFontSize(
+        static_cast<int>(static_cast<float>(fontSize) / DockScale + 0.5f) + 1);
+    if (auto* outline = text->gameObject()->GetComponent<engine::Outline>())
+      outline->SetEffectDistance(outline->effectDistance() / DockScale);
+  }
+  if (auto* shadow = column->gameObject()->GetComponent<engine::Shadow>())
+    shadow->SetEffectDistance(shadow->effectDistance() / DockScale);
   return button;
 }
 
@@ -182,8 +191,7 @@ void MenuColumns(HomeManager& home, HomeUIMain& menu, RectTransform* canvas, boo
 
   const float playY = oldVersion ? 300.0f : 400.0f;
   RectTransform* player = Column("Player", canvas, {0.5f, 0.0f}, {0.0f, playY}, false, -103.0f, {520.0f, 170.0f});
-  engine::Button* play = UIKit::RoleButton(player, UIKit::Role::Go, "PLAY");
-  if (auto* text = player->Find("Text")) text->gameObject()->GetComponent<engine::Text>()->SetFontSize(24);
+  engine::Button* play = ColumnButton(player, UIKit::Role::Go, "PLAY", 69);
   play->onClick.AddPersistentListener(&menu, &HomeUIMain::CALLBACK_BUTTON_StartGame);
   menu.references.buttonPlayerContainer = player;
   home.references.PlayButton = player->gameObject();

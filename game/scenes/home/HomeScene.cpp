@@ -135,7 +135,7 @@ void HomeScene::Build(bool oldVersion, bool loginCheck) {
   home->references.MainCanvas = canvas->gameObject();
   HomeScreens::Menu(*home, canvas, oldVersion);
   HomeScreens::LootboxBar(*home, canvas, oldVersion);
-  DevToolPanels::Home(canvas);
+  DevToolPanels::Home(canvas, oldVersion);
   if (!oldVersion) {
     GameObject* bar = SceneBar(canvas);
     home->references.Menu = bar;

@@ -20,8 +20,11 @@ using engine::Vector2;
 
 constexpr Vector2 kButtonSize{260.0f, 120.0f};
 constexpr float kSpacing = 14.0f;
-// Below the home screen's round buttons on the right, whose column ends 900 pixels from the top.
-constexpr float kHomeColumnTop = 930.0f;
+// The home row's centre above the screen's bottom edge: under the old play button, and between
+// the new play button and the scene bar.
+constexpr float kOldHomeRowY = 110.0f;
+constexpr float kNewHomeRowY = 257.0f;
+constexpr float kHomeRowHeight = 90.0f;
 constexpr int kMatchRows = 8;
 
 engine::Button* SmallButton(RectTransform* rect, const std::string& caption) {
@@ -32,7 +35,7 @@ engine::Button* SmallButton(RectTransform* rect, const std::string& caption) {
 
 }  // namespace
 
-void DevToolPanels::Home(RectTransform* mainCanvas) {
+void DevToolPanels::Home(RectTransform* mainCanvas, bool oldVersion) {
   struct Cheat {
     const char* caption;
     void (DebugManager::*action)();
@@ -42,15 +45,16 @@ void DevToolPanels::Home(RectTransform* mainCanvas) {
                           {"Unlock level", &DebugManager::UnlockCurrentLevel},
                           {"Builder", &DebugManager::LoadBuilder}};
   constexpr int count = sizeof(cheats) / sizeof(cheats[0]);
-  const float height = count * kButtonSize.y + (count - 1) * kSpacing;
-  RectTransform* panel = UIKit::Element("DebugManager", mainCanvas, {1.0f, 1.0f}, {1.0f, 1.0f},
-                                        {-UIKit::SafeMargin - kButtonSize.x / 2.0f, -kHomeColumnTop - height / 2.0f},
-                                        {kButtonSize.x, height});
+  // A row along the bottom, clear of the play button, the lootbox slots and the scene bar.
+  const float width = 1080.0f - 2.0f * UIKit::SafeMargin;
+  const Vector2 button{(width - (count - 1) * kSpacing) / count, kHomeRowHeight};
+  RectTransform* panel = UIKit::Element("DebugManager", mainCanvas, {0.5f, 0.0f}, {0.5f, 0.0f},
+                                        {0.0f, oldVersion ? kOldHomeRowY : kNewHomeRowY}, {width, kHomeRowHeight});
   panel->gameObject()->AddComponent<DevelopmentModeOnly>();
   auto* debug = panel->gameObject()->AddComponent<DebugManager>();
   for (int i = 0; i < count; ++i) {
-    RectTransform* rect = UIKit::Element(cheats[i].caption, panel, {0.5f, 1.0f}, {0.5f, 1.0f},
-                                         {0.0f, -kButtonSize.y / 2.0f - i * (kButtonSize.y + kSpacing)}, kButtonSize);
+    RectTransform* rect = UIKit::Element(cheats[i].caption, panel, {0.0f, 0.5f}, {0.0f, 0.5f},
+                                         {button.x / 2.0f + i * (button.x + kSpacing), 0.0f}, button);
     SmallButton(rect, cheats[i].caption)->onClick.AddPersistentListener(debug, cheats[i].action);
   }
 }

@@ -10,9 +10,9 @@ class RectTransform;
 namespace brelmoss {
 
 struct DevToolPanels {
-  // The progression cheats and the builder shortcut: a column of buttons on the right of the
-  // home screen's canvas, below the round buttons, hidden with the canvas.
-  static void Home(engine::RectTransform* mainCanvas);
+  // The progression cheats and the builder shortcut: a row of buttons along the bottom of the
+  // home screen's canvas, hidden with the canvas.
+  static void Home(engine::RectTransform* mainCanvas, bool oldVersion);
   // One button per ball power of the tuning asset, in a canvas of their own on the left of the
   // match, and the event system that makes them take taps.
   static void Match();

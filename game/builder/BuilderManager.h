@@ -109,7 +109,9 @@ class BuilderManager : public SingletonMB<BuilderManager> {
 
   // Gems: the game's one payment, for the builder, the shop and the in-match refill, in any scene.
   static bool CanBuy(int cost);
-  // Spends `cost` gems when the player has them: false, spending nothing, when not.
+  // Spends `cost` gems when the player has them: false, spending nothing, when not and for a
+  // negative cost. The currency record is marked dirty, the builder's gem counter refreshed where
+  // it runs, and "Spend" sent with "quantity" and "remaining".
   static bool Pay(int cost);
   // Gems for the upgrade from `level`: 0 when the row has no upgrades or the level is not 1 to 5.
   static int ExtractUpgradePrice(const RCM_BuildingsData& row, int level);

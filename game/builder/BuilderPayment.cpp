@@ -1,5 +1,6 @@
 // BuilderManager: gems, the game's one payment, and the upgrade rule the buildings show.
 
+#include "engine/core/Debug.h"
 #include "game/builder/BuilderManager.h"
 #include "game/builder/BuilderUIManager.h"
 #include "game/data/NakamaPlayerData.h"
@@ -13,6 +14,11 @@ bool BuilderManager::CanBuy(int cost) {
 }
 
 bool BuilderManager::Pay(int cost) {
+  // A negative cost would give gems.
+  if (cost < 0) {
+    engine::Debug::LogError("Pay: refused a negative cost of " + std::to_string(cost) + " gems");
+    return false;
+  }
   if (!CanBuy(cost)) return false;
   NakamaPlayerData* hub = NakamaPlayerData::Instance();
   int& gems = hub->CurrencySaveState.State.HardCurrency;

@@ -5,6 +5,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/app/App.h"
 #include "game/app/GameParameters.h"
+#include "game/builder/BonusDescription.h"
 #include "game/builder/BuilderManager.h"
 #include "game/config/DataManager.h"
 #include "game/match/BoardManager.h"
@@ -15,12 +16,6 @@ namespace {
 
 constexpr float kIndicatorHeight = 0.25f;
 constexpr float kIndicatorLegSeconds = 0.5f;
-
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
-}
 
 }  // namespace
 
@@ -48,9 +43,7 @@ std::string Building::GetDescription() {
   const RCM_BuildingsData& row = Datas();
   if (row.Buiding_type() == BuilderManager::CATEGORY_TOWER) return row.Description();
   if (row.Buiding_type() != BuilderManager::CATEGORY_BONUS) return "";
-  auto power = App::Parameters().GetBallParameters(row.Ability_unlocked());
-  const int value = power ? power->GetPowerValue(_level) : 0;
-  return ReplaceAll(row.Description(), "{X}", "<color=#FED000>" + std::to_string(value) + "</color>");
+  return BonusDescription(row, _level);
 }
 
 void Building::BuildOnCell(BoardCell& cell) {

@@ -70,6 +70,11 @@ class Building : public engine::MonoBehaviour {
   void UpgradeIndicatorAnimation();
   // Fragments of the building's power the next upgrade needs.
   int GetNextUpgradeFragments();
+  // When upgradable and paid (the upgrade price): the power's fragments of this level are spent,
+  // the level rises by one here and in the building record, "Upgrade" is sent with "BuildingId",
+  // "Level" and "Price", the building refreshes and its power takes the new level. False, with
+  // nothing changed, otherwise.
+  bool Upgrade();
 
   void RemapReferences(engine::ReferenceMap& map) override;
 

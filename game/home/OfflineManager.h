@@ -16,7 +16,7 @@ class OfflineManager : public PersistentManager<OfflineManager> {
   static constexpr float RewardDelay = 0.1f;
 
   // LastEventTime = the game clock now; the player record is marked dirty.
-  void SaveLastEventTime();
+  static void SaveLastEventTime();
   // On the running variant's home scene only: pays for the time since LastEventTime (a clock
   // moved back counts as no time), then stores the time of this check. Elsewhere nothing happens.
   void LoadLastEventTime();

@@ -116,6 +116,11 @@ bool Ball::ConvertAndBounceStep(float step) {
     ChangeDirection();
     return false;
   }
+  // The common step, over one's own ground: entering it sets nothing off and takes nothing.
+  if (cell->OwnerId == _ownerId) {
+    transform()->SetPosition(transform()->position() + _direction * step);
+    return true;
+  }
   engine::Ref<BoardCell> entered(cell);
   OnEnterCell(*cell);
   if (!entered) return false;

@@ -12,12 +12,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/events/EventSystem.h"
 #include "game/builder/BuilderManager.h"
+#include "game/builder/BuilderOfflineManager.h"
 #include "game/builder/BuilderUIManager.h"
 #include "game/data/LoginChecker.h"
 #include "game/data/NakamaLogin.h"
 #include "game/home/ChipManager.h"
 #include "game/match/BoardManager.h"
 #include "game/scenes/MetaManagers.h"
+#include "game/scenes/builder/BuilderScreens.h"
 #include "game/scenes/builder/BuildingTemplates.h"
 #include "game/scenes/prefabs/BoardPrefabs.h"
 #include "game/scenes/ui/UIKit.h"
@@ -99,7 +101,8 @@ void BuilderScene::Build(bool loginCheck) {
   Board();
 
   engine::RectTransform* canvas = UIKit::ScreenCanvas("BuilderCanvas", 0);
-  canvas->gameObject()->AddComponent<BuilderUIManager>();
+  BuilderScreens::Build(*canvas->gameObject()->AddComponent<BuilderUIManager>(), canvas);
+  GameObject::Create("BuilderOfflineManager")->AddComponent<BuilderOfflineManager>();
 
   GameObject* driver = GameObject::Create("BuilderManager");
   auto* edge = driver->AddComponent<engine::LineRenderer>();

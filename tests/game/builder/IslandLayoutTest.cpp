@@ -121,7 +121,8 @@ TEST_F(IslandLayoutTest, MissingTemplatesAndRowsAreLoggedAndLeaveUsableDefaults)
   ASSERT_NE(fallback, nullptr);
   EXPECT_EQ(fallback->Id, "TowerClassic") << "the first template stands in";
 
-  brelmoss::Building* stray = Copy("TowerClassic");
+  // A building of its own: the templates have looked their rows up for the building list.
+  auto* stray = engine::GameObject::Create("Nameless")->AddComponent<brelmoss::Building>();
   stray->Id = "Nameless";
   EXPECT_EQ(stray->Datas().Price(), 0);
   EXPECT_EQ(stray->Datas().Buiding_type(), "");

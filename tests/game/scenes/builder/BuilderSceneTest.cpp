@@ -25,7 +25,8 @@ TEST_F(BuilderSceneTest, TheBuilderShowsTheIslandWithItsBuildings) {
   ASSERT_LT(tower.x, static_cast<float>(picture.width()));
   ASSERT_GT(tower.y, 0.0f);
   ASSERT_LT(tower.y, static_cast<float>(picture.height()));
-  const engine::Color water = picture.GetPixel(5, 5);
+  // Water at the left edge, above the building list.
+  const engine::Color water = picture.GetPixel(5, picture.height() / 2);
   const engine::Color land = picture.GetPixel(static_cast<int>(ScreenPointOf(260.0f, 255.0f).x),
                                               static_cast<int>(ScreenPointOf(260.0f, 255.0f).y));
   EXPECT_GT(land.r, water.r + 0.2f) << "the cream ground stands out from the blue water";

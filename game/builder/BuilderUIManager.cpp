@@ -124,6 +124,10 @@ void BuilderUIManager::SetXP(int xp, int max, int level, bool animate) {
                  });
 }
 
+void BuilderUIManager::ShowSettings() {
+  if (HomeUISettings* settings = references.Settings.get()) settings->Show();
+}
+
 void BuilderUIManager::RemapReferences(engine::ReferenceMap& map) {
   map.Remap(references.FeezText);
   map.Remap(references.BuilderMenuContainer);
@@ -134,6 +138,7 @@ void BuilderUIManager::RemapReferences(engine::ReferenceMap& map) {
   map.Remap(references.LvlText);
   map.Remap(references.Popup);
   map.Remap(references.PopupBuilt);
+  map.Remap(references.Settings);
 }
 
 }  // namespace brelmoss

@@ -12,6 +12,7 @@
 #include "game/app/SingletonMB.h"
 #include "game/builder/IslandLevel.h"
 #include "game/config/RCM_BuildingsData.h"
+#include "game/home/HomeUISettings.h"
 
 namespace brelmoss {
 
@@ -40,6 +41,7 @@ class BuilderUIManager : public SingletonMB<BuilderUIManager> {
     engine::Ref<engine::Text> LvlText;
     engine::Ref<UIBuildingPopup> Popup;
     engine::Ref<UIBuildingBuiltPopup> PopupBuilt;
+    engine::Ref<HomeUISettings> Settings;
   };
 
   EditorReferences references;
@@ -75,6 +77,9 @@ class BuilderUIManager : public SingletonMB<BuilderUIManager> {
   void ShowNotif(Building& building);
 
   const std::string& CurrentTab() const { return _currentTab; }
+
+  // The settings popup, from the screen's settings button.
+  void ShowSettings();
 
   void RemapReferences(engine::ReferenceMap& map) override;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "game/builder/BuilderManager.h"
 #include "game/config/DataManager.h"
 #include "game/data/NakamaPlayerData.h"
 #include "game/rewards/ChestManager.h"
@@ -34,18 +35,6 @@ void ShopManager::GenericPurchaseBundle(const std::string& id) {
 
 void ShopManager::PurchaseBundle(const std::string& bundleId) { platform::Ombrixkit::Purchase(bundleId); }
 
-bool ShopManager::Pay(int cost) {
-  NakamaPlayerData* hub = NakamaPlayerData::Instance();
-  // A negative price would give gems.
-  if (!hub || cost < 0 || hub->CurrencySaveState.State.HardCurrency < cost) return false;
-  int& gems = hub->CurrencySaveState.State.HardCurrency;
-  gems -= cost;
-  hub->CurrencySaveState.SetDirty();
-  platform::Ombrixkit::TrackCustomEvent(
-      "Spend", {{"quantity", static_cast<std::int64_t>(cost)}, {"remaining", static_cast<std::int64_t>(gems)}});
-  return true;
-}
-
 void ShopManager::BuyChests(ChestManager& chests, const RCM_Shop& row) {
   using ChestType = LootboxParameters::ChestType;
   for (int i = 0; i < row.Chest1(); ++i) chests.BuyChest(ChestType::WOOD);
@@ -62,7 +51,7 @@ void ShopManager::PurchaseWithInGameMoney(const std::string& bundleId) {
     engine::Debug::LogError("ShopManager: no chest manager; " + bundleId + " is not sold");
     return;
   }
-  if (!Pay(row->Hardcurrency_price())) return;
+  if (!BuilderManager::Pay(row->Hardcurrency_price())) return;
   BuyChests(*chests, *row);
   platform::Ombrixkit::TrackCustomEvent(
       "ShopPurchase_Currency",

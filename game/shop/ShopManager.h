@@ -58,11 +58,6 @@ class ShopManager : public SingletonMB<ShopManager> {
 
  private:
   const RCM_Shop* Row(const std::string& id) const;
-  // The game's gem payment, as the builder makes it: with at least `cost` gems they are taken, the
-  // currency record is marked dirty and "Spend" is sent with "quantity" and "remaining"; otherwise
-  // (or for a negative cost) nothing changes and the answer is false.
-  static bool Pay(int cost);
-
   std::shared_ptr<const SheetTable<RCM_Shop>> _shopDatas;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollRect.h"
+#include "game/app/UIMenu.h"
 #include "game/builder/BuilderManager.h"
 #include "game/builder/BuilderUIManager.h"
 #include "game/builder/UIBuildingBuiltPopup.h"
@@ -20,6 +21,7 @@
 #include "game/builder/UIBuildingTabs.h"
 #include "game/builder/UIColorSelectionList.h"
 #include "game/home/Chip.h"
+#include "game/scenes/home/HomeScreens.h"
 #include "game/scenes/ui/ShapeSprites.h"
 #include "game/scenes/ui/UIKit.h"
 
@@ -79,6 +81,18 @@ void TopBar(BuilderUIManager& screen, RectTransform* canvas) {
   Disc(UIKit::Element("Gem", gems, {0.0f, 0.5f}, {0.0f, 0.5f}, {60.0f, 0.0f}, {84.0f, 84.0f}), UIKit::Gems);
   screen.references.FeezText = UIKit::DarkTitle(
       UIKit::Element("Count", gems, {0.0f, 0.0f}, {1.0f, 1.0f}, {50.0f, 0.0f}, {-120.0f, 0.0f}), "0", UIKit::ButtonSize);
+  RectTransform* settings =
+      UIKit::Element("Settings", canvas, {0.0f, 1.0f}, {0.0f, 1.0f}, {510.0f, -280.0f}, {300.0f, 100.0f});
+  UIKit::RoleButton(settings, UIKit::Role::Neutral, "Settings")
+      ->onClick.AddPersistentListener(&screen, &BuilderUIManager::ShowSettings);
+}
+
+// The way back home: the bottom of the screen is the building list's, so the scene bar's home tab
+// stands alone under the island's level.
+void HomeButton(RectTransform* canvas) {
+  RectTransform* home = UIKit::Element("Menu", canvas, {0.0f, 1.0f}, {0.0f, 1.0f}, {190.0f, -280.0f}, {300.0f, 100.0f});
+  auto* menu = home->gameObject()->AddComponent<UIMenu>();
+  UIKit::RoleButton(home, UIKit::Role::Neutral, "HOME")->onClick.AddPersistentListener(menu, &UIMenu::LoadHome);
 }
 
 UIBuildingTabs* Tabs(RectTransform* menu) {
@@ -353,8 +367,10 @@ void BuiltPopup(BuilderUIManager& screen, RectTransform* canvas) {
 void BuilderScreens::Build(BuilderUIManager& screen, RectTransform* canvas) {
   TopBar(screen, canvas);
   Menu(screen, canvas);
+  HomeButton(canvas);
   DetailPopup(screen, canvas);
   BuiltPopup(screen, canvas);
+  screen.references.Settings = HomeScreens::SettingsPopup(canvas, false);
 }
 
 }  // namespace brelmoss

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/SceneManager.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/builder/BuilderUIManager.h"
@@ -19,6 +20,7 @@
 #include "game/home/UIPowerSelectionList.h"
 #include "game/match/towers/Tower.h"
 #include "tests/game/builder/BuilderFixture.h"
+#include "tests/support/UiTaps.h"
 
 namespace builder_test {
 namespace {
@@ -304,6 +306,21 @@ TEST_F(BuilderScreenTest, FromTheLoadoutThePopupShowsThePowerAtItsBuildingsSaved
   // The select button closes at once.
   Popup().ON_CLICK_SELECT();
   EXPECT_FALSE(Popup().gameObject()->activeSelf());
+}
+
+// The top row's buttons, tapped: the settings popup opens over the island, and HOME leaves for the
+// new home.
+TEST_F(BuilderScreenTest, TheTopButtonsOpenTheSettingsAndLeaveForHome) {
+  engine::SceneManager::RegisterScene("HomeNew", 7, [] {});
+  Step(5);
+  ASSERT_TRUE(testing_support::TapCaption("Settings"));
+  Step(5);
+  ASSERT_TRUE(Screen().references.Settings);
+  EXPECT_TRUE(Screen().references.Settings->gameObject()->activeInHierarchy());
+  Screen().references.Settings->gameObject()->SetActive(false);
+  ASSERT_TRUE(testing_support::TapCaption("HOME"));
+  Step(3);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "HomeNew");
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/rewards/Chest.h"
 #include "game/rewards/ChestManager.h"
@@ -137,13 +136,7 @@ HomeUILootboxCollect* OpeningScreen(RectTransform* canvas) {
   screen->references.slotTransforms.emplace_back(shown);
 
   RectTransform* summary = UIKit::Centered("Summary", root, {0.0f, 380.0f}, {1000.0f, 300.0f});
-  auto* row = summary->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-  row->SetSpacing(20.0f);
-  row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
-  row->SetChildForceExpandWidth(false);
-  row->SetChildForceExpandHeight(false);
-  row->SetChildControlWidth(false);
-  row->SetChildControlHeight(false);
+  UIKit::Row(summary, 20.0f);
   screen->references.SummaryContainer = summary;
 
   // The screen moves the chest's parent back to 0 at every show: its place is the anchor's.

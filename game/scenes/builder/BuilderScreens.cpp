@@ -8,7 +8,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
-#include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollRect.h"
 #include "game/app/UIMenu.h"
@@ -197,13 +196,7 @@ UIBuildingList* List(RectTransform* menu) {
   viewport->gameObject()->AddComponent<engine::RectMask2D>();
   RectTransform* content = UIKit::Element("Content", viewport, {0.0f, 0.0f}, {0.0f, 1.0f});
   content->SetPivot({0.0f, 0.5f});
-  auto* row = content->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-  row->SetSpacing(24.0f);
-  row->SetChildAlignment(engine::TextAnchor::MiddleLeft);
-  row->SetChildForceExpandWidth(false);
-  row->SetChildForceExpandHeight(false);
-  row->SetChildControlWidth(false);
-  row->SetChildControlHeight(false);
+  UIKit::Row(content, 24.0f, engine::TextAnchor::MiddleLeft);
   content->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetHorizontalFit(
       engine::ContentSizeFitter::FitMode::PreferredSize);
   auto* scroll = viewport->gameObject()->AddComponent<engine::ScrollRect>();
@@ -234,13 +227,7 @@ UIColorSelectionList* ColorList(RectTransform* body) {
   RectTransform* container = UIKit::Centered("Container", root, {}, {940.0f, 200.0f});
   UIKit::Panel(container, UIKit::PanelWhite);
   RectTransform* entries = UIKit::Element("Colors", container, {0.0f, 0.0f}, {1.0f, 1.0f}, {}, {-30.0f, -30.0f});
-  auto* row = entries->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-  row->SetSpacing(10.0f);
-  row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
-  row->SetChildForceExpandWidth(false);
-  row->SetChildForceExpandHeight(false);
-  row->SetChildControlWidth(false);
-  row->SetChildControlHeight(false);
+  UIKit::Row(entries, 10.0f);
 
   RectTransform* entryRect = UIKit::Centered("Color", container, {}, {100.0f, 140.0f});
   auto* entry = entryRect->gameObject()->AddComponent<UIColorSelectionElement>();

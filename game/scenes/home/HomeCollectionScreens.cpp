@@ -7,7 +7,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
-#include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollRect.h"
 #include "game/app/SnapScrollView.h"
@@ -79,13 +78,7 @@ SnapScrollView* Carousel(RectTransform* container, float top) {
   view->gameObject()->AddComponent<engine::Image>()->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
   RectTransform* content = UIKit::Element("Content", view, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {0.0f, ItemSize.y});
   content->SetPivot({0.0f, 0.5f});
-  auto* row = content->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-  row->SetSpacing(ItemSpacing);
-  row->SetChildAlignment(engine::TextAnchor::MiddleLeft);
-  row->SetChildForceExpandWidth(false);
-  row->SetChildForceExpandHeight(false);
-  row->SetChildControlWidth(false);
-  row->SetChildControlHeight(false);
+  UIKit::Row(content, ItemSpacing, engine::TextAnchor::MiddleLeft);
   content->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetHorizontalFit(
       engine::ContentSizeFitter::FitMode::PreferredSize);
   auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();

@@ -6,7 +6,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/home/HomeManager.h"
 #include "game/home/HomeUILootbox.h"
@@ -30,13 +29,7 @@ constexpr engine::Color ChestTrim = WebColor(0x6B3E1E);
 constexpr engine::Color Faded = WebColor(0x8D99AE);
 
 void Row(RectTransform* rect, float spacing) {
-  auto* row = rect->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-  row->SetSpacing(spacing);
-  row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
-  row->SetChildForceExpandWidth(false);
-  row->SetChildForceExpandHeight(false);
-  row->SetChildControlWidth(false);
-  row->SetChildControlHeight(false);
+  UIKit::Row(rect, spacing);
 }
 
 // A chest picture: the stand-in for a lootbox asset without an icon of its own.

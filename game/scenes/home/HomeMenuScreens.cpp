@@ -7,7 +7,6 @@
 #include "engine/ui/Shadow.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/InputField.h"
 #include "game/home/HomeManager.h"
@@ -116,13 +115,7 @@ void ProgressionBar(HomeManager& home, RectTransform* canvas) {
       arrow("Next", 1.0f, -85.0f, ">", &HomeUIWorldProgression::CALLBACK_BUTTON_OnNextWorld);
 
   RectTransform* dots = UIKit::Element("Dots", bar, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 55.0f}, {-320.0f, 60.0f});
-  auto* row = dots->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-  row->SetSpacing(24.0f);
-  row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
-  row->SetChildForceExpandWidth(false);
-  row->SetChildForceExpandHeight(false);
-  row->SetChildControlWidth(false);
-  row->SetChildControlHeight(false);
+  UIKit::Row(dots, 24.0f);
   progression->references.ProgressionContainer = dots;
 
   // The dot template, kept switched off beside the dots.
@@ -229,13 +222,7 @@ void Menu(HomeManager& home, RectTransform* canvas, bool oldVersion) {
 // a chest as a chest.
 void RewardTiles(HomeUIStart& panel, RectTransform* container) {
   RectTransform* row = UIKit::Element("Rewards", container, {0.42f, 1.0f}, {1.0f, 1.0f}, {0.0f, -70.0f}, {-40.0f, 110.0f});
-  auto* layout = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-  layout->SetSpacing(16.0f);
-  layout->SetChildAlignment(engine::TextAnchor::MiddleRight);
-  layout->SetChildForceExpandWidth(false);
-  layout->SetChildForceExpandHeight(false);
-  layout->SetChildControlWidth(false);
-  layout->SetChildControlHeight(false);
+  UIKit::Row(row, 16.0f, engine::TextAnchor::MiddleRight);
   RectTransform* template_ = UIKit::Centered("Reward", row, {}, {100.0f, 100.0f});
   auto* tile = template_->gameObject()->AddComponent<HomeUIStartRewardItem>();
   RectTransform* currency = UIKit::Stretched("Currency", template_);

@@ -6,7 +6,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/widgets/InputField.h"
@@ -71,13 +70,7 @@ UIPowerSelectionList* ChoiceList(RectTransform* body, RectTransform* towerAnchor
   auto* arrowImage = arrow->gameObject()->AddComponent<engine::Image>();
   arrowImage->SetSprite(ShapeSprites::Disc());
   RectTransform* slots = UIKit::Element("Slots", container, {0.0f, 0.0f}, {1.0f, 1.0f}, {}, {-40.0f, -40.0f});
-  auto* row = slots->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-  row->SetSpacing(20.0f);
-  row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
-  row->SetChildForceExpandWidth(false);
-  row->SetChildForceExpandHeight(false);
-  row->SetChildControlWidth(false);
-  row->SetChildControlHeight(false);
+  UIKit::Row(slots, 20.0f);
 
   // The entry template, switched off beside the entries.
   RectTransform* entry = UIKit::Centered("Slot", container, {}, {200.0f, 200.0f});

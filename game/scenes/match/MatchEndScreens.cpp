@@ -4,7 +4,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/match/ui/UIManager.h"
 #include "game/scenes/match/MatchScreens.h"
@@ -74,13 +73,7 @@ void GameWin(UIManager& ui, RectTransform* canvas, bool oldVersion) {
   UIKit::Label(UIKit::Element("Subtitle", panel, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -190.0f}, {-60.0f, 60.0f}), "Your rewards",
                UIKit::BodySize, UIKit::DarkText);
   RectTransform* rewards = UIKit::Element("Rewards", panel, {0.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 90.0f}, {-60.0f, 260.0f});
-  auto* row = rewards->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-  row->SetSpacing(40.0f);
-  row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
-  row->SetChildForceExpandWidth(false);
-  row->SetChildForceExpandHeight(false);
-  row->SetChildControlWidth(false);
-  row->SetChildControlHeight(false);
+  UIKit::Row(rewards, 40.0f);
   screen->references.rewardItemPrefab = RewardTile(rewards, oldVersion);
   engine::Button* claim =
       Button(panel, "CollectRV", UIKit::Role::RewardedVideo, oldVersion ? "CONTINUE" : "Collect x2", 320.0f, {620.0f, 150.0f});

@@ -13,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
-#include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/VerticalLayoutGroup.h"
 #include "engine/ui/widgets/Button.h"
@@ -193,13 +192,7 @@ engine::Transform* SquareRowTemplate(RectTransform* templates) {
   RectTransform* row =
       UIKit::Element("SquareContainer", templates, {0.5f, 1.0f}, {0.5f, 1.0f}, {}, {ListWidth, SquareSize.y});
   Sized(row, SquareSize.y);
-  auto* layout = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-  layout->SetSpacing(20.0f);
-  layout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
-  layout->SetChildForceExpandWidth(false);
-  layout->SetChildForceExpandHeight(false);
-  layout->SetChildControlWidth(false);
-  layout->SetChildControlHeight(false);
+  UIKit::Row(row, 20.0f);
   return row;
 }
 

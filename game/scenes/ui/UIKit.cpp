@@ -8,6 +8,7 @@
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/events/GraphicRaycaster.h"
+#include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/app/UITransition.h"
 #include "game/scenes/ui/ShapeSprites.h"
@@ -109,6 +110,17 @@ engine::Image* UIKit::Panel(RectTransform* rect, const Color& color) {
   shadow->SetEffectColor(kPanelShadow);
   shadow->SetEffectDistance({0.0f, -10.0f});
   return image;
+}
+
+engine::HorizontalLayoutGroup* UIKit::Row(RectTransform* rect, float spacing, engine::TextAnchor alignment) {
+  auto* row = rect->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+  row->SetSpacing(spacing);
+  row->SetChildAlignment(alignment);
+  row->SetChildForceExpandWidth(false);
+  row->SetChildForceExpandHeight(false);
+  row->SetChildControlWidth(false);
+  row->SetChildControlHeight(false);
+  return row;
 }
 
 engine::Image* UIKit::Dimmer(engine::Transform* parent) {

@@ -10,9 +10,11 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/TextAnchor.h"
 
 namespace engine {
 class Button;
+class HorizontalLayoutGroup;
 class Image;
 class RectTransform;
 class Text;
@@ -81,6 +83,10 @@ struct UIKit {
   // The dimmed screen behind a popup, filling `parent`; it also catches the taps meant for what is
   // under it.
   static engine::Image* Dimmer(engine::Transform* parent);
+  // Lays `rect`'s children out in a row `spacing` apart at their own sizes, the row placed by
+  // `alignment`.
+  static engine::HorizontalLayoutGroup* Row(engine::RectTransform* rect, float spacing,
+                                            engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
   // A rounded button filling `rect`, in its role's colour, with its caption in white (a child named
   // "Text"). Pressing it darkens it.
   static engine::Button* RoleButton(engine::RectTransform* rect, Role role, const std::string& caption);

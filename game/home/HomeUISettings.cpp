@@ -10,6 +10,7 @@
 #include "game/data/NakamaPlayerData.h"
 #include "game/home/HomeManager.h"
 #include "game/home/HomeUIMain.h"
+#include "game/home/UIPopupNickname.h"
 #include "platform/sdk/Ombrixkit.h"
 
 namespace brelmoss {
@@ -69,14 +70,7 @@ void HomeUISettings::CALLBACK_BUTTON_OnToggleVibrations() {
 void HomeUISettings::CALLBACK_BUTTON_OnOpenGDPR() { platform::Ombrixkit::ShowPrivacyConsentSettings(); }
 
 void HomeUISettings::ON_CHANGE_NICKNAME(std::string text) {
-  NakamaPlayerData* hub = NakamaPlayerData::Instance();
-  if (!hub) return;
-  // A cleared field keeps the current nickname: opponents and the backend need one.
-  if (text.empty()) {
-    if (engine::InputField* field = references.Nickname.get()) field->SetTextWithoutNotify(hub->Nickname);
-    return;
-  }
-  hub->SetNickname(text);
+  UIPopupNickname::ApplyNickname(references.Nickname.get(), text);
 }
 
 void HomeUISettings::ABTestChange(int index) {

@@ -42,12 +42,14 @@ void UIPopupNickname::CALLBACK_BUTTON_Close() {
   Hide();
 }
 
-void UIPopupNickname::ON_CHANGE_NICKNAME(std::string text) {
+void UIPopupNickname::ON_CHANGE_NICKNAME(std::string text) { ApplyNickname(references.Nickname.get(), text); }
+
+void UIPopupNickname::ApplyNickname(engine::InputField* field, const std::string& text) {
   NakamaPlayerData* hub = NakamaPlayerData::Instance();
   if (!hub) return;
-  // A player who clears the field and closes keeps a name: opponents and the backend need one.
+  // A player who clears the field keeps a name: opponents and the backend need one.
   if (text.empty()) {
-    if (engine::InputField* field = references.Nickname.get()) field->SetTextWithoutNotify(hub->Nickname);
+    if (field) field->SetTextWithoutNotify(hub->Nickname);
     return;
   }
   hub->SetNickname(text);

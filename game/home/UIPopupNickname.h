@@ -28,6 +28,9 @@ class UIPopupNickname : public engine::MonoBehaviour {
   void CALLBACK_BUTTON_Close();
   // End of the field's edit: an empty text keeps the current nickname; any other is stored.
   void ON_CHANGE_NICKNAME(std::string text);
+  // The rule of every nickname field: an empty `text` puts the current nickname back in `field`,
+  // any other is stored.
+  static void ApplyNickname(engine::InputField* field, const std::string& text);
 
   void RemapReferences(engine::ReferenceMap& map) override;
 };

@@ -8,11 +8,11 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/CreatePrimitive.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/match/towers/Tower.h"
+#include "game/scenes/prefabs/BallPrefabs.h"
 
 namespace brelmoss {
 
@@ -32,12 +32,7 @@ engine::GameObject* Child(const char* name, engine::Transform* parent, const eng
 
 engine::MeshRenderer* Part(engine::PrimitiveType shape, const char* name, engine::Transform* parent,
                            const engine::Vector3& position, const engine::Vector3& scale) {
-  engine::GameObject* part = engine::CreatePrimitive(shape);
-  part->SetName(name);
-  part->transform()->SetParent(parent, false);
-  part->transform()->SetLocalPosition(position);
-  part->transform()->SetLocalScale(scale);
-  return part->GetComponent<engine::MeshRenderer>();
+  return prefabs::Part(shape, name, parent, position, scale)->GetComponent<engine::MeshRenderer>();
 }
 
 engine::Prefab TowerPrefab(const char* name, const engine::Color& roof, float roofTurn) {

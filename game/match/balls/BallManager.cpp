@@ -32,7 +32,17 @@ Ball* BallManager::InstantiateBall(const BallParameters& p) {
   ball->Parameters = p.weak_from_this().lock();
   ball->ReadSettings(p.Settings, p.Id);
   _allBalls.emplace_back(ball);
+  const engine::ObjectHandle object = copy->handle();
+  if (object.slot >= _madeBySlot.size()) _madeBySlot.resize(object.slot + 1);
+  _madeBySlot[object.slot] = {object, ball};
   return ball;
+}
+
+Ball* BallManager::MadeBallOn(const engine::GameObject& object) const {
+  const engine::ObjectHandle handle = object.handle();
+  if (handle.slot >= _madeBySlot.size()) return nullptr;
+  const MadeBall& made = _madeBySlot[handle.slot];
+  return made.object == handle ? made.ball.get() : nullptr;
 }
 
 void BallManager::DestroyBall(Ball& b) {

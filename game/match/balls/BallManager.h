@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "engine/io/PrefabRef.h"
+#include "engine/core/ObjectHandle.h"
 #include "engine/core/Ref.h"
+#include "engine/io/PrefabRef.h"
 #include "engine/math/Vector3.h"
 #include "game/app/SingletonMB.h"
 #include "game/match/balls/DebuffType.h"
@@ -42,6 +43,10 @@ class BallManager : public SingletonMB<BallManager> {
   Ball* GetClosetOpponentBalls(int ownerId, const engine::Vector3& position) const;
 
   const std::vector<engine::Ref<Ball>>& AllBalls() const { return _allBalls; }
+  // The ball object.GetComponent<Ball>() finds when `object` is a ball this manager made, or
+  // nullptr for any other object. Contacts between balls ask it many times a frame: it reads one
+  // entry of an array instead of trying the type of every component.
+  Ball* MadeBallOn(const engine::GameObject& object) const;
 
  protected:
   // Balls registered during the pass are updated in the same pass.
@@ -49,6 +54,13 @@ class BallManager : public SingletonMB<BallManager> {
 
  private:
   std::vector<engine::Ref<Ball>> _allBalls;
+  // The balls made here, by the handle slot of their object. An entry stays after its ball goes:
+  // the object handle it keeps no longer matches once the slot is reused.
+  struct MadeBall {
+    engine::ObjectHandle object;
+    engine::Ref<Ball> ball;
+  };
+  std::vector<MadeBall> _madeBySlot;
 };
 
 }  // namespace brelmoss

@@ -266,7 +266,7 @@ void Ball::OnTriggerEnter(engine::Collider& other) {
   // template mistake) is no contact at all.
   if (other.CompareTag("Ball")) {
     BallManager* balls = BallManager::Instance();
-    Ball* ball = balls ? balls->MadeBallOn(*other.gameObject()) : nullptr;
+    Ball* ball = balls ? balls->BallOfCollider(other) : nullptr;
     if (!ball) ball = other.GetComponentInParent<Ball>(true);
     if (ball) OnCollisionBall(*ball);
   } else if (other.CompareTag("Tower")) {

@@ -18,12 +18,12 @@ void Send(const Ref<GameObject>& target, TriggerMessage message, const Ref<Colli
 
 }  // namespace
 
-void TriggerContacts::Step(const std::vector<Collider*>& colliders, const LayerCollisions& layers) {
+void TriggerContacts::Step(const std::vector<Collider*>& colliders, const LayerCollisions& layers, bool anyBodies) {
   bool anyTrigger = std::any_of(colliders.begin(), colliders.end(), [](Collider* c) { return c->isTrigger(); });
   // Nothing can touch and nothing can end: the step costs nothing more.
   if (!anyTrigger && _contacts.empty()) return;
   _found.clear();
-  if (anyTrigger) FindContacts(colliders, layers);
+  if (anyTrigger) FindContacts(colliders, layers, anyBodies);
 
   // Both lists are sorted by key: one merge tells ended, continuing and new pairs apart.
   _ended.clear();
@@ -45,7 +45,8 @@ void TriggerContacts::Step(const std::vector<Collider*>& colliders, const LayerC
   for (const auto& [message, contact] : _events) Deliver(contact, message);
 }
 
-void TriggerContacts::FindContacts(const std::vector<Collider*>& colliders, const LayerCollisions& layers) {
+void TriggerContacts::FindContacts(const std::vector<Collider*>& colliders, const LayerCollisions& layers,
+                                   bool anyBodies) {
   _shapes.clear();
   _entries.clear();
   _parts.clear();
@@ -54,7 +55,7 @@ void TriggerContacts::FindContacts(const std::vector<Collider*>& colliders, cons
     Bounds bounds = _shapes.back().bounds();
     _entries.push_back({bounds.min(), bounds.max(), collider->isTrigger()});
     GameObject* object = collider->gameObject();
-    _parts.push_back({collider, object, collider->_serial, object->layer()});
+    _parts.push_back({collider, object, object, collider->_serial, object->layer()});
   }
   _broadPhase.FindPairs(_entries, _pairs);
   _sides.resize(colliders.size());
@@ -62,10 +63,10 @@ void TriggerContacts::FindContacts(const std::vector<Collider*>& colliders, cons
   for (auto [i, j] : _pairs) {
     const Part& a = _parts[static_cast<std::size_t>(i)];
     const Part& b = _parts[static_cast<std::size_t>(j)];
-    if (a.object.handle() == b.object.handle() || !layers.Collide(a.layer, b.layer)) continue;
+    if (a.objectNow == b.objectNow || !layers.Collide(a.layer, b.layer)) continue;
     if (!Overlaps(_shapes[static_cast<std::size_t>(i)], _shapes[static_cast<std::size_t>(j)])) continue;
-    const Side& sideA = SideOf(colliders, i);
-    const Side& sideB = SideOf(colliders, j);
+    const Side& sideA = SideOf(colliders, i, anyBodies);
+    const Side& sideB = SideOf(colliders, j, anyBodies);
     if (sideA.body && sideA.body == sideB.body) continue;
     std::uint64_t key = static_cast<std::uint64_t>(a.serial) << 32 | b.serial;
     _found.push_back({key,
@@ -76,15 +77,15 @@ void TriggerContacts::FindContacts(const std::vector<Collider*>& colliders, cons
   }
 }
 
-const TriggerContacts::Side& TriggerContacts::SideOf(const std::vector<Collider*>& colliders, int index) {
+const TriggerContacts::Side& TriggerContacts::SideOf(const std::vector<Collider*>& colliders, int index,
+                                                     bool anyBodies) {
   std::size_t at = static_cast<std::size_t>(index);
   Side& side = _sides[at];
   if (!_sideKnown[at]) {
-    Collider& collider = *colliders[at];
-    Rigidbody* body = collider.attachedRigidbody();
+    Rigidbody* body = anyBodies ? colliders[at]->attachedRigidbody() : nullptr;
     side.body = body;
     side.bodyObject = body ? body->gameObject() : nullptr;
-    side.hearsStay = HearsTriggerMessage(*collider.gameObject(), TriggerMessage::Stay) ||
+    side.hearsStay = HearsTriggerMessage(*_parts[at].objectNow, TriggerMessage::Stay) ||
                      (body && HearsTriggerMessage(*body->gameObject(), TriggerMessage::Stay));
     _sideKnown[at] = true;
   }

@@ -25,8 +25,8 @@ class TriggerContacts {
   // or when one of them left the world (disabled, its object deactivated or destroyed).
   // Pairs on the same object or the same rigid body do not count.
   // Colliders on layers that `layers` keeps apart never pair; a continuing pair that no side
-  // listens to hears no Stay.
-  void Step(const std::vector<Collider*>& colliders, const LayerCollisions& layers);
+  // listens to hears no Stay. Without rigid bodies in the world, none is looked for.
+  void Step(const std::vector<Collider*>& colliders, const LayerCollisions& layers, bool anyBodies);
   void Clear() { _contacts.clear(); }
 
  private:
@@ -43,10 +43,12 @@ class TriggerContacts {
   };
 
   // What the pair tests read of each collider, gathered in one pass so that they do not go back
-  // to the colliders and their objects scattered in memory.
+  // to the colliders and their objects scattered in memory. The pointer serves the search only,
+  // which calls no game code.
   struct Part {
     Ref<Collider> collider;
     Ref<GameObject> object;
+    GameObject* objectNow;
     std::uint32_t serial;
     int layer;
   };
@@ -59,8 +61,8 @@ class TriggerContacts {
     bool hearsStay;
   };
 
-  void FindContacts(const std::vector<Collider*>& colliders, const LayerCollisions& layers);
-  const Side& SideOf(const std::vector<Collider*>& colliders, int index);
+  void FindContacts(const std::vector<Collider*>& colliders, const LayerCollisions& layers, bool anyBodies);
+  const Side& SideOf(const std::vector<Collider*>& colliders, int index, bool anyBodies);
   static void Deliver(const Contact& contact, TriggerMessage message);
 
   std::vector<Contact> _contacts;

@@ -51,6 +51,9 @@ class Lifecycle {
   template <class Call>
   static void Broadcast(Call call);
   static bool Hears(const Component& component, TriggerMessage message);
+  // Recomputes the object's activeInHierarchy from its own switch and its parent's state; true
+  // if it changed.
+  static bool UpdateActiveInHierarchy(GameObject& object);
   static void DestroyObject(GameObject& root);
   static void DestroyComponent(Component& component);
 };

@@ -32,7 +32,9 @@ class Tweens {
   template <class T>
   static Tween To(std::type_identity_t<std::function<T()>> getter,
                   std::type_identity_t<std::function<void(const T&)>> setter, T end, float duration) {
-    return Make(std::make_unique<PropertyTweener<T>>(std::move(getter), std::move(setter), std::move(end)), duration);
+    return Make(
+        std::make_unique<PropertyTweener<T>>(FunctionAccess<T>{std::move(getter), std::move(setter)}, std::move(end)),
+        duration);
   }
 
   // A value running from `from` to `to`, handed to `onStep` after every step.

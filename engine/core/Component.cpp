@@ -41,9 +41,9 @@ std::unique_ptr<Component> Component::Clone() const {
 
 void Component::RemapReferences(ReferenceMap&) {}
 
-void Component::OnTriggerEnter(Collider&) { _hearsTriggers &= ~TriggerBit(TriggerMessage::Enter); }
-void Component::OnTriggerStay(Collider&) { _hearsTriggers &= ~TriggerBit(TriggerMessage::Stay); }
-void Component::OnTriggerExit(Collider&) { _hearsTriggers &= ~TriggerBit(TriggerMessage::Exit); }
+void Component::OnTriggerEnter(Collider&) { Lifecycle::StopHearing(*this, TriggerMessage::Enter); }
+void Component::OnTriggerStay(Collider&) { Lifecycle::StopHearing(*this, TriggerMessage::Stay); }
+void Component::OnTriggerExit(Collider&) { Lifecycle::StopHearing(*this, TriggerMessage::Exit); }
 
 void Component::Update() {
   // Reached only when no subclass overrides Update: stop paying for it.

@@ -32,6 +32,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   added._gameObject = this;
   if (_components.empty()) _transform = static_cast<Transform*>(&added);
   _components.push_back(std::move(component));
+  _hearsTriggers |= added._hearsTriggers;
   World::Get().AddComponent(added);
   Lifecycle::Refresh(added);
 }

@@ -126,6 +126,9 @@ class GameObject final : public Object {
   // Queued for destruction at the end of this frame: its components get no more Start or Update.
   bool _doomed = false;
   bool _destroying = false;
+  // The union of its components' trigger bits: a message no component may take costs delivery
+  // one look at the object.
+  std::uint8_t _hearsTriggers = 0;
   // Counts the times the object went inactive; engine routines remember it to stop on the next.
   std::uint32_t _deactivations = 0;
   // Routines bound to the object or its components: while there are any, its changes are passed

@@ -177,6 +177,7 @@ void Lifecycle::DestroyComponent(Component& component) {
   if (found == owned.end()) return;
   World::Get().Bury(std::move(*found));
   owned.erase(found);
+  RecountListeners(object);
 }
 
 template <class Call>
@@ -204,7 +205,18 @@ bool Lifecycle::Hears(const Component& component, TriggerMessage message) {
          !Doomed(component);
 }
 
+void Lifecycle::RecountListeners(GameObject& object) {
+  object._hearsTriggers = 0;
+  for (const auto& component : object._components) object._hearsTriggers |= component->_hearsTriggers;
+}
+
+void Lifecycle::StopHearing(Component& component, TriggerMessage message) {
+  component._hearsTriggers &= static_cast<std::uint8_t>(~TriggerBit(message));
+  if (component._gameObject) RecountListeners(*component._gameObject);
+}
+
 bool Lifecycle::HearsTrigger(const GameObject& target, TriggerMessage message) {
+  if (!(target._hearsTriggers & TriggerBit(message))) return false;
   for (const auto& component : target._components) {
     if (Hears(*component, message)) return true;
   }
@@ -212,6 +224,7 @@ bool Lifecycle::HearsTrigger(const GameObject& target, TriggerMessage message) {
 }
 
 void Lifecycle::SendTrigger(GameObject& target, TriggerMessage message, Collider& other, ObjectHandle otherHandle) {
+  if (!(target._hearsTriggers & TriggerBit(message))) return;
   // The listeners are taken first, as callbacks may add and remove components. One buffer serves
   // every delivery, a nested one included (each uses its own stretch), so nothing is allocated.
   static std::vector<Ref<Component>> listeners;

@@ -38,22 +38,39 @@ class TriggerContacts {
     // when the colliders may be gone.
     Ref<GameObject> objects[2];
     Ref<GameObject> bodies[2];
+    // Whether either side would take OnTriggerStay, as things stood when the pair was found.
+    bool staysHeard;
+  };
+
+  // What the pair tests read of each collider, gathered in one pass so that they do not go back
+  // to the colliders and their objects scattered in memory.
+  struct Part {
+    Ref<Collider> collider;
+    Ref<GameObject> object;
+    std::uint32_t serial;
+    int layer;
+  };
+
+  // What a collider that touches something brings to its contacts, looked up once a step and
+  // only for those colliders.
+  struct Side {
+    Rigidbody* body;
+    Ref<GameObject> bodyObject;
+    bool hearsStay;
   };
 
   void FindContacts(const std::vector<Collider*>& colliders, const LayerCollisions& layers);
-  static bool Heard(const Contact& contact, TriggerMessage message);
-  // The collider's rigid body, looked up once a step and only for colliders that touch something.
-  Rigidbody* BodyOf(const std::vector<Collider*>& colliders, int index);
+  const Side& SideOf(const std::vector<Collider*>& colliders, int index);
   static void Deliver(const Contact& contact, TriggerMessage message);
 
   std::vector<Contact> _contacts;
   std::vector<Contact> _found;
   std::vector<BroadPhase::Entry> _entries;
-  std::vector<int> _layers;
+  std::vector<Part> _parts;
   std::vector<WorldShape> _shapes;
   std::vector<std::pair<int, int>> _pairs;
-  std::vector<Rigidbody*> _bodies;
-  std::vector<bool> _bodyKnown;
+  std::vector<Side> _sides;
+  std::vector<bool> _sideKnown;
   std::vector<Contact> _ended;
   std::vector<std::pair<TriggerMessage, Contact>> _events;
   BroadPhase _broadPhase;

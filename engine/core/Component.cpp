@@ -21,7 +21,6 @@ Component::Component(const Component& other)
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return _gameObject->transform(); }
 const std::string& Component::name() const { return _gameObject ? _gameObject->name() : Object::name(); }
 void Component::SetName(std::string name) {
   if (_gameObject) _gameObject->SetName(std::move(name));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 
@@ -165,7 +166,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& component : _components) {
-    if (T* match = dynamic_cast<T*>(component.get())) return match;
+    if (T* match = ComponentCast<T>(component.get())) return match;
   }
   return nullptr;
 }
@@ -174,7 +175,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> found;
   for (const auto& component : _components) {
-    if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+    if (T* match = ComponentCast<T>(component.get())) found.push_back(match);
   }
   return found;
 }
@@ -184,7 +185,7 @@ void GameObject::CollectInChildren(const GameObject& object, bool includeInactiv
                                    bool firstOnly) {
   if (!includeInactive && !object._activeInHierarchy) return;
   for (const auto& component : object._components) {
-    if (T* match = dynamic_cast<T*>(component.get())) {
+    if (T* match = ComponentCast<T>(component.get())) {
       found.push_back(match);
       if (firstOnly) return;
     }

@@ -55,6 +55,9 @@ class Lifecycle {
   static void Broadcast(Call call);
   static bool Hears(const Component& component, TriggerMessage message);
   static void RecountListeners(GameObject& object);
+  // Recomputes the object's activeInHierarchy from its own switch and its parent's state; true
+  // if it changed.
+  static bool UpdateActiveInHierarchy(GameObject& object);
   static void DestroyObject(GameObject& root);
   static void DestroyComponent(Component& component);
 };

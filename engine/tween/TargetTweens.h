@@ -70,9 +70,8 @@ template <class T, class C, class Get, class Set>
 Tween TweenProperty(const char* shortcut, C* target, Get get, Set set, T end, float duration) {
   return TweenOn(shortcut, target, [&](Ref<C> ref) {
     using Access = TargetAccess<T, C, Get, Set>;
-    return Tweens::Make(
-        std::make_unique<PropertyTweener<T, Access>>(Access{ref, std::move(get), std::move(set)}, std::move(end)),
-        duration);
+    return Tweens::Emplace<PropertyTweener<T, Access>>(duration, Access{ref, std::move(get), std::move(set)},
+                                                       std::move(end));
   });
 }
 
@@ -83,9 +82,8 @@ template <class C, class Get, class Set>
 Tween TweenPropertyPart(const char* shortcut, C* target, Get get, Set set, int index, float end, float duration) {
   return TweenOn(shortcut, target, [&](Ref<C> ref) {
     using Access = TargetPartAccess<C, Get, Set>;
-    return Tweens::Make(
-        std::make_unique<PropertyTweener<float, Access>>(Access{ref, std::move(get), std::move(set), index}, end),
-        duration);
+    return Tweens::Emplace<PropertyTweener<float, Access>>(duration, Access{ref, std::move(get), std::move(set), index},
+                                                           end);
   });
 }
 

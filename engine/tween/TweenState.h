@@ -135,7 +135,7 @@ class TweenState {
 };
 
 // A tween that drives one Tweener over a fixed duration.
-class ValueTweenState final : public TweenState {
+class ValueTweenState : public TweenState {
  public:
   ValueTweenState(std::unique_ptr<Tweener> tweener, float duration);
 
@@ -143,12 +143,34 @@ class ValueTweenState final : public TweenState {
   Tweener& tweener() { return *_tweener; }
 
  protected:
+  // For a tweener that the derived class holds itself.
+  ValueTweenState(Tweener& tweener, float duration);
+
   void Begin() override;
   void Render(double position, int loop, bool silent) override;
+  int Increments(int loop) const { return loopType == LoopType::Incremental ? loop : 0; }
 
  private:
-  std::unique_ptr<Tweener> _tweener;
+  std::unique_ptr<Tweener> _owned;
+  Tweener* _tweener;
   double _duration;
+};
+
+// A tween with its tweener built in place: one block instead of two, one pointer less to follow
+// and direct calls at each step, for the shortcuts that make tweens by the thousand.
+template <class T>
+class TweenerState final : public ValueTweenState {
+ public:
+  template <class... Args>
+  explicit TweenerState(float duration, Args&&... args)
+      : ValueTweenState(_inPlace, duration), _inPlace(std::forward<Args>(args)...) {}
+
+ protected:
+  void Begin() override { _inPlace.Begin(relative); }
+  void Render(double position, int loop, bool) override { _inPlace.Apply(Progress(position, loop), Increments(loop)); }
+
+ private:
+  T _inPlace;
 };
 
 }  // namespace engine

@@ -87,8 +87,30 @@ void BallManager::DestroyBall(Ball& b) {
   engine::Object::Destroy(b.gameObject());
 }
 
+namespace {
+
+// How many balls ahead the update asks for memory, in three stages, each needing what the one
+// before brought: the ball's fields, then its object, then its transform.
+constexpr std::size_t kFetchFieldsAhead = 12;
+constexpr std::size_t kFetchObjectAhead = 8;
+constexpr std::size_t kFetchTransformAhead = 4;
+
+void FetchLines(const void* at, std::size_t bytes) {
+  for (std::size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(static_cast<const char*>(at) + offset);
+}
+
+}  // namespace
+
 void BallManager::Update() {
+  // Each ball's update waits on memory scattered over the heap (its handle's slot, the ball, its
+  // object, its transform); fetching ahead lets those waits overlap with the balls before.
+  const auto ahead = [this](std::size_t i, std::size_t distance) -> const Ball* {
+    return i + distance < _allBalls.size() ? _allBalls[i + distance].get() : nullptr;
+  };
   for (std::size_t i = 0; i < _allBalls.size(); ++i) {
+    if (const Ball* next = ahead(i, kFetchFieldsAhead)) FetchLines(next, sizeof(Ball));
+    if (const Ball* next = ahead(i, kFetchObjectAhead)) FetchLines(next->gameObject(), sizeof(engine::GameObject));
+    if (const Ball* next = ahead(i, kFetchTransformAhead)) FetchLines(next->transform(), sizeof(engine::Transform));
     Ball* ball = _allBalls[i].get();
     if (!ball || !ball->gameObject()->activeSelf()) continue;
     ball->OnUpdate();

@@ -21,7 +21,6 @@ Component::Component(const Component& other)
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return _gameObject->transform(); }
 const std::string& Component::name() const { return _gameObject ? _gameObject->name() : Object::name(); }
 void Component::SetName(std::string name) {
   if (_gameObject) _gameObject->SetName(std::move(name));
@@ -41,9 +40,9 @@ std::unique_ptr<Component> Component::Clone() const {
 
 void Component::RemapReferences(ReferenceMap&) {}
 
-void Component::OnTriggerEnter(Collider&) { _hearsTriggers &= ~TriggerBit(TriggerMessage::Enter); }
-void Component::OnTriggerStay(Collider&) { _hearsTriggers &= ~TriggerBit(TriggerMessage::Stay); }
-void Component::OnTriggerExit(Collider&) { _hearsTriggers &= ~TriggerBit(TriggerMessage::Exit); }
+void Component::OnTriggerEnter(Collider&) { Lifecycle::StopHearing(*this, TriggerMessage::Enter); }
+void Component::OnTriggerStay(Collider&) { Lifecycle::StopHearing(*this, TriggerMessage::Stay); }
+void Component::OnTriggerExit(Collider&) { Lifecycle::StopHearing(*this, TriggerMessage::Exit); }
 
 void Component::Update() {
   // Reached only when no subclass overrides Update: stop paying for it.

@@ -32,7 +32,7 @@ class Component : public Object {
   ~Component() override;
 
   GameObject* gameObject() const { return _gameObject; }
-  Transform* transform() const;
+  Transform* transform() const { return _transform; }
   // A component carries its object's name and tag.
   const std::string& name() const override;
   void SetName(std::string name) override;
@@ -121,6 +121,8 @@ class Component : public Object {
   bool Deliver(std::string_view method, std::type_index argument, const void* value);
 
   GameObject* _gameObject = nullptr;
+  // The object's transform, kept here because nearly every frame's code asks for it.
+  Transform* _transform = nullptr;
   Cloner _cloner = nullptr;
   std::vector<NamedMethod> _methods;
 

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 
@@ -23,10 +26,11 @@ enum class EnabledOrder {
 // callbacks, so the list empties itself then.
 //
 // In enabling order a member added twice is listed once (the lists are short). Creation order
-// stays cheap while thousands of members come and go in a frame (every cell's cliff shown by the
-// victory wave): the members are kept sorted by instance id, later ones wait in a tail that is
-// sorted when searched and folded in when read or grown, and a member is added only when it is
-// not listed (OnEnable and OnDisable come in pairs).
+// stays cheap while thousands of members come and go in a frame (every converted cell shows its
+// cliff and hides it again): each member's entry is found through its handle's registry slot, so
+// adding and removing cost the same whatever the list's size; a member that goes leaves a hole it
+// fills when it comes back, and members new to the list wait in a tail that is sorted by instance
+// id and folded in only when the list is read or the tail has grown by a share of the members.
 template <class T, EnabledOrder kOrder = EnabledOrder::Enabling>
 class EnabledList {
  public:
@@ -37,45 +41,29 @@ class EnabledList {
   }
 
   void Add(T& item) {
-    const int id = item.GetInstanceID();
-    const Entry entry{id, Ref<T>(&item)};
     if constexpr (kOrder == EnabledOrder::Enabling) {
-      if (!FindLive(id)) _sorted.push_back(entry);
-      return;
+      if (!FindLive(item)) _entries.push_back({item.GetInstanceID(), SlotOf(item), Ref<T>(&item)});
+    } else {
+      AddInCreationOrder(item);
     }
-    if (Entry* found = FindSorted(id)) {
-      if (found->item.get()) return;
-      // Back where it was created: it fills its own hole.
-      found->item = entry.item;
-      --_holes;
-      return;
-    }
-    if (_sorted.empty() || _sorted.back().id < id) {
-      _sorted.push_back(entry);
-      return;
-    }
-    _tailSorted = _tailSorted && (_tail.empty() || _tail.back().id < id);
-    _tail.push_back(entry);
-    // Folding costs a pass over the members, once the tail has grown by a share of them.
-    if (_tail.size() > 32 && 4 * _tail.size() > _sorted.size()) Tidy();
   }
 
   void Remove(const T& item) {
-    Entry* entry = FindLive(item.GetInstanceID());
-    if (!entry || entry->item.get() != &item) return;
+    Entry* entry = FindLive(item);
+    if (!entry) return;
     entry->item = nullptr;
     ++_holes;
     // A list that is seldom read still keeps to the size of its members.
-    if (_holes > 32 && 2 * _holes > _sorted.size() + _tail.size()) Tidy();
+    if (_holes > 32 && 2 * _holes > _entries.size()) Tidy();
   }
 
   // The members still alive, in the list's order. A copy: the caller may enable and disable
   // members while it walks them.
   std::vector<T*> items() {
-    Tidy();
+    Fold();
     std::vector<T*> items;
-    items.reserve(_sorted.size());
-    for (const Entry& entry : _sorted) {
+    items.reserve(_entries.size() - _holes);
+    for (const Entry& entry : _entries) {
       if (T* item = entry.item.get()) items.push_back(item);
     }
     return items;
@@ -83,23 +71,25 @@ class EnabledList {
 
   // The first member alive, or nullptr.
   T* first() {
-    Tidy();
-    for (const Entry& entry : _sorted) {
+    Fold();
+    for (const Entry& entry : _entries) {
       if (T* item = entry.item.get()) return item;
     }
     return nullptr;
   }
 
   void Clear() {
-    _sorted.clear();
-    _tail.clear();
-    _tailSorted = true;
+    _entries.clear();
+    _entryAt.clear();
+    _sortedCount = 0;
     _holes = 0;
   }
 
  private:
   struct Entry {
     int id;
+    // The member's registry slot, kept apart from `item`, which empties when it leaves.
+    std::uint32_t slot;
     Ref<T> item;
   };
 
@@ -107,64 +97,96 @@ class EnabledList {
 
   static bool ById(const Entry& a, const Entry& b) { return a.id < b.id; }
 
-  // The entry of that id, the live one where a hole shares it (a member gone from the tail and
-  // back again), or nullptr.
-  static Entry* Search(std::vector<Entry>& entries, int id) {
-    Entry* found = nullptr;
-    for (auto at = std::lower_bound(entries.begin(), entries.end(), Entry{id, nullptr}, ById);
-         at != entries.end() && at->id == id; ++at) {
-      found = &*at;
-      if (found->item.get()) break;
+  static std::uint32_t SlotOf(const T& item) { return item.handle().slot; }
+
+  void AddInCreationOrder(T& item) {
+    const int id = item.GetInstanceID();
+    const std::uint32_t slot = SlotOf(item);
+    if (Entry* own = EntryOf(slot, id)) {
+      // Listed already, or back where it was: it fills its own hole.
+      if (!own->item.get()) {
+        own->item = &item;
+        --_holes;
+      }
+      return;
     }
-    return found;
+    const bool inOrder = _sortedCount == _entries.size() && (_entries.empty() || _entries.back().id < id);
+    Locate(slot, _entries.size());
+    _entries.push_back({id, slot, Ref<T>(&item)});
+    if (inOrder) {
+      ++_sortedCount;
+      return;
+    }
+    // Folding costs a pass over the members, once the tail has grown by a share of them.
+    const std::size_t tail = _entries.size() - _sortedCount;
+    if (tail > 32 && 4 * tail > _sortedCount) Tidy();
   }
 
-  // In creation order: the entry of that id in the sorted part, live or a hole.
-  Entry* FindSorted(int id) { return Search(_sorted, id); }
+  // In creation order: the entry that registry slot leads to, if it is this member's (a slot
+  // reused by a later object leads elsewhere), live or a hole.
+  Entry* EntryOf(std::size_t slot, int id) {
+    if (slot >= _entryAt.size() || _entryAt[slot] < 0) return nullptr;
+    ENGINE_ASSERT(static_cast<std::size_t>(_entryAt[slot]) < _entries.size(),
+                  "an enabled entry's index lies inside its list");
+    Entry& entry = _entries[static_cast<std::size_t>(_entryAt[slot])];
+    return entry.id == id ? &entry : nullptr;
+  }
 
-  Entry* FindLive(int id) {
+  Entry* FindLive(const T& item) {
     Entry* found = nullptr;
     if constexpr (kOrder == EnabledOrder::Enabling) {
-      for (Entry& entry : _sorted) {
-        if (entry.id == id && entry.item.get()) return &entry;
+      for (Entry& entry : _entries) {
+        if (entry.id == item.GetInstanceID() && entry.item.get()) return &entry;
       }
     } else {
-      found = FindSorted(id);
-      if (!found || !found->item.get()) {
-        if (!_tailSorted) {
-          std::sort(_tail.begin(), _tail.end(), ById);
-          _tailSorted = true;
-        }
-        found = Search(_tail, id);
-      }
+      found = EntryOf(SlotOf(item), item.GetInstanceID());
     }
-    return found && found->item.get() ? found : nullptr;
+    return found && found->item.get() == &item ? found : nullptr;
   }
 
-  // Folds the tail in and drops the holes, in one pass over the members.
-  void Tidy() {
-    if (_tail.empty() && _holes == 0) return;
-    if (!_tailSorted) std::sort(_tail.begin(), _tail.end(), ById);
-    std::vector<Entry> merged;
-    merged.reserve(_sorted.size() + _tail.size());
-    std::size_t a = 0;
-    std::size_t b = 0;
-    while (a < _sorted.size() || b < _tail.size()) {
-      const bool fromTail = a == _sorted.size() || (b < _tail.size() && _tail[b].id < _sorted[a].id);
-      const Entry& next = fromTail ? _tail[b++] : _sorted[a++];
-      if (next.item.get()) merged.push_back(next);
+  void Locate(std::size_t slot, std::size_t index) {
+    if constexpr (kOrder == EnabledOrder::Creation) {
+      if (slot >= _entryAt.size()) _entryAt.resize(slot + 1, -1);
+      _entryAt[slot] = static_cast<std::int32_t>(index);
     }
-    _sorted.swap(merged);
-    _tail.clear();
-    _tailSorted = true;
+  }
+
+  // Before the list is read: in creation order the tail is folded in, in enabling order the holes
+  // are dropped.
+  void Fold() {
+    const bool untidy = kOrder == EnabledOrder::Creation ? _sortedCount < _entries.size() : _holes > 0;
+    if (untidy) Tidy();
+  }
+
+  // Sorts the tail in and drops the holes, in one pass over the members.
+  void Tidy() {
+    if constexpr (kOrder == EnabledOrder::Enabling) {
+      std::erase_if(_entries, [](const Entry& entry) { return !entry.item.get(); });
+    } else {
+      for (std::size_t i = 0; i < _entries.size(); ++i) {
+        std::int32_t& at = _entryAt[_entries[i].slot];
+        if (at == static_cast<std::int32_t>(i)) at = -1;
+      }
+      const auto tailStart = _entries.begin() + static_cast<std::ptrdiff_t>(_sortedCount);
+      std::sort(tailStart, _entries.end(), ById);
+      std::vector<Entry> merged;
+      merged.reserve(_entries.size() - _holes);
+      std::merge(_entries.begin(), tailStart, tailStart, _entries.end(), std::back_inserter(merged), ById);
+      std::erase_if(merged, [](const Entry& entry) { return !entry.item.get(); });
+      for (std::size_t i = 0; i < merged.size(); ++i) Locate(merged[i].slot, i);
+      _entries.swap(merged);
+      _sortedCount = _entries.size();
+    }
     _holes = 0;
   }
 
-  // Sorted by id in creation order; in enabling order, simply in order, and the tail unused.
-  std::vector<Entry> _sorted;
-  std::vector<Entry> _tail;
-  bool _tailSorted = true;
+  // In creation order sorted by id up to _sortedCount, the tail after it; in enabling order
+  // simply in order.
+  std::vector<Entry> _entries;
+  std::size_t _sortedCount = 0;
   std::size_t _holes = 0;
+  // In creation order: by registry slot, the index of that slot's member's entry, or -1.
+  std::vector<std::int32_t> _entryAt;
 };
 
 }  // namespace engine

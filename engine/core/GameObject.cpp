@@ -31,7 +31,9 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& added = *component;
   added._gameObject = this;
   if (_components.empty()) _transform = static_cast<Transform*>(&added);
+  added._transform = _transform;
   _components.push_back(std::move(component));
+  _hearsTriggers |= added._hearsTriggers;
   World::Get().AddComponent(added);
   Lifecycle::Refresh(added);
 }

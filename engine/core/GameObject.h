@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 
@@ -126,6 +127,9 @@ class GameObject final : public Object {
   // Queued for destruction at the end of this frame: its components get no more Start or Update.
   bool _doomed = false;
   bool _destroying = false;
+  // The union of its components' trigger bits: a message no component may take costs delivery
+  // one look at the object.
+  std::uint8_t _hearsTriggers = 0;
   // Counts the times the object went inactive; engine routines remember it to stop on the next.
   std::uint32_t _deactivations = 0;
   // Routines bound to the object or its components: while there are any, its changes are passed
@@ -162,7 +166,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& component : _components) {
-    if (T* match = dynamic_cast<T*>(component.get())) return match;
+    if (T* match = ComponentCast<T>(component.get())) return match;
   }
   return nullptr;
 }
@@ -171,7 +175,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> found;
   for (const auto& component : _components) {
-    if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+    if (T* match = ComponentCast<T>(component.get())) found.push_back(match);
   }
   return found;
 }
@@ -181,7 +185,7 @@ void GameObject::CollectInChildren(const GameObject& object, bool includeInactiv
                                    bool firstOnly) {
   if (!includeInactive && !object._activeInHierarchy) return;
   for (const auto& component : object._components) {
-    if (T* match = dynamic_cast<T*>(component.get())) {
+    if (T* match = ComponentCast<T>(component.get())) {
       found.push_back(match);
       if (firstOnly) return;
     }

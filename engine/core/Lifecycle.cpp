@@ -9,6 +9,36 @@
 namespace engine {
 namespace {
 
+// A stretch at the end of a buffer shared by nested walks (a callback that activates something
+// else walks too): each walk takes its own stretch and gives it back, so walks allocate nothing
+// once the buffer has grown. Read by index: a nested walk may move the buffer.
+template <class Item>
+class Stretch {
+ public:
+  explicit Stretch(std::vector<Item>& buffer) : _buffer(buffer), _first(buffer.size()) {}
+  ~Stretch() { _buffer.resize(_first); }
+  Stretch(const Stretch&) = delete;
+  Stretch& operator=(const Stretch&) = delete;
+
+  void push_back(const Item& item) { _buffer.push_back(item); }
+  std::size_t size() const { return _buffer.size() - _first; }
+  Item& operator[](std::size_t index) { return _buffer[_first + index]; }
+
+ private:
+  std::vector<Item>& _buffer;
+  std::size_t _first;
+};
+
+std::vector<Ref<Component>>& ComponentBuffer() {
+  static std::vector<Ref<Component>> buffer;
+  return buffer;
+}
+
+std::vector<Ref<GameObject>>& ObjectBuffer() {
+  static std::vector<Ref<GameObject>> buffer;
+  return buffer;
+}
+
 std::vector<Ref<Component>> ComponentsOf(const GameObject& object) {
   std::vector<Ref<Component>> refs;
   refs.reserve(object.componentCount());
@@ -16,8 +46,9 @@ std::vector<Ref<Component>> ComponentsOf(const GameObject& object) {
   return refs;
 }
 
-void CollectSubtree(GameObject& object, std::vector<Ref<GameObject>>& out) {
-  out.emplace_back(&object);
+template <class Out>
+void CollectSubtree(GameObject& object, Out& out) {
+  out.push_back(&object);
   Transform* transform = object.transform();
   for (int i = 0; i < transform->childCount(); ++i) CollectSubtree(*transform->GetChild(i)->gameObject(), out);
 }
@@ -57,29 +88,47 @@ void Lifecycle::Refresh(Component& component) {
 }
 
 void Lifecycle::RefreshObject(GameObject& object) {
-  for (Ref<Component>& ref : ComponentsOf(object)) {
-    if (Component* component = ref.get()) Refresh(*component);
+  // Taken first: callbacks may add and remove components.
+  Stretch<Ref<Component>> components(ComponentBuffer());
+  for (const auto& component : object._components) components.push_back(component.get());
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    if (Component* component = components[i].get()) Refresh(*component);
   }
 }
 
+bool Lifecycle::UpdateActiveInHierarchy(GameObject& object) {
+  Transform* parent = object.transform()->parent();
+  bool active = object._activeSelf && (!parent || parent->gameObject()->_activeInHierarchy);
+  if (active == object._activeInHierarchy) return false;
+  object._activeInHierarchy = active;
+  if (!active) ++object._deactivations;
+  return true;
+}
+
 void Lifecycle::UpdateActivation(GameObject& root) {
-  std::vector<Ref<GameObject>> subtree = Subtree(root);
-  std::vector<Ref<GameObject>> changed;
+  // A destroyed hierarchy waiting to be freed is left alone.
+  if (!root.isAlive()) return;
+  if (root.transform()->childCount() == 0) {
+    // The common case, an object without children (a cell's cliff shown and hidden), walks nothing.
+    if (!UpdateActiveInHierarchy(root)) return;
+    Ref<GameObject> self(&root);
+    RefreshObject(root);
+    if (self) TellRoutines(root);
+    return;
+  }
+  Stretch<Ref<GameObject>> subtree(ObjectBuffer());
+  CollectSubtree(root, subtree);
+  Stretch<Ref<GameObject>> changed(ObjectBuffer());
   // Parents come first, so each parent's state is already new when its children read it.
-  for (Ref<GameObject>& ref : subtree) {
-    GameObject& object = *ref;
-    Transform* parent = object.transform()->parent();
-    bool active = object._activeSelf && (!parent || parent->gameObject()->_activeInHierarchy);
-    if (active == object._activeInHierarchy) continue;
-    object._activeInHierarchy = active;
-    if (!active) ++object._deactivations;
-    changed.push_back(ref);
+  for (std::size_t i = 0; i < subtree.size(); ++i) {
+    Ref<GameObject> object = subtree[i];
+    if (UpdateActiveInHierarchy(*object)) changed.push_back(object);
   }
-  for (Ref<GameObject>& ref : changed) {
-    if (GameObject* object = ref.get()) RefreshObject(*object);
+  for (std::size_t i = 0; i < changed.size(); ++i) {
+    if (GameObject* object = changed[i].get()) RefreshObject(*object);
   }
-  for (Ref<GameObject>& ref : changed) {
-    if (GameObject* object = ref.get()) TellRoutines(*object);
+  for (std::size_t i = 0; i < changed.size(); ++i) {
+    if (GameObject* object = changed[i].get()) TellRoutines(*object);
   }
 }
 
@@ -177,6 +226,7 @@ void Lifecycle::DestroyComponent(Component& component) {
   if (found == owned.end()) return;
   World::Get().Bury(std::move(*found));
   owned.erase(found);
+  RecountListeners(object);
 }
 
 template <class Call>
@@ -204,7 +254,18 @@ bool Lifecycle::Hears(const Component& component, TriggerMessage message) {
          !Doomed(component);
 }
 
+void Lifecycle::RecountListeners(GameObject& object) {
+  object._hearsTriggers = 0;
+  for (const auto& component : object._components) object._hearsTriggers |= component->_hearsTriggers;
+}
+
+void Lifecycle::StopHearing(Component& component, TriggerMessage message) {
+  component._hearsTriggers &= static_cast<std::uint8_t>(~TriggerBit(message));
+  if (component._gameObject) RecountListeners(*component._gameObject);
+}
+
 bool Lifecycle::HearsTrigger(const GameObject& target, TriggerMessage message) {
+  if (!(target._hearsTriggers & TriggerBit(message))) return false;
   for (const auto& component : target._components) {
     if (Hears(*component, message)) return true;
   }
@@ -212,6 +273,7 @@ bool Lifecycle::HearsTrigger(const GameObject& target, TriggerMessage message) {
 }
 
 void Lifecycle::SendTrigger(GameObject& target, TriggerMessage message, Collider& other, ObjectHandle otherHandle) {
+  if (!(target._hearsTriggers & TriggerBit(message))) return;
   // The listeners are taken first, as callbacks may add and remove components. One buffer serves
   // every delivery, a nested one included (each uses its own stretch), so nothing is allocated.
   static std::vector<Ref<Component>> listeners;

@@ -42,6 +42,9 @@ class Lifecycle {
   // the target or `other` goes away.
   static void SendTrigger(GameObject& target, TriggerMessage message, Collider& other, ObjectHandle otherHandle);
   static bool HearsTrigger(const GameObject& target, TriggerMessage message);
+  // The component does not override the message's callback: it and, when no other component
+  // may take it, its object are passed over from now on.
+  static void StopHearing(Component& component, TriggerMessage message);
 
   // The object and its descendants, parents first.
   static std::vector<Ref<GameObject>> Subtree(GameObject& root);
@@ -51,6 +54,10 @@ class Lifecycle {
   template <class Call>
   static void Broadcast(Call call);
   static bool Hears(const Component& component, TriggerMessage message);
+  static void RecountListeners(GameObject& object);
+  // Recomputes the object's activeInHierarchy from its own switch and its parent's state; true
+  // if it changed.
+  static bool UpdateActiveInHierarchy(GameObject& object);
   static void DestroyObject(GameObject& root);
   static void DestroyComponent(Component& component);
 };

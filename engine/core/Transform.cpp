@@ -24,6 +24,21 @@ void Transform::RemoveFromParent() {
   if (!_parent) return;
   std::erase(_parent->_children, this);
   _parent = nullptr;
+  Moved();
+}
+
+void Transform::MarkStale() {
+  _worldStale = true;
+  for (Transform* child : _children) child->Moved();
+}
+
+const Matrix4x4& Transform::WorldMatrix() const {
+  if (_worldStale) {
+    Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+    _localToWorld = _parent ? _parent->WorldMatrix() * local : local;
+    _worldStale = false;
+  }
+  return _localToWorld;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -38,12 +53,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   RemoveFromParent();
   _parent = parent;
   if (parent) parent->_children.push_back(this);
+  Moved();
   if (worldPositionStays) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);
     Vector3 parentScale = parent ? parent->lossyScale() : Vector3::one;
-    _localScale = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
-                   SafeDivide(worldScale.z, parentScale.z)};
+    SetLocalScale({SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+                   SafeDivide(worldScale.z, parentScale.z)});
   }
   GameObject& object = *gameObject();
   if (parent) {
@@ -117,23 +133,20 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
   return false;
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-  Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
-  return _parent ? _parent->localToWorldMatrix() * local : local;
-}
+Matrix4x4 Transform::localToWorldMatrix() const { return WorldMatrix(); }
 
 Vector3 Transform::position() const {
-  return _parent ? _parent->localToWorldMatrix().MultiplyPoint3x4(_localPosition) : _localPosition;
+  return _parent ? _parent->WorldMatrix().MultiplyPoint3x4(_localPosition) : _localPosition;
 }
 
 void Transform::SetPosition(const Vector3& position) {
-  _localPosition = _parent ? _parent->InverseTransformPoint(position) : position;
+  SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
 
 void Transform::SetRotation(const Quaternion& rotation) {
-  _localRotation = _parent ? Quaternion::Inverse(_parent->rotation()) * rotation : rotation;
+  SetLocalRotation(_parent ? Quaternion::Inverse(_parent->rotation()) * rotation : rotation);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -151,7 +164,7 @@ void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
 void Transform::Rotate(const Vector3& eulers, Space relativeTo) {
   Quaternion turn = Quaternion::Euler(eulers);
   if (relativeTo == Space::Self) {
-    _localRotation = _localRotation * turn;
+    SetLocalRotation(_localRotation * turn);
   } else {
     SetRotation(turn * rotation());
   }
@@ -159,7 +172,7 @@ void Transform::Rotate(const Vector3& eulers, Space relativeTo) {
 
 void Transform::Rotate(const Vector3& axis, float degrees, Space relativeTo) {
   if (relativeTo == Space::Self) {
-    _localRotation = _localRotation * Quaternion::AngleAxis(degrees, axis);
+    SetLocalRotation(_localRotation * Quaternion::AngleAxis(degrees, axis));
   } else {
     SetRotation(Quaternion::AngleAxis(degrees, axis) * rotation());
   }

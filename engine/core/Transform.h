@@ -13,7 +13,8 @@ namespace engine {
 enum class Space { World, Self };
 
 // Position, rotation and scale of an object relative to its parent, and the object hierarchy.
-// World-space values are derived from the parents on every read. Subclasses (RectTransform) are
+// World-space values are derived from the parents; the world matrix is kept until this transform
+// or one above it moves or changes parent. Subclasses (RectTransform) are
 // chosen when the object is created: GameObject::Create<RectTransform>(name).
 class Transform : public Component {
  public:
@@ -41,13 +42,22 @@ class Transform : public Component {
   bool IsChildOf(const Transform* ancestor) const;
 
   const Vector3& localPosition() const { return _localPosition; }
-  void SetLocalPosition(const Vector3& position) { _localPosition = position; }
+  void SetLocalPosition(const Vector3& position) {
+    _localPosition = position;
+    Moved();
+  }
   const Quaternion& localRotation() const { return _localRotation; }
-  void SetLocalRotation(const Quaternion& rotation) { _localRotation = rotation; }
+  void SetLocalRotation(const Quaternion& rotation) {
+    _localRotation = rotation;
+    Moved();
+  }
   const Vector3& localScale() const { return _localScale; }
-  void SetLocalScale(const Vector3& scale) { _localScale = scale; }
+  void SetLocalScale(const Vector3& scale) {
+    _localScale = scale;
+    Moved();
+  }
   Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
-  void SetLocalEulerAngles(const Vector3& angles) { _localRotation = Quaternion::Euler(angles); }
+  void SetLocalEulerAngles(const Vector3& angles) { SetLocalRotation(Quaternion::Euler(angles)); }
 
   Vector3 position() const;
   void SetPosition(const Vector3& position);
@@ -90,12 +100,23 @@ class Transform : public Component {
 
   // Unhooks this transform from its parent's list, without any other bookkeeping.
   void RemoveFromParent();
+  // After a change of the local pose or the parent: the world matrices here and below are out of
+  // date. A stale transform's descendants are all stale, so marking stops at the first stale one.
+  void Moved() {
+    if (!_worldStale) MarkStale();
+  }
+  void MarkStale();
+  const Matrix4x4& WorldMatrix() const;
 
   Vector3 _localPosition;
   Quaternion _localRotation;
   Vector3 _localScale = Vector3::one;
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
+  // The local-to-world matrix as of the last read, valid unless stale. Kept because a child's world
+  // pose reads its parents' (cells and balls read their parents' every frame).
+  mutable Matrix4x4 _localToWorld;
+  mutable bool _worldStale = true;
 };
 
 }  // namespace engine

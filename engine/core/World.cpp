@@ -24,30 +24,12 @@ bool Hole(std::vector<Component*>& list, std::int32_t& index) {
   return true;
 }
 
-bool Hole(std::vector<World::UpdateSlot>& list, std::int32_t& index) {
-  if (index < 0) return false;
-  ENGINE_ASSERT(static_cast<std::size_t>(index) < list.size(), "an update index lies inside its list");
-  list[static_cast<std::size_t>(index)] = {};
-  index = -1;
-  return true;
-}
-
 void CloseList(std::vector<Component*>& list, std::int32_t Component::*index) {
   std::size_t kept = 0;
   for (Component* component : list) {
     if (!component) continue;
     component->*index = static_cast<std::int32_t>(kept);
     list[kept++] = component;
-  }
-  list.resize(kept);
-}
-
-void CloseList(std::vector<World::UpdateSlot>& list, std::int32_t Component::*index) {
-  std::size_t kept = 0;
-  for (World::UpdateSlot slot : list) {
-    if (!slot.component) continue;
-    slot.component->*index = static_cast<std::int32_t>(kept);
-    list[kept++] = slot;
   }
   list.resize(kept);
 }
@@ -73,20 +55,14 @@ void World::AddObject(std::unique_ptr<GameObject> object) {
 void World::AddComponent(Component& component) {
   component._storeIndex = static_cast<std::int32_t>(_components.size());
   _components.push_back(&component);
-  if (component._hasUpdate) {
-    component._updateIndex = static_cast<std::int32_t>(_updates.size());
-    _updates.push_back({&component, component._canUpdate});
-  }
-  if (component._hasLateUpdate) {
-    component._lateUpdateIndex = static_cast<std::int32_t>(_lateUpdates.size());
-    _lateUpdates.push_back({&component, component._canUpdate});
-  }
+  if (component._hasUpdate) component._updateIndex = _updates.Push(&component, component._canUpdate);
+  if (component._hasLateUpdate) component._lateUpdateIndex = _lateUpdates.Push(&component, component._canUpdate);
 }
 
 void World::RemoveComponent(Component& component) {
   _holes += Hole(_components, component._storeIndex);
-  _updateHoles += Hole(_updates, component._updateIndex);
-  _updateHoles += Hole(_lateUpdates, component._lateUpdateIndex);
+  _updateHoles += _updates.Hole(component._updateIndex);
+  _updateHoles += _lateUpdates.Hole(component._lateUpdateIndex);
   ObjectRegistry::Unregister(component.handle());
   Lifecycle::TellRoutines(*component.gameObject());
 }
@@ -115,14 +91,12 @@ void World::EmptyGraveyard() {
 
 void World::SetCanUpdate(Component& component, bool canUpdate) {
   component._canUpdate = canUpdate;
-  if (component._updateIndex >= 0) _updates[static_cast<std::size_t>(component._updateIndex)].active = canUpdate;
-  if (component._lateUpdateIndex >= 0) {
-    _lateUpdates[static_cast<std::size_t>(component._lateUpdateIndex)].active = canUpdate;
-  }
+  _updates.SetActive(component._updateIndex, canUpdate);
+  _lateUpdates.SetActive(component._lateUpdateIndex, canUpdate);
 }
 
-void World::DropUpdate(Component& component) { _updateHoles += Hole(_updates, component._updateIndex); }
-void World::DropLateUpdate(Component& component) { _updateHoles += Hole(_lateUpdates, component._lateUpdateIndex); }
+void World::DropUpdate(Component& component) { _updateHoles += _updates.Hole(component._updateIndex); }
+void World::DropLateUpdate(Component& component) { _updateHoles += _lateUpdates.Hole(component._lateUpdateIndex); }
 
 void World::QueueStart(Component& component) {
   component._startQueued = true;
@@ -181,16 +155,12 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-  // By index: the list may grow while it is walked; new entries are not started yet.
-  for (std::size_t i = 0; i < _updates.size(); ++i) {
-    if (_updates[i].active) _updates[i].component->Update();
-  }
+  // The list may grow while it is walked; new entries are not started yet.
+  _updates.Walk([](Component& component) { component.Update(); });
 }
 
 void World::RunLateUpdates() {
-  for (std::size_t i = 0; i < _lateUpdates.size(); ++i) {
-    if (_lateUpdates[i].active) _lateUpdates[i].component->LateUpdate();
-  }
+  _lateUpdates.Walk([](Component& component) { component.LateUpdate(); });
 }
 
 void World::FlushDestroys() {
@@ -212,8 +182,8 @@ void World::FlushDestroys() {
 void World::CloseHoles() {
   // Only once holes make up a good share, so a steady frame does no work here.
   if (_updateHoles * 4 > _updates.size() + _lateUpdates.size()) {
-    CloseList(_updates, &Component::_updateIndex);
-    CloseList(_lateUpdates, &Component::_lateUpdateIndex);
+    _updates.Close([](Component& component, std::int32_t index) { component._updateIndex = index; });
+    _lateUpdates.Close([](Component& component, std::int32_t index) { component._lateUpdateIndex = index; });
     _updateHoles = 0;
   }
   if (_holes * 4 < _components.size() + _objects.size()) return;
@@ -248,15 +218,15 @@ bool World::Validate() const {
       fault("a component of '" + component->name() + "' is not registered");
     }
   }
-  auto checkList = [&](const std::vector<UpdateSlot>& list, std::int32_t Component::*index, const char* what) {
+  auto checkList = [&](const UpdateList& list, std::int32_t Component::*index, const char* what) {
     for (std::size_t i = 0; i < list.size(); ++i) {
-      const UpdateSlot& slot = list[i];
-      if (!slot.component) continue;
-      if (slot.component->*index != static_cast<std::int32_t>(i)) {
-        fault(std::string("a component of '") + slot.component->name() + "' has a wrong " + what + " index");
+      const Component* component = list.at(i);
+      if (!component) continue;
+      if (component->*index != static_cast<std::int32_t>(i)) {
+        fault(std::string("a component of '") + component->name() + "' has a wrong " + what + " index");
       }
-      if (slot.active != slot.component->_canUpdate) {
-        fault(std::string("the ") + what + " entry of a component of '" + slot.component->name() + "' disagrees with its gate");
+      if (list.isActive(i) != component->_canUpdate) {
+        fault(std::string("the ") + what + " entry of a component of '" + component->name() + "' disagrees with its gate");
       }
     }
   };
@@ -274,8 +244,8 @@ void World::Clear() {
   std::vector<std::unique_ptr<GameObject>> objects;
   objects.swap(_objects);
   _components.clear();
-  _updates.clear();
-  _lateUpdates.clear();
+  _updates.Clear();
+  _lateUpdates.Clear();
   _startQueue.clear();
   _pendingDestroys.clear();
   _constructions.clear();

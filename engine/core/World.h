@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/UpdateList.h"
 
 namespace engine {
 
@@ -60,11 +61,6 @@ class World {
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return _objects; }
   const std::vector<Component*>& components() const { return _components; }
 
-  struct UpdateSlot {
-    Component* component = nullptr;
-    bool active = false;
-  };
-
  private:
   struct PendingDestroy {
     Ref<Object> target;
@@ -73,8 +69,8 @@ class World {
 
   std::vector<std::unique_ptr<GameObject>> _objects;
   std::vector<Component*> _components;
-  std::vector<UpdateSlot> _updates;
-  std::vector<UpdateSlot> _lateUpdates;
+  UpdateList _updates;
+  UpdateList _lateUpdates;
   std::vector<Ref<Component>> _startQueue;
   std::vector<PendingDestroy> _pendingDestroys;
   std::vector<std::vector<Ref<GameObject>>> _constructions;

@@ -91,7 +91,7 @@ void PhysicsWorld::Simulate(float dt) {
   // Moving bodies calls no game code, so the list holds still meanwhile.
   for (Rigidbody* body : _bodies) body->Integrate(dt, _gravity);
   if (!_bodies.empty()) _bodyContacts.Resolve(_colliders, _layerCollisions);
-  _contacts.Step(_colliders, _layerCollisions);
+  _contacts.Step(_colliders, _layerCollisions, !_bodies.empty());
   _simulating = false;
 }
 

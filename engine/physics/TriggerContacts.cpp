@@ -16,16 +16,14 @@ void Send(const Ref<GameObject>& target, TriggerMessage message, const Ref<Colli
   SendTriggerMessage(*object, message, *collider);
 }
 
-Ref<GameObject> BodyObject(Rigidbody* body) { return body ? body->gameObject() : nullptr; }
-
 }  // namespace
 
-void TriggerContacts::Step(const std::vector<Collider*>& colliders, const LayerCollisions& layers) {
+void TriggerContacts::Step(const std::vector<Collider*>& colliders, const LayerCollisions& layers, bool anyBodies) {
   bool anyTrigger = std::any_of(colliders.begin(), colliders.end(), [](Collider* c) { return c->isTrigger(); });
   // Nothing can touch and nothing can end: the step costs nothing more.
   if (!anyTrigger && _contacts.empty()) return;
   _found.clear();
-  if (anyTrigger) FindContacts(colliders, layers);
+  if (anyTrigger) FindContacts(colliders, layers, anyBodies);
 
   // Both lists are sorted by key: one merge tells ended, continuing and new pairs apart.
   _ended.clear();
@@ -35,7 +33,7 @@ void TriggerContacts::Step(const std::vector<Collider*>& colliders, const LayerC
     while (old < _contacts.size() && _contacts[old].key < contact.key) _ended.push_back(_contacts[old++]);
     bool continuing = old < _contacts.size() && _contacts[old].key == contact.key;
     if (continuing) ++old;
-    if (continuing && !Heard(contact, TriggerMessage::Stay)) continue;
+    if (continuing && !contact.staysHeard) continue;
     _events.emplace_back(continuing ? TriggerMessage::Stay : TriggerMessage::Enter, contact);
   }
   while (old < _contacts.size()) _ended.push_back(_contacts[old++]);
@@ -47,50 +45,51 @@ void TriggerContacts::Step(const std::vector<Collider*>& colliders, const LayerC
   for (const auto& [message, contact] : _events) Deliver(contact, message);
 }
 
-void TriggerContacts::FindContacts(const std::vector<Collider*>& colliders, const LayerCollisions& layers) {
+void TriggerContacts::FindContacts(const std::vector<Collider*>& colliders, const LayerCollisions& layers,
+                                   bool anyBodies) {
   _shapes.clear();
   _entries.clear();
-  _layers.clear();
+  _parts.clear();
   for (Collider* collider : colliders) {
     _shapes.push_back(collider->worldShape());
     Bounds bounds = _shapes.back().bounds();
     _entries.push_back({bounds.min(), bounds.max(), collider->isTrigger()});
-    _layers.push_back(collider->gameObject()->layer());
+    GameObject* object = collider->gameObject();
+    _parts.push_back({collider, object, object, collider->_serial, object->layer()});
   }
   _broadPhase.FindPairs(_entries, _pairs);
-  _bodies.resize(colliders.size());
-  _bodyKnown.assign(colliders.size(), false);
+  _sides.resize(colliders.size());
+  _sideKnown.assign(colliders.size(), false);
   for (auto [i, j] : _pairs) {
-    Collider* a = colliders[static_cast<std::size_t>(i)];
-    Collider* b = colliders[static_cast<std::size_t>(j)];
-    if (a->gameObject() == b->gameObject()) continue;
-    if (!layers.Collide(_layers[static_cast<std::size_t>(i)], _layers[static_cast<std::size_t>(j)])) continue;
+    const Part& a = _parts[static_cast<std::size_t>(i)];
+    const Part& b = _parts[static_cast<std::size_t>(j)];
+    if (a.objectNow == b.objectNow || !layers.Collide(a.layer, b.layer)) continue;
     if (!Overlaps(_shapes[static_cast<std::size_t>(i)], _shapes[static_cast<std::size_t>(j)])) continue;
-    Rigidbody* bodyA = BodyOf(colliders, i);
-    Rigidbody* bodyB = BodyOf(colliders, j);
-    if (bodyA && bodyA == bodyB) continue;
-    std::uint64_t key = static_cast<std::uint64_t>(a->_serial) << 32 | b->_serial;
-    _found.push_back({key, {a, b}, {a->gameObject(), b->gameObject()}, {BodyObject(bodyA), BodyObject(bodyB)}});
+    const Side& sideA = SideOf(colliders, i, anyBodies);
+    const Side& sideB = SideOf(colliders, j, anyBodies);
+    if (sideA.body && sideA.body == sideB.body) continue;
+    std::uint64_t key = static_cast<std::uint64_t>(a.serial) << 32 | b.serial;
+    _found.push_back({key,
+                      {a.collider, b.collider},
+                      {a.object, b.object},
+                      {sideA.bodyObject, sideB.bodyObject},
+                      sideA.hearsStay || sideB.hearsStay});
   }
 }
 
-Rigidbody* TriggerContacts::BodyOf(const std::vector<Collider*>& colliders, int index) {
+const TriggerContacts::Side& TriggerContacts::SideOf(const std::vector<Collider*>& colliders, int index,
+                                                     bool anyBodies) {
   std::size_t at = static_cast<std::size_t>(index);
-  if (!_bodyKnown[at]) {
-    _bodies[at] = colliders[at]->attachedRigidbody();
-    _bodyKnown[at] = true;
+  Side& side = _sides[at];
+  if (!_sideKnown[at]) {
+    Rigidbody* body = anyBodies ? colliders[at]->attachedRigidbody() : nullptr;
+    side.body = body;
+    side.bodyObject = body ? body->gameObject() : nullptr;
+    side.hearsStay = HearsTriggerMessage(*_parts[at].objectNow, TriggerMessage::Stay) ||
+                     (body && HearsTriggerMessage(*body->gameObject(), TriggerMessage::Stay));
+    _sideKnown[at] = true;
   }
-  return _bodies[at];
-}
-
-bool TriggerContacts::Heard(const Contact& contact, TriggerMessage message) {
-  for (int side = 0; side < 2; ++side) {
-    for (const Ref<GameObject>& target : {contact.objects[side], contact.bodies[side]}) {
-      const GameObject* object = target.get();
-      if (object && HearsTriggerMessage(*object, message)) return true;
-    }
-  }
-  return false;
+  return side;
 }
 
 // Each side's object, then its rigid body's object when that is another one, hears of the other

@@ -25,8 +25,8 @@ class TriggerContacts {
   // or when one of them left the world (disabled, its object deactivated or destroyed).
   // Pairs on the same object or the same rigid body do not count.
   // Colliders on layers that `layers` keeps apart never pair; a continuing pair that no side
-  // listens to hears no Stay.
-  void Step(const std::vector<Collider*>& colliders, const LayerCollisions& layers);
+  // listens to hears no Stay. Without rigid bodies in the world, none is looked for.
+  void Step(const std::vector<Collider*>& colliders, const LayerCollisions& layers, bool anyBodies);
   void Clear() { _contacts.clear(); }
 
  private:
@@ -38,22 +38,41 @@ class TriggerContacts {
     // when the colliders may be gone.
     Ref<GameObject> objects[2];
     Ref<GameObject> bodies[2];
+    // Whether either side would take OnTriggerStay, as things stood when the pair was found.
+    bool staysHeard;
   };
 
-  void FindContacts(const std::vector<Collider*>& colliders, const LayerCollisions& layers);
-  static bool Heard(const Contact& contact, TriggerMessage message);
-  // The collider's rigid body, looked up once a step and only for colliders that touch something.
-  Rigidbody* BodyOf(const std::vector<Collider*>& colliders, int index);
+  // What the pair tests read of each collider, gathered in one pass so that they do not go back
+  // to the colliders and their objects scattered in memory. The pointer serves the search only,
+  // which calls no game code.
+  struct Part {
+    Ref<Collider> collider;
+    Ref<GameObject> object;
+    GameObject* objectNow;
+    std::uint32_t serial;
+    int layer;
+  };
+
+  // What a collider that touches something brings to its contacts, looked up once a step and
+  // only for those colliders.
+  struct Side {
+    Rigidbody* body;
+    Ref<GameObject> bodyObject;
+    bool hearsStay;
+  };
+
+  void FindContacts(const std::vector<Collider*>& colliders, const LayerCollisions& layers, bool anyBodies);
+  const Side& SideOf(const std::vector<Collider*>& colliders, int index, bool anyBodies);
   static void Deliver(const Contact& contact, TriggerMessage message);
 
   std::vector<Contact> _contacts;
   std::vector<Contact> _found;
   std::vector<BroadPhase::Entry> _entries;
-  std::vector<int> _layers;
+  std::vector<Part> _parts;
   std::vector<WorldShape> _shapes;
   std::vector<std::pair<int, int>> _pairs;
-  std::vector<Rigidbody*> _bodies;
-  std::vector<bool> _bodyKnown;
+  std::vector<Side> _sides;
+  std::vector<bool> _sideKnown;
   std::vector<Contact> _ended;
   std::vector<std::pair<TriggerMessage, Contact>> _events;
   BroadPhase _broadPhase;

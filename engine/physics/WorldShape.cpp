@@ -13,6 +13,8 @@ constexpr float kTiny = 1e-12f;
 
 float Dot(const Vector3& a, const Vector3& b) { return Vector3::Dot(a, b); }
 
+bool IsPoint(const Vector3& v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
+
 // Separating axis test over the 15 candidate axes of two oriented boxes.
 bool BoxesOverlap(const WorldShape& a, const WorldShape& b) {
   // A small allowance keeps the cross-product axes of nearly parallel edges from reporting a
@@ -203,10 +205,12 @@ bool Overlaps(const WorldShape& a, const WorldShape& b) {
   if (b.kind == WorldShape::Kind::Box) {
     return PointBoxSqDistance(ClosestOnSegmentToBox(start, end, b), b) <= a.radius * a.radius;
   }
+  float reach = a.radius + b.radius;
+  // Two spheres, as most rounds are: the segments' closest points are their centres.
+  if (IsPoint(a.halfSegment) && IsPoint(b.halfSegment)) return (a.center - b.center).sqrMagnitude() <= reach * reach;
   Vector3 onA;
   Vector3 onB;
   ClosestBetweenSegments(start, end, b.center - b.halfSegment, b.center + b.halfSegment, onA, onB);
-  float reach = a.radius + b.radius;
   return (onA - onB).sqrMagnitude() <= reach * reach;
 }
 

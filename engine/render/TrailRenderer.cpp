@@ -19,12 +19,17 @@ TrailRenderer::TrailRenderer(const TrailRenderer& other)
 
 void TrailRenderer::LateUpdate() {
   const float now = Time::time();
-  auto alive = std::find_if(_points.begin(), _points.end(), [&](const Point& p) { return now - p.time <= _time; });
-  _points.erase(_points.begin(), alive);
+  if (!_points.empty() && now - _oldestTime > _time) {
+    auto alive = std::find_if(_points.begin(), _points.end(), [&](const Point& p) { return now - p.time <= _time; });
+    _points.erase(_points.begin(), alive);
+    if (!_points.empty()) _oldestTime = _points.front().time;
+  }
   if (!_emitting) return;
   const Vector3 position = transform()->position();
-  if (_points.empty() || Vector3::Distance(_points.back().position, position) >= _minVertexDistance) {
+  if (_points.empty() || Vector3::Distance(_newestPosition, position) >= _minVertexDistance) {
+    if (_points.empty()) _oldestTime = now;
     _points.push_back({position, now});
+    _newestPosition = position;
   }
 }
 

@@ -51,6 +51,10 @@ class TrailRenderer : public Renderer {
 
  private:
   std::vector<Point> _points;
+  // The oldest point's time and the newest point's position while there are points: a frame
+  // that drops and records nothing then reads only this component (a match has a thousand trails).
+  float _oldestTime = 0.0f;
+  Vector3 _newestPosition;
   float _time = 5.0f;
   bool _emitting = true;
   float _minVertexDistance = 0.1f;

@@ -1,8 +1,9 @@
 #pragma once
 
-// Animates a value read and written through a getter/setter pair. Works for any type with
-// a + b, a - b and a * float (float, Vector2, Vector3, Color); int rounds each step's value
-// to the nearest whole number, halves to even.
+// Animates a value read and written through an accessor: a getter/setter pair of functions
+// (FunctionAccess), or plain getter and setter objects on a target held by handle (TargetAccess
+// in TargetTweens.h). Works for any type with a + b, a - b and a * float (float, Vector2, Vector3,
+// Color); int rounds each step's value to the nearest whole number, halves to even.
 
 #include <functional>
 #include <type_traits>
@@ -13,31 +14,37 @@
 
 namespace engine {
 
+// The value behind a getter and a setter of any kind.
 template <class T>
+struct FunctionAccess {
+  std::function<T()> get;
+  std::function<void(const T&)> set;
+
+  T Read() const { return get(); }
+  void Write(const T& value) const { set(value); }
+};
+
+template <class T, class Access = FunctionAccess<T>>
 class PropertyTweener : public Tweener {
  public:
-  using Getter = std::function<T()>;
-  using Setter = std::function<void(const T&)>;
-
-  PropertyTweener(Getter getter, Setter setter, T end)
-      : _getter(std::move(getter)), _setter(std::move(setter)), _end(std::move(end)) {}
+  PropertyTweener(Access access, T end) : _access(std::move(access)), _end(std::move(end)) {}
 
   void Begin(bool relative) override {
     if (_turnedAround) return;
-    _start = _getter();
+    _start = _access.Read();
     if (relative) _end = _start + _end;
   }
 
   void MakeFrom(bool relative) override {
-    T current = _getter();
+    T current = _access.Read();
     _start = relative ? current + _end : _end;
     _end = current;
     _turnedAround = true;
-    _setter(_start);
+    _access.Write(_start);
   }
 
   void Apply(float progress, int increments) override {
-    _setter(ValueAt(progress + static_cast<float>(increments), progress));
+    _access.Write(ValueAt(progress + static_cast<float>(increments), progress));
   }
 
  protected:
@@ -52,8 +59,7 @@ class PropertyTweener : public Tweener {
   }
 
  private:
-  Getter _getter;
-  Setter _setter;
+  Access _access;
   T _start{};
   T _end;
   bool _turnedAround = false;

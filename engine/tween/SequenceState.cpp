@@ -41,7 +41,7 @@ void SequenceState::InsertCallback(double at, std::function<void()> callback) {
   Place(std::max(0.0, at), nullptr, std::move(callback));
 }
 
-std::vector<TweenState*> SequenceState::tweens() const {
+std::vector<TweenState*> SequenceState::nested() const {
   std::vector<TweenState*> out;
   for (const Item& item : _items) {
     if (item.tween) out.push_back(item.tween);

@@ -28,8 +28,7 @@ class SequenceState final : public TweenState {
   void AppendCallback(std::function<void()> callback);
   void InsertCallback(double at, std::function<void()> callback);
 
-  // The nested tweens, for killing them with the sequence.
-  std::vector<TweenState*> tweens() const;
+  std::vector<TweenState*> nested() const override;
 
   void Rewind() override;
 

@@ -11,11 +11,13 @@
 //                          [](Camera& c, const float& v) { c.SetFieldOfView(v); }, end, duration);
 //   }
 
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/PropertyTweener.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 
@@ -32,12 +34,44 @@ Tween TweenOn(const char* shortcut, C* target, Make&& make) {
   return std::forward<Make>(make)(Ref<C>(target)).SetTarget(target);
 }
 
+// The property `get(const C&)` / `set(C&, value)` of a target held by handle. The getter and
+// setter are kept as they are given (function pointers or small lambdas), not in std::function:
+// thousands of these tweens step each frame, and each step resolves its target once.
+template <class T, class C, class Get, class Set>
+struct TargetAccess {
+  Ref<C> target;
+  Get get;
+  Set set;
+
+  T Read() const { return get(*target); }
+  void Write(const T& value) const { set(*target, value); }
+};
+
+// One component (`index`) of a vector or colour property: writing it takes the other components
+// as they stand.
+template <class C, class Get, class Set>
+struct TargetPartAccess {
+  Ref<C> target;
+  Get get;
+  Set set;
+  int index;
+
+  float Read() const { return get(*target)[index]; }
+  void Write(const float& value) const {
+    C& object = *target;
+    auto current = get(object);
+    current[index] = value;
+    set(object, current);
+  }
+};
+
 // A tween of one property: get(const C&) -> T and set(C&, const T&).
 template <class T, class C, class Get, class Set>
 Tween TweenProperty(const char* shortcut, C* target, Get get, Set set, T end, float duration) {
   return TweenOn(shortcut, target, [&](Ref<C> ref) {
-    return Tweens::To<T>([ref, get] { return get(*ref); }, [ref, set](const T& value) { set(*ref, value); },
-                         std::move(end), duration);
+    using Access = TargetAccess<T, C, Get, Set>;
+    return Tweens::Emplace<PropertyTweener<T, Access>>(duration, Access{ref, std::move(get), std::move(set)},
+                                                       std::move(end));
   });
 }
 
@@ -47,13 +81,9 @@ Tween TweenProperty(const char* shortcut, C* target, Get get, Set set, T end, fl
 template <class C, class Get, class Set>
 Tween TweenPropertyPart(const char* shortcut, C* target, Get get, Set set, int index, float end, float duration) {
   return TweenOn(shortcut, target, [&](Ref<C> ref) {
-    return Tweens::To<float>([ref, get, index] { return get(*ref)[index]; },
-                             [ref, get, set, index](const float& value) {
-                               auto current = get(*ref);
-                               current[index] = value;
-                               set(*ref, current);
-                             },
-                             end, duration);
+    using Access = TargetPartAccess<C, Get, Set>;
+    return Tweens::Emplace<PropertyTweener<float, Access>>(duration, Access{ref, std::move(get), std::move(set), index},
+                                                           end);
   });
 }
 

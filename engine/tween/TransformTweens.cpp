@@ -173,8 +173,8 @@ class LookAtTweener final : public Tweener {
 
 class JumpTweener final : public PropertyTweener<Vector3> {
  public:
-  JumpTweener(Getter getter, Setter setter, const Vector3& end, float power, int jumps)
-      : PropertyTweener(std::move(getter), std::move(setter), end), _power(power), _jumps(std::max(1, jumps)) {}
+  JumpTweener(FunctionAccess<Vector3> access, const Vector3& end, float power, int jumps)
+      : PropertyTweener(std::move(access), end), _power(power), _jumps(std::max(1, jumps)) {}
 
  protected:
   Vector3 ValueAt(float t, float progress) const override {
@@ -202,7 +202,8 @@ Tween RotateTween(const char* name, Transform* transform, const Property<Quatern
 Tween JumpTween(const char* name, Transform* transform, const Property<Vector3>& property, const Vector3& end,
                 float power, int jumps, float duration) {
   return TweenOn(name, transform, [&](Ref<Transform> ref) {
-    return Tweens::Make(std::make_unique<JumpTweener>(Getter(ref, property), Setter(ref, property), end, power, jumps),
+    return Tweens::Make(std::make_unique<JumpTweener>(
+                            FunctionAccess<Vector3>{Getter(ref, property), Setter(ref, property)}, end, power, jumps),
                         duration);
   });
 }

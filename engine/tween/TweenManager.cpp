@@ -1,13 +1,12 @@
 #include "engine/tween/TweenManager.h"
 
-#include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "engine/core/Assert.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "engine/tween/SequenceState.h"
 
 namespace engine {
 
@@ -53,9 +52,13 @@ TweenState* TweenManager::Find(TweenHandle handle) const {
 void TweenManager::Step(float deltaTime, float unscaledDeltaTime) {
   Scope scope(*this);
   // Tweens made by callbacks during the walk join the end of the list and wait for next frame.
-  std::size_t count = _live.size();
+  // The walk keeps what still plays, in order; what a later callback ends meanwhile is dropped
+  // by the next step, as nothing finds its handle.
+  const std::size_t count = _live.size();
+  std::size_t kept = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    TweenState* tween = Find(_live[i]);
+    const TweenHandle handle = _live[i];
+    TweenState* tween = Find(handle);
     if (!tween || tween->parent) continue;
     tween->stepped = true;
     tween->Goto(tween->elapsed + (tween->unscaledTime ? unscaledDeltaTime : deltaTime));
@@ -64,12 +67,9 @@ void TweenManager::Step(float deltaTime, float unscaledDeltaTime) {
     } else if (tween->completed && !tween->killed) {
       Kill(*tween, false);
     }
+    if (!tween->killed && !tween->parent) _live[kept++] = handle;
   }
-  // Drop what finished or went into a sequence, keeping the order of the rest.
-  std::erase_if(_live, [this](TweenHandle handle) {
-    TweenState* tween = Find(handle);
-    return !tween || tween->parent;
-  });
+  _live.erase(_live.begin() + static_cast<std::ptrdiff_t>(kept), _live.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void TweenManager::Kill(TweenState& tween, bool complete) {
@@ -100,10 +100,8 @@ void TweenManager::MarkKilled(TweenState& tween, bool callOnKill) {
   tween.killed = true;
   _dead.push_back(tween.handle);
   if (callOnKill && tween.onKill) tween.onKill();
-  if (auto* sequence = dynamic_cast<SequenceState*>(&tween)) {
-    for (TweenState* nested : sequence->tweens()) {
-      if (!nested->killed) MarkKilled(*nested, callOnKill && !nested->vanished);
-    }
+  for (TweenState* nested : tween.nested()) {
+    if (!nested->killed) MarkKilled(*nested, callOnKill && !nested->vanished);
   }
 }
 
@@ -129,38 +127,44 @@ int TweenManager::KillWhere(const std::function<bool(const TweenState&)>& match,
   return count;
 }
 
-std::vector<TweenState*> TweenManager::LiveOf(ObjectHandle target) const {
-  std::vector<TweenState*> out;
-  auto found = _byTarget.find(target);
-  if (found == _byTarget.end()) return out;
-  for (TweenHandle handle : found->second) {
-    TweenState* tween = Find(handle);
-    if (tween && !tween->parent) out.push_back(tween);
+void TweenManager::PushLiveOf(ObjectHandle target) {
+  if (target.slot >= _byTarget.size()) return;
+  for (std::uint32_t at = _byTarget[target.slot].first; at != kNone; at = _slots[at].next) {
+    TweenState* tween = _slots[at].tween.get();
+    if (tween->target == target && !tween->killed && !tween->vanished && !tween->parent) _found.push_back(tween);
   }
-  return out;
 }
 
 int TweenManager::KillTarget(ObjectHandle target, bool complete) {
   if (target == ObjectHandle{}) return 0;
   Scope scope(*this);
+  // This call's entries, by index: callbacks may push and pop their own above them meanwhile.
+  const std::size_t from = _found.size();
+  PushLiveOf(target);
   int count = 0;
-  for (TweenState* tween : LiveOf(target)) {
+  for (std::size_t i = from; i < _found.size(); ++i) {
+    TweenState* tween = _found[i];
     if (tween->killed) continue;
     Kill(*tween, complete);
     ++count;
   }
+  _found.resize(from);
   return count;
 }
 
 int TweenManager::CompleteTarget(ObjectHandle target) {
   if (target == ObjectHandle{}) return 0;
   Scope scope(*this);
+  const std::size_t from = _found.size();
+  PushLiveOf(target);
   int count = 0;
-  for (TweenState* tween : LiveOf(target)) {
+  for (std::size_t i = from; i < _found.size(); ++i) {
+    TweenState* tween = _found[i];
     if (tween->killed || tween->loops < 0) continue;
     Complete(*tween);
     ++count;
   }
+  _found.resize(from);
   return count;
 }
 
@@ -168,15 +172,40 @@ void TweenManager::SetTarget(TweenState& tween, ObjectHandle target) {
   if (tween.target == target) return;
   Unindex(tween);
   tween.target = target;
-  if (target != ObjectHandle{}) _byTarget[target].push_back(tween.handle);
+  Index(tween);
+}
+
+void TweenManager::Index(const TweenState& tween) {
+  if (tween.target == ObjectHandle{}) return;
+  if (tween.target.slot >= _byTarget.size()) _byTarget.resize(tween.target.slot + 1);
+  TargetList& list = _byTarget[tween.target.slot];
+  const std::uint32_t at = tween.handle.slot;
+  _slots[at].previous = list.last;
+  _slots[at].next = kNone;
+  if (list.last == kNone) {
+    list.first = at;
+  } else {
+    _slots[list.last].next = at;
+  }
+  list.last = at;
 }
 
 void TweenManager::Unindex(const TweenState& tween) {
   if (tween.target == ObjectHandle{}) return;
-  auto found = _byTarget.find(tween.target);
-  if (found == _byTarget.end()) return;
-  std::erase(found->second, tween.handle);
-  if (found->second.empty()) _byTarget.erase(found);
+  TargetList& list = _byTarget[tween.target.slot];
+  Slot& slot = _slots[tween.handle.slot];
+  if (slot.previous == kNone) {
+    list.first = slot.next;
+  } else {
+    _slots[slot.previous].next = slot.next;
+  }
+  if (slot.next == kNone) {
+    list.last = slot.previous;
+  } else {
+    _slots[slot.next].previous = slot.previous;
+  }
+  slot.previous = kNone;
+  slot.next = kNone;
 }
 
 int TweenManager::CompleteWhere(const std::function<bool(const TweenState&)>& match) {
@@ -203,9 +232,11 @@ void TweenManager::Clear() {
     }
     _freeSlots.push_back(i);
   }
+  for (Slot& slot : _slots) slot.previous = slot.next = kNone;
   _live.clear();
   _dead.clear();
   _byTarget.clear();
+  _found.clear();
 }
 
 std::size_t TweenManager::liveCount() const { return LiveTopLevel().size(); }
@@ -230,32 +261,32 @@ bool TweenManager::Validate() const {
     Debug::LogError("Tween check: " + text);
     valid = false;
   };
-  for (const auto& [target, handles] : _byTarget) {
-    if (handles.empty()) fault("an empty entry in the target index");
-    for (TweenHandle handle : handles) {
-      const Slot* slot = handle.slot < _slots.size() ? &_slots[handle.slot] : nullptr;
-      if (!slot || slot->generation != handle.generation || !slot->tween) {
+  std::size_t listed = 0;
+  for (std::uint32_t list = 0; list < _byTarget.size(); ++list) {
+    std::uint32_t previous = kNone;
+    for (std::uint32_t at = _byTarget[list].first; at != kNone; at = _slots[at].next) {
+      if (at >= _slots.size() || !_slots[at].tween) {
         fault("the target index names a freed tween");
-      } else if (slot->tween->target != target) {
-        fault("a tween is indexed under a target it does not have");
+        break;
       }
+      if (_slots[at].previous != previous) fault("the target index links back to the wrong tween");
+      if (_slots[at].tween->target.slot != list || _slots[at].tween->target == ObjectHandle{})
+        fault("a tween is indexed under a target it does not have");
+      if (++listed > _slots.size()) {
+        fault("the target index runs in a circle");
+        break;
+      }
+      previous = at;
     }
+    if (_byTarget[list].last != previous) fault("the target index ends at the wrong tween");
   }
   std::size_t indexed = 0;
   for (const Slot& slot : _slots) {
     if (!slot.tween) continue;
     if (slot.tween->handle.generation != slot.generation) fault("a tween's handle does not match its slot");
-    if (slot.tween->target == ObjectHandle{}) continue;
-    ++indexed;
-    auto found = _byTarget.find(slot.tween->target);
-    if (found == _byTarget.end() || std::find(found->second.begin(), found->second.end(), slot.tween->handle) ==
-                                        found->second.end()) {
-      fault("a tween with a target is missing from the target index");
-    }
+    if (slot.tween->target != ObjectHandle{}) ++indexed;
   }
-  std::size_t entries = 0;
-  for (const auto& item : _byTarget) entries += item.second.size();
-  if (entries != indexed) fault("the target index holds a tween twice");
+  if (listed != indexed) fault("the target index does not hold each tween with a target once");
   for (TweenHandle handle : _live) {
     if (handle.slot >= _slots.size()) fault("the live list names a slot that does not exist");
   }

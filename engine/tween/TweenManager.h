@@ -12,9 +12,9 @@
 // itself included.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/tween/TweenState.h"
@@ -74,9 +74,23 @@ class TweenManager {
  private:
   TweenManager();
 
+  // Ends of a slot's list: no neighbour, or an object slot with no tweens.
+  static constexpr std::uint32_t kNone = 0xffffffffu;
+
   struct Slot {
     std::unique_ptr<TweenState> tween;
     std::uint32_t generation = 1;
+    // The tween's neighbours in its target's list, by slot.
+    std::uint32_t previous = kNone;
+    std::uint32_t next = kNone;
+  };
+
+  // The tweens tied to any object in one object slot, in the order they were tied. An object slot
+  // outlives its objects, so the list may hold tweens of a destroyed object until they are freed;
+  // lookups keep only the tweens of the object asked for.
+  struct TargetList {
+    std::uint32_t first = kNone;
+    std::uint32_t last = kNone;
   };
 
   void MarkKilled(TweenState& tween, bool callOnKill);
@@ -85,22 +99,21 @@ class TweenManager {
   void Discard(TweenState& tween);
   void Collect();
   std::vector<TweenState*> LiveTopLevel() const;
-  // The live top-level tweens of `target`, in the order they were tied to it.
-  std::vector<TweenState*> LiveOf(ObjectHandle target) const;
+  // Pushes the live top-level tweens of `target` onto `_found`, in the order they were tied to it.
+  // Callers take their entries from where the stack stood and pop them when done, so a callback
+  // may look up tweens again meanwhile.
+  void PushLiveOf(ObjectHandle target);
+  void Index(const TweenState& tween);
   void Unindex(const TweenState& tween);
-
-  struct TargetHash {
-    std::size_t operator()(ObjectHandle handle) const {
-      return std::hash<std::uint64_t>()(static_cast<std::uint64_t>(handle.slot) << 32 | handle.generation);
-    }
-  };
 
   std::vector<Slot> _slots;
   std::vector<std::uint32_t> _freeSlots;
   std::vector<TweenHandle> _live;
   std::vector<TweenHandle> _dead;
-  // Looked up, never walked: the order of a hash map does not matter here.
-  std::unordered_map<ObjectHandle, std::vector<TweenHandle>, TargetHash> _byTarget;
+  // By object slot: a flat table instead of a map, as a match kills and makes a cell's tweens
+  // thousands of times a second.
+  std::vector<TargetList> _byTarget;
+  std::vector<TweenState*> _found;
   int _depth = 0;
 };
 

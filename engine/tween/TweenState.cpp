@@ -114,12 +114,15 @@ void TweenState::Rewind() {
 }
 
 ValueTweenState::ValueTweenState(std::unique_ptr<Tweener> tweener, float duration)
-    : _tweener(std::move(tweener)), _duration(std::max(0.0f, duration)) {}
+    : _owned(std::move(tweener)), _tweener(_owned.get()), _duration(std::max(0.0f, duration)) {}
+
+ValueTweenState::ValueTweenState(Tweener& tweener, float duration)
+    : _tweener(&tweener), _duration(std::max(0.0f, duration)) {}
 
 void ValueTweenState::Begin() { _tweener->Begin(relative); }
 
 void ValueTweenState::Render(double position, int loop, bool) {
-  _tweener->Apply(Progress(position, loop), loopType == LoopType::Incremental ? loop : 0);
+  _tweener->Apply(Progress(position, loop), Increments(loop));
 }
 
 }  // namespace engine

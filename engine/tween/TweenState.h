@@ -5,14 +5,17 @@
 // (-1 loops: for ever) and completes. Time is given as seconds since the tween's beginning,
 // delay included, so a step that crosses an end carries the rest of its time into what follows.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/ObjectHandle.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenPool.h"
 #include "engine/tween/Tweener.h"
 
 namespace engine {
@@ -60,8 +63,18 @@ class TweenState {
   // Marks the tween vanished when it has a target and that target is gone.
   bool TargetGone();
 
+  // The tweens a sequence plays, which end with it; none for a plain tween.
+  virtual std::vector<TweenState*> nested() const { return {}; }
+
+  // Tween states come and go by the thousand: see TweenPool.
+  static void* operator new(std::size_t size) { return TweenPool::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { TweenPool::Release(block, size); }
+
   // True once killed, completed or left behind by its target: nothing more happens.
   bool ended() const { return killed || completed || vanished; }
+
+  // What a step reads comes first, so that stepping thousands of tweens touches as few cache
+  // lines of each as it can; the rarely read settings and callbacks follow.
 
   // Settings, written by the handles before the tween starts.
   float delay = 0.0f;
@@ -69,19 +82,11 @@ class TweenState {
   LoopType loopType = LoopType::Restart;
   Ease ease = kDefaultEase;
   EaseParameters easeParameters;
-  // A designer curve replaces `ease` when set.
-  std::shared_ptr<const AnimationCurve> curve;
   bool relative = false;
   bool unscaledTime = false;
-  std::string id;
   // The object the tween animates, if any: when it is destroyed the tween ends quietly. Set
   // through TweenManager::SetTarget, which keeps the index by target.
   ObjectHandle target;
-  std::function<void()> onStart;
-  std::function<void()> onUpdate;
-  std::function<void()> onStepComplete;
-  std::function<void()> onComplete;
-  std::function<void()> onKill;
 
   // Where the tween stands.
   TweenHandle handle;
@@ -98,6 +103,15 @@ class TweenState {
   bool killed = false;
   // Its target went away; it ended without calling anything.
   bool vanished = false;
+
+  std::function<void()> onUpdate;
+  // A designer curve replaces `ease` when set.
+  std::shared_ptr<const AnimationCurve> curve;
+  std::string id;
+  std::function<void()> onStart;
+  std::function<void()> onStepComplete;
+  std::function<void()> onComplete;
+  std::function<void()> onKill;
 
  protected:
   TweenState() = default;
@@ -121,7 +135,7 @@ class TweenState {
 };
 
 // A tween that drives one Tweener over a fixed duration.
-class ValueTweenState final : public TweenState {
+class ValueTweenState : public TweenState {
  public:
   ValueTweenState(std::unique_ptr<Tweener> tweener, float duration);
 
@@ -129,12 +143,34 @@ class ValueTweenState final : public TweenState {
   Tweener& tweener() { return *_tweener; }
 
  protected:
+  // For a tweener that the derived class holds itself.
+  ValueTweenState(Tweener& tweener, float duration);
+
   void Begin() override;
   void Render(double position, int loop, bool silent) override;
+  int Increments(int loop) const { return loopType == LoopType::Incremental ? loop : 0; }
 
  private:
-  std::unique_ptr<Tweener> _tweener;
+  std::unique_ptr<Tweener> _owned;
+  Tweener* _tweener;
   double _duration;
+};
+
+// A tween with its tweener built in place: one block instead of two, one pointer less to follow
+// and direct calls at each step, for the shortcuts that make tweens by the thousand.
+template <class T>
+class TweenerState final : public ValueTweenState {
+ public:
+  template <class... Args>
+  explicit TweenerState(float duration, Args&&... args)
+      : ValueTweenState(_inPlace, duration), _inPlace(std::forward<Args>(args)...) {}
+
+ protected:
+  void Begin() override { _inPlace.Begin(relative); }
+  void Render(double position, int loop, bool) override { _inPlace.Apply(Progress(position, loop), Increments(loop)); }
+
+ private:
+  T _inPlace;
 };
 
 }  // namespace engine

@@ -3,11 +3,19 @@
 // What a tween animates: the tween's timeline decides when and how far, a Tweener reads and writes
 // the value. Engine code only; game code makes tweens through the shortcuts and Tweens.
 
+#include <cstddef>
+
+#include "engine/tween/TweenPool.h"
+
 namespace engine {
 
 class Tweener {
  public:
   virtual ~Tweener() = default;
+
+  // One for every tween: see TweenPool.
+  static void* operator new(std::size_t size) { return TweenPool::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { TweenPool::Release(block, size); }
 
   // Called once, when the tween starts playing (after its delay): reads the start value. With
   // `relative` the end value given at creation is an offset from that start.

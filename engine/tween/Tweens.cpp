@@ -20,8 +20,10 @@ Tween Tweens::DelayedCall(float delay, std::function<void()> callback, bool unsc
 Sequence Tweens::CreateSequence() { return Sequence(TweenManager::Get().Add(std::make_unique<SequenceState>())); }
 
 Tween Tweens::Make(std::unique_ptr<Tweener> tweener, float duration) {
-  return Tween(TweenManager::Get().Add(std::make_unique<ValueTweenState>(std::move(tweener), duration)));
+  return Adopt(std::make_unique<ValueTweenState>(std::move(tweener), duration));
 }
+
+Tween Tweens::Adopt(std::unique_ptr<TweenState> tween) { return Tween(TweenManager::Get().Add(std::move(tween))); }
 
 namespace {
 

@@ -17,6 +17,7 @@
 
 #include "engine/tween/PropertyTweener.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenState.h"
 #include "engine/tween/Tweener.h"
 
 namespace engine {
@@ -32,7 +33,9 @@ class Tweens {
   template <class T>
   static Tween To(std::type_identity_t<std::function<T()>> getter,
                   std::type_identity_t<std::function<void(const T&)>> setter, T end, float duration) {
-    return Make(std::make_unique<PropertyTweener<T>>(std::move(getter), std::move(setter), std::move(end)), duration);
+    return Make(
+        std::make_unique<PropertyTweener<T>>(FunctionAccess<T>{std::move(getter), std::move(setter)}, std::move(end)),
+        duration);
   }
 
   // A value running from `from` to `to`, handed to `onStep` after every step.
@@ -60,6 +63,12 @@ class Tweens {
 
   // A tween driving `tweener`: the entry point for shortcuts.
   static Tween Make(std::unique_ptr<Tweener> tweener, float duration);
+  // The same with a tweener of type T built from `args` in the tween's own block: for shortcuts
+  // that make tweens by the thousand.
+  template <class T, class... Args>
+  static Tween Emplace(float duration, Args&&... args) {
+    return Adopt(std::make_unique<TweenerState<T>>(duration, std::forward<Args>(args)...));
+  }
 
   // Every live tween (sequences included, nested tweens not) of this target, or with this id;
   // each returns how many it found. By target it costs only that target's tweens; by id it reads
@@ -72,6 +81,9 @@ class Tweens {
 
   // Live top-level tweens: the ones stepped each frame.
   static int ActiveCount();
+
+ private:
+  static Tween Adopt(std::unique_ptr<TweenState> tween);
 };
 
 }  // namespace engine

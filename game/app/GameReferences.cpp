@@ -10,10 +10,7 @@ namespace {
 
 }  // namespace
 
-Player* GameReferences::FindPlayer(int id) {
-  auto found = PlayerById.find(id);
-  return found == PlayerById.end() ? nullptr : found->second.get();
-}
+Player* GameReferences::FindPlayer(int id) { return PlayerById.Find(id); }
 
 void GameReferences::Reset() {
   LocalPlayer = nullptr;

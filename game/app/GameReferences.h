@@ -1,8 +1,9 @@
 #pragma once
 
-#include <map>
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -27,9 +28,37 @@ struct GameReferences {
     std::shared_ptr<TowerParameters> Tower;
   };
 
+  // Players by id in ascending id order, as a map would hold them. The few entries sit sorted in
+  // one array: every cell conversion looks up two owners.
+  class PlayerTable {
+   public:
+    using Entry = std::pair<int, engine::Ref<Player>>;
+
+    // The entry of `id`, made empty when there is none.
+    engine::Ref<Player>& operator[](int id) {
+      auto at = std::find_if(_entries.begin(), _entries.end(), [id](const Entry& entry) { return entry.first >= id; });
+      if (at == _entries.end() || at->first != id) at = _entries.insert(at, Entry(id, nullptr));
+      return at->second;
+    }
+    // The player under `id`; nullptr when there is none or it is gone.
+    Player* Find(int id) const {
+      for (const Entry& entry : _entries) {
+        if (entry.first == id) return entry.second.get();
+      }
+      return nullptr;
+    }
+    void clear() { _entries.clear(); }
+    std::size_t size() const { return _entries.size(); }
+    std::vector<Entry>::const_iterator begin() const { return _entries.begin(); }
+    std::vector<Entry>::const_iterator end() const { return _entries.end(); }
+
+   private:
+    std::vector<Entry> _entries;
+  };
+
   static inline engine::Ref<Player> LocalPlayer;
   // The local player at 0, the bots from 1, the neutral player at -1.
-  static inline std::map<int, engine::Ref<Player>> PlayerById;
+  static inline PlayerTable PlayerById;
 
   static inline std::vector<std::shared_ptr<CharacterSkinParameters>> enemyCharacters;
   static inline std::vector<std::shared_ptr<BallSkinParameters>> enemyBalls;

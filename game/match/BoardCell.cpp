@@ -29,12 +29,18 @@ void AddScore(int id, int amount) {
   engine::Debug::LogError("Player not found for cell owner " + std::to_string(id));
 }
 
+// The board's flat copy of what a ball's step reads follows every change.
+void TellBoard(const BoardCell& cell) {
+  if (BoardManager* board = BoardManager::Instance()) board->RefreshState(cell);
+}
+
 }  // namespace
 
 void BoardCell::SetOwner(int id) {
   AddScore(OwnerId, -1);
   AddScore(id, 1);
   OwnerId = id;
+  TellBoard(*this);
 }
 
 void BoardCell::SetColor(const engine::Color& color) {
@@ -102,9 +108,14 @@ void BoardCell::SetBorderCell(bool state) {
 void BoardCell::SetEffect(brelmoss::CellEffect effect, const engine::PrefabRef& effectTemplate) {
   if (CellEffect == effect) return;
   CellEffect = effect;
+  TellBoard(*this);
   if (_currentEffect) engine::Object::Destroy(_currentEffect.get());
   _currentEffect = nullptr;
   if (!effectTemplate.empty()) _currentEffect = effectTemplate.Instantiate(references.effectContainer.get());
+}
+
+void BoardCell::OnDestroy() {
+  if (BoardManager* board = BoardManager::Instance()) board->ForgetCell(*this);
 }
 
 void BoardCell::RemapReferences(engine::ReferenceMap& map) {

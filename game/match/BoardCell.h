@@ -38,6 +38,7 @@ class BoardCell : public engine::MonoBehaviour {
   int OwnerId = -1;
   // The colour last applied by SetColor or by a bump.
   engine::Color Color = engine::Color(1, 1, 1, 1);
+  // Fixed once the board has placed the cell: the board's flat copy of the cell takes it then.
   bool CanBeConverted = true;
   // The cell shows its side and water edging.
   bool IsBorderCell = false;
@@ -70,6 +71,9 @@ class BoardCell : public engine::MonoBehaviour {
   void SetEffect(brelmoss::CellEffect effect, const engine::PrefabRef& effectTemplate);
 
   void RemapReferences(engine::ReferenceMap& map) override;
+
+ protected:
+  void OnDestroy() override;
 
  private:
   engine::Ref<engine::GameObject> _currentEffect;

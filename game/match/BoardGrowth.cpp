@@ -60,7 +60,7 @@ void BoardManager::GenerateGrown(int startWidth, int startHeight, int iterations
 
   _width = grid.width();
   _height = grid.height();
-  _cellBoard = CellGrid<engine::Ref<BoardCell>>(_width, _height);
+  ResetCellBoard();
   _cells = std::move(grid);
   _spawnPositions.clear();
   for (int x = 0; x < _width; ++x)

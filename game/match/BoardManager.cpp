@@ -5,7 +5,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/math/Mathf.h"
 #include "game/match/Player.h"
 #include "game/match/towers/Tower.h"
 
@@ -32,17 +31,32 @@ std::string CellName(int x, int y) { return "Cell (" + std::to_string(x) + "-" +
 }  // namespace
 
 BoardCell* BoardManager::GetCell(const engine::Vector3& position, bool forceCreation) {
-  // Tested before converting: a NaN or huge coordinate has no int to convert to.
-  const float fx = engine::Mathf::Round(position.x);
-  const float fy = engine::Mathf::Round(position.z);
-  if (!(fx >= 0.0f && fy >= 0.0f && fx < static_cast<float>(_width) && fy < static_cast<float>(_height))) {
-    return nullptr;
-  }
-  const int x = static_cast<int>(fx);
-  const int y = static_cast<int>(fy);
+  int x = 0;
+  int y = 0;
+  if (!GridIndex(position, x, y)) return nullptr;
   BoardCell* cell = _cellBoard(x, y).get();
   if (!cell && forceCreation) cell = CreateNewCell({x, y});
   return cell;
+}
+
+void BoardManager::ResetCellBoard() {
+  _cellBoard = CellGrid<engine::Ref<BoardCell>>(_width, _height);
+  _states = CellGrid<CellState>(_width, _height);
+}
+
+bool BoardManager::Holds(const BoardCell& cell) const {
+  // Compared by handle: the cell object itself is not reached for.
+  return _cellBoard.Contains(cell.Position.x, cell.Position.y) &&
+         _cellBoard(cell.Position.x, cell.Position.y).handle() == cell.handle();
+}
+
+void BoardManager::RefreshState(const BoardCell& cell) {
+  if (!Holds(cell)) return;
+  _states(cell.Position.x, cell.Position.y) = {cell.OwnerId, true, cell.CanBeConverted, cell.CellEffect != CellEffect::None};
+}
+
+void BoardManager::ForgetCell(const BoardCell& cell) {
+  if (Holds(cell)) _states(cell.Position.x, cell.Position.y) = CellState{};
 }
 
 BoardCell* BoardManager::CreateNewCell(const engine::Vector2Int& position) {
@@ -119,7 +133,7 @@ void BoardManager::Generate(int width, int height) {
 }
 
 void BoardManager::InstantiateBoard() {
-  _cellBoard = CellGrid<engine::Ref<BoardCell>>(_width, _height);
+  ResetCellBoard();
   for (int x = 0; x < _width; ++x) {
     for (int y = 0; y < _height; ++y) {
       const int type = _cells(x, y);
@@ -133,7 +147,10 @@ void BoardManager::InstantiateBoard() {
       if (!prefab) continue;
       BoardCell* cell = PlaceCell(*prefab, x, y, type);
       if (!cell) continue;
-      if (type != GROUND_CELL) cell->CanBeConverted = false;
+      if (type != GROUND_CELL) {
+        cell->CanBeConverted = false;
+        RefreshState(*cell);
+      }
       // Three neighbours only: the one at (x, y + 1) never makes a border.
       const bool border = x == 0 || y == 0 || x == _width - 1 || y == _height - 1 || _cells(x, y - 1) != GROUND_CELL ||
                           _cells(x - 1, y) != GROUND_CELL || _cells(x + 1, y) != GROUND_CELL;
@@ -156,6 +173,7 @@ BoardCell* BoardManager::PlaceCell(const engine::PrefabRef& prefab, int x, int y
   cell->Type = type;
   _cellBoard(x, y) = cell;
   _cells(x, y) = type;
+  RefreshState(*cell);
   return cell;
 }
 

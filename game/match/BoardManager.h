@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/io/PrefabRef.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
@@ -55,6 +56,18 @@ class BoardManager : public SingletonMB<BoardManager> {
     engine::PrefabRef IceEffect;
   };
 
+  // What a ball's step needs of the cell object at one position, kept in a flat grid beside the
+  // cell objects: a ball rolling over its own ground reads a few bytes of one array instead of
+  // reaching the cell object through its handle. The cells keep it in step (owner, effect, their
+  // destruction); CanBeConverted is taken when the board places the cell.
+  struct CellState {
+    int ownerId = -1;
+    // There is a cell object at the position.
+    bool present = false;
+    bool convertible = false;
+    bool hasEffect = false;
+  };
+
   EditorReferences references;
   EffectReferences effectPrefabs;
   // Cells counted while the grid was filled (which ones depends on the way of filling). In a
@@ -78,6 +91,16 @@ class BoardManager : public SingletonMB<BoardManager> {
   // nullptr outside the grid and where there is no cell object, unless `forceCreation` makes a
   // ground cell there. Called for every ball every frame: it allocates nothing.
   BoardCell* GetCell(const engine::Vector3& position, bool forceCreation);
+  // The state of the cell GetCell(position, false) would return, or nullptr outside the grid.
+  const CellState* StateAt(const engine::Vector3& position) const {
+    int x = 0;
+    int y = 0;
+    return GridIndex(position, x, y) ? &_states(x, y) : nullptr;
+  }
+  // A cell of this board tells its owner or effect has changed; any other cell is ignored.
+  void RefreshState(const BoardCell& cell);
+  // A cell of this board is going; any other cell is ignored.
+  void ForgetCell(const BoardCell& cell);
   // The builder's lookup: GetCell without creation.
   BoardCell* GetCellBuilder(const engine::Vector3& position) { return GetCell(position, false); }
   // A bordered ground cell at `position`, written into both grids; CellCount stays. nullptr
@@ -137,6 +160,21 @@ class BoardManager : public SingletonMB<BoardManager> {
 
  private:
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < _width && y < _height; }
+  // The grid position under a point: x and z rounded to the nearest whole number, halves to even.
+  // False outside the grid.
+  bool GridIndex(const engine::Vector3& position, int& x, int& y) const {
+    // Tested before converting: a NaN or huge coordinate has no int to convert to.
+    const float fx = engine::Mathf::Round(position.x);
+    const float fy = engine::Mathf::Round(position.z);
+    if (!(fx >= 0.0f && fy >= 0.0f && fx < static_cast<float>(_width) && fy < static_cast<float>(_height))) return false;
+    x = static_cast<int>(fx);
+    y = static_cast<int>(fy);
+    return true;
+  }
+  // Empty cell and state grids of the board's size.
+  void ResetCellBoard();
+  // Whether `cell` is the cell object the board holds at the cell's position.
+  bool Holds(const BoardCell& cell) const;
   // A copy of `prefab` at (x, 0, y) under the board container, stored in the cell grid; nullptr
   // with an error when the template makes no BoardCell.
   BoardCell* PlaceCell(const engine::PrefabRef& prefab, int x, int y, int type);
@@ -145,6 +183,7 @@ class BoardManager : public SingletonMB<BoardManager> {
 
   CellGrid<int> _cells;
   CellGrid<engine::Ref<BoardCell>> _cellBoard;
+  CellGrid<CellState> _states;
   int _width = 0;
   int _height = 0;
   std::vector<engine::Vector2Int> _spawnPositions;

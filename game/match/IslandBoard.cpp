@@ -13,7 +13,7 @@ void BoardManager::ResetBuilderGrid(int gridSize) {
   _width = gridSize;
   _height = gridSize;
   _cells = CellGrid<int>(gridSize, gridSize, EMPTY_CELL);
-  _cellBoard = CellGrid<engine::Ref<BoardCell>>(gridSize, gridSize);
+  ResetCellBoard();
   _spawnPositions.clear();
 }
 
@@ -87,6 +87,7 @@ void BoardManager::RemoveGridCell(const engine::Vector2Int& position) {
   std::erase_if(_gridCells, [cell](const engine::Ref<BoardCell>& marker) { return marker.get() == cell; });
   _cells(position.x, position.y) = EMPTY_CELL;
   _cellBoard(position.x, position.y) = nullptr;
+  _states(position.x, position.y) = CellState{};
   if (cell) engine::Object::Destroy(cell->gameObject());
 }
 

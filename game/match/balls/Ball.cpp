@@ -111,15 +111,26 @@ BoardCell* Ball::ProbeCell(float step) const {
 }
 
 bool Ball::ConvertAndBounceStep(float step) {
-  BoardCell* cell = ProbeCell(step);
-  if (!cell) {
+  BoardManager* board = BoardManager::Instance();
+  engine::Transform* body = transform();
+  const engine::Vector3 position = body->position();
+  const engine::Vector3 ahead = position + _direction * kProbeLead + _direction * step;
+  // Decided on the board's flat copy of the cell where it can be: off the board or off the ground
+  // the ball bounces; over its own ground, or over a plain cell it cannot convert, entering sets
+  // nothing off and the ball rolls on.
+  const BoardManager::CellState* state = board ? board->StateAt(ahead) : nullptr;
+  if (!state || !state->present) {
     ChangeDirection();
     return false;
   }
-  // The common step, over one's own ground: entering it sets nothing off and takes nothing.
-  if (cell->OwnerId == _ownerId) {
-    transform()->SetPosition(transform()->position() + _direction * step);
+  if (state->ownerId == _ownerId || (!state->convertible && !state->hasEffect)) {
+    body->SetPosition(position + _direction * step);
     return true;
+  }
+  BoardCell* cell = board->GetCell(ahead, false);
+  if (!cell) {
+    ChangeDirection();
+    return false;
   }
   engine::Ref<BoardCell> entered(cell);
   OnEnterCell(*cell);
@@ -254,7 +265,10 @@ void Ball::OnTriggerEnter(engine::Collider& other) {
   // A collider of a known tag whose object carries no such component (a decorative copy, a
   // template mistake) is no contact at all.
   if (other.CompareTag("Ball")) {
-    if (Ball* ball = other.GetComponentInParent<Ball>(true)) OnCollisionBall(*ball);
+    BallManager* balls = BallManager::Instance();
+    Ball* ball = balls ? balls->BallOfCollider(other) : nullptr;
+    if (!ball) ball = other.GetComponentInParent<Ball>(true);
+    if (ball) OnCollisionBall(*ball);
   } else if (other.CompareTag("Tower")) {
     if (Tower* tower = other.GetComponentInParent<Tower>(true)) OnCollisionTower(*tower);
   } else if (other.CompareTag("EffectZone")) {

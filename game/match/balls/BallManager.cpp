@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/Collider.h"
 #include "game/match/balls/Ball.h"
 #include "game/match/balls/BallParameters.h"
 #include "game/match/balls/ClassicBall.h"
@@ -32,7 +33,48 @@ Ball* BallManager::InstantiateBall(const BallParameters& p) {
   ball->Parameters = p.weak_from_this().lock();
   ball->ReadSettings(p.Settings, p.Id);
   _allBalls.emplace_back(ball);
+  RememberMade(*ball);
   return ball;
+}
+
+std::size_t BallManager::MadeIndex(std::uint32_t slot) const {
+  // Multiplied so that slots taken at a regular stride do not fall into one run of the table.
+  return static_cast<std::size_t>((slot * 2654435769u) >> 8) & (_made.size() - 1);
+}
+
+void BallManager::InsertMade(engine::ObjectHandle collider, Ball& ball) {
+  std::size_t at = MadeIndex(collider.slot);
+  while (_made[at].collider.generation != 0 && _made[at].collider != collider) at = (at + 1) & (_made.size() - 1);
+  if (_made[at].collider.generation == 0) ++_madeCount;
+  _made[at] = {collider, &ball};
+}
+
+void BallManager::RememberMade(Ball& ball) {
+  const std::vector<engine::Collider*> colliders = ball.GetComponents<engine::Collider>();
+  if (2 * (_madeCount + colliders.size()) > _made.size()) {
+    std::vector<MadeBall> live;
+    for (const engine::Ref<Ball>& registered : _allBalls) {
+      Ball* made = registered.get();
+      if (!made || made == &ball) continue;
+      for (engine::Collider* collider : made->GetComponents<engine::Collider>()) live.push_back({collider->handle(), made});
+    }
+    std::size_t capacity = 64;
+    while (capacity < 4 * (live.size() + colliders.size())) capacity *= 2;
+    _made.assign(capacity, MadeBall{});
+    _madeCount = 0;
+    for (const MadeBall& entry : live) InsertMade(entry.collider, *entry.ball.get());
+  }
+  for (engine::Collider* collider : colliders) InsertMade(collider->handle(), ball);
+}
+
+Ball* BallManager::BallOfCollider(const engine::Collider& collider) const {
+  if (_made.empty()) return nullptr;
+  const engine::ObjectHandle handle = collider.handle();
+  for (std::size_t at = MadeIndex(handle.slot);; at = (at + 1) & (_made.size() - 1)) {
+    const MadeBall& entry = _made[at];
+    if (entry.collider == handle) return entry.ball.get();
+    if (entry.collider.generation == 0) return nullptr;
+  }
 }
 
 void BallManager::DestroyBall(Ball& b) {
@@ -40,12 +82,35 @@ void BallManager::DestroyBall(Ball& b) {
     engine::Transform* container = b.references.rendererContainer.get();
     for (int i = 0; i < container->childCount(); ++i) engine::Object::Destroy(container->GetChild(i)->gameObject());
   }
-  std::erase_if(_allBalls, [&b](const engine::Ref<Ball>& registered) { return registered.get() == &b; });
+  // Compared by handle: the other balls' objects are not reached for.
+  std::erase_if(_allBalls, [handle = b.handle()](const engine::Ref<Ball>& registered) { return registered.handle() == handle; });
   engine::Object::Destroy(b.gameObject());
 }
 
+namespace {
+
+// How many balls ahead the update asks for memory, in three stages, each needing what the one
+// before brought: the ball's fields, then its object, then its transform.
+constexpr std::size_t kFetchFieldsAhead = 12;
+constexpr std::size_t kFetchObjectAhead = 8;
+constexpr std::size_t kFetchTransformAhead = 4;
+
+void FetchLines(const void* at, std::size_t bytes) {
+  for (std::size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(static_cast<const char*>(at) + offset);
+}
+
+}  // namespace
+
 void BallManager::Update() {
+  // Each ball's update waits on memory scattered over the heap (its handle's slot, the ball, its
+  // object, its transform); fetching ahead lets those waits overlap with the balls before.
+  const auto ahead = [this](std::size_t i, std::size_t distance) -> const Ball* {
+    return i + distance < _allBalls.size() ? _allBalls[i + distance].get() : nullptr;
+  };
   for (std::size_t i = 0; i < _allBalls.size(); ++i) {
+    if (const Ball* next = ahead(i, kFetchFieldsAhead)) FetchLines(next, sizeof(Ball));
+    if (const Ball* next = ahead(i, kFetchObjectAhead)) FetchLines(next->gameObject(), sizeof(engine::GameObject));
+    if (const Ball* next = ahead(i, kFetchTransformAhead)) FetchLines(next->transform(), sizeof(engine::Transform));
     Ball* ball = _allBalls[i].get();
     if (!ball || !ball->gameObject()->activeSelf()) continue;
     ball->OnUpdate();

@@ -1,12 +1,19 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
-#include "engine/io/PrefabRef.h"
+#include "engine/core/ObjectHandle.h"
 #include "engine/core/Ref.h"
+#include "engine/io/PrefabRef.h"
 #include "engine/math/Vector3.h"
 #include "game/app/SingletonMB.h"
 #include "game/match/balls/DebuffType.h"
+
+namespace engine {
+class Collider;
+}
 
 namespace brelmoss {
 
@@ -42,6 +49,11 @@ class BallManager : public SingletonMB<BallManager> {
   Ball* GetClosetOpponentBalls(int ownerId, const engine::Vector3& position) const;
 
   const std::vector<engine::Ref<Ball>>& AllBalls() const { return _allBalls; }
+  // The ball collider.GetComponentInParent<Ball>(true) finds when `collider` was on a ball this
+  // manager made as it was made, or nullptr for any other collider. Contacts between balls ask it
+  // many times a frame: it reads one entry of a small table, not the collider's object and the
+  // type of each of its components.
+  Ball* BallOfCollider(const engine::Collider& collider) const;
 
  protected:
   // Balls registered during the pass are updated in the same pass.
@@ -49,6 +61,19 @@ class BallManager : public SingletonMB<BallManager> {
 
  private:
   std::vector<engine::Ref<Ball>> _allBalls;
+  // The balls made here by the handles of their colliders, in a small open-addressing table
+  // (linear probing on the handle slot) that stays in cache, unlike an array over every slot. An
+  // entry stays after its ball goes: its collider handle never matches again. The table is
+  // rebuilt from the live balls once it is half full.
+  struct MadeBall {
+    engine::ObjectHandle collider;
+    engine::Ref<Ball> ball;
+  };
+  void RememberMade(Ball& ball);
+  void InsertMade(engine::ObjectHandle collider, Ball& ball);
+  std::size_t MadeIndex(std::uint32_t slot) const;
+  std::vector<MadeBall> _made;
+  std::size_t _madeCount = 0;
 };
 
 }  // namespace brelmoss

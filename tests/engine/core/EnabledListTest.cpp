@@ -80,6 +80,14 @@ TEST_F(EnabledListTest, MembersComeBackInEnablingOrCreationOrderWhileTheyComeAnd
   Step();
   EXPECT_THAT(Names(Member::ByCreation()), ElementsAre("A", "C", "D"));
   EXPECT_THAT(Names(Member::ByEnabling()), ElementsAre("A", "C", "D"));
+
+  // A newcomer may take the destroyed member's place in the engine's registry: it is listed as
+  // itself, last, and going and coming back moves no one else.
+  Member* e = Make("E");
+  e->SetEnabled(false);
+  EXPECT_THAT(Names(Member::ByCreation()), ElementsAre("A", "C", "D"));
+  e->SetEnabled(true);
+  EXPECT_THAT(Names(Member::ByCreation()), ElementsAre("A", "C", "D", "E"));
 }
 
 TEST_F(EnabledListTest, ManyMembersTurningOverKeepTheirOrderAndAFreshEngineEmptiesTheList) {

@@ -64,6 +64,40 @@ TEST_F(TransformTest, SetParentKeepsTheWorldPoseOrTheLocalOne) {
   EXPECT_EQ(local->position(), Vector3(17, 0, 0));
 }
 
+TEST_F(TransformTest, AGrandchildReadBetweenChangesFollowsEveryChangeAboveIt) {
+  Transform* top = Make("Top");
+  Transform* middle = Make("Middle", top);
+  Transform* leaf = Make("Leaf", middle);
+  leaf->SetLocalPosition({1, 0, 0});
+  Transform* other = Make("Other");
+  other->SetPosition({0, 0, 100});
+
+  struct Change {
+    const char* what;
+    void (*apply)(Transform& top, Transform& middle, Transform& other);
+    Vector3 expected;
+  };
+  // Each change builds on the ones before it; the leaf is read after each.
+  const Change changes[] = {
+      {"top moves", [](Transform& t, Transform&, Transform&) { t.SetLocalPosition({10, 0, 0}); }, {11, 0, 0}},
+      {"middle scales", [](Transform&, Transform& m, Transform&) { m.SetLocalScale({3, 3, 3}); }, {13, 0, 0}},
+      {"top turns", [](Transform& t, Transform&, Transform&) { t.Rotate(0, 90, 0); }, {10, 0, -3}},
+      {"middle moves to another parent", [](Transform&, Transform& m, Transform& o) { m.SetParent(&o, false); },
+       {3, 0, 100}},
+      {"the new parent moves", [](Transform&, Transform&, Transform& o) { o.SetPosition({0, 0, 50}); }, {3, 0, 50}},
+      {"middle goes to the root", [](Transform&, Transform& m, Transform&) { m.SetParent(nullptr, false); },
+       {3, 0, 0}},
+  };
+  EXPECT_EQ(leaf->position(), Vector3(1, 0, 0));
+  for (const Change& change : changes) {
+    change.apply(*top, *middle, *other);
+    const Vector3 position = leaf->position();
+    EXPECT_NEAR(position.x, change.expected.x, 1e-4f) << change.what;
+    EXPECT_NEAR(position.y, change.expected.y, 1e-4f) << change.what;
+    EXPECT_NEAR(position.z, change.expected.z, 1e-4f) << change.what;
+  }
+}
+
 TEST_F(TransformTest, ChildrenKeepTheirOrderAndAreFoundByPath) {
   Transform* root = Make("Root");
   Transform* panel = Make("Panel", root);

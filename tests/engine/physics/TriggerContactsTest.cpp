@@ -307,6 +307,24 @@ TEST_F(TriggerContactsTest, PairsGoInTheOrderTheCollidersJoined) {
   EXPECT_THAT(StepAndTake(), ElementsAre("Ball.Exit(Z3)", "Ball.Stay(Z2)", "Ball.Stay(Z1)"));
 }
 
+TEST_F(TriggerContactsTest, AListenerJoiningAQuietContactHearsItFromTheNextStep) {
+  // No component on either object takes Stay, so the contact goes quiet; a log added later hears
+  // every Stay from the next step, and once it is destroyed the contact is quiet again.
+  GameObject* ball = At("Ball", Vector3::zero);
+  AddSphere(ball, 0.5f, true);
+  ball->AddComponent<engine::MonoBehaviour>();
+  GameObject* tower = At("Tower", {0.2f, 0.0f, 0.0f});
+  AddSphere(tower, 0.5f, false);
+  EXPECT_THAT(StepAndTake(3), IsEmpty());
+  testing_support::TriggerLog* log = Log(tower, "Tower");
+  EXPECT_THAT(StepAndTake(2), ElementsAre("Tower.Stay(Ball)", "Tower.Stay(Ball)"));
+  Object::Destroy(log);
+  EXPECT_THAT(StepAndTake(2), IsEmpty());
+  Log(ball, "Ball");
+  ball->transform()->SetPosition({5.0f, 0.0f, 0.0f});
+  EXPECT_THAT(StepAndTake(), ElementsAre("Ball.Exit(Tower)"));
+}
+
 TEST_F(TriggerContactsTest, NothingHappensWhileScaledTimeStandsStill) {
   GameObject* zone = At("Zone", Vector3::zero);
   AddSphere(zone, 1.0f, true);

@@ -2,9 +2,11 @@
 
 #include <limits>
 
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "game/match/BridgeCell.h"
+#include "game/match/Player.h"
 #include "tests/game/match/BoardFixture.h"
 
 namespace {
@@ -173,6 +175,45 @@ TEST_F(BoardManagerTest, IceShowsOneEffectObjectUntilTheEffectIsCleared) {
   Step();
   EXPECT_EQ(cell->CellEffect, CellEffect::None);
   EXPECT_EQ(container->childCount(), 0);
+}
+
+// The flat state a ball's step reads must say what the cell object says, through every change.
+TEST_F(BoardManagerTest, TheCellStateFollowsItsCellThroughOwnerEffectCreationAndDestruction) {
+  board->Generate(Draw({"#-#"}));
+  for (int id : {-1, 3}) {
+    auto* player = engine::GameObject::Create("Player")->AddComponent<brelmoss::Player>();
+    player->PlayerId = id;
+    brelmoss::GameReferences::PlayerById[id] = player;
+  }
+  const auto stateMatchesCell = [&](const Vector3& at) {
+    const BoardManager::CellState* state = board->StateAt(at);
+    const BoardCell* cell = board->GetCell(at, false);
+    ASSERT_NE(state, nullptr);
+    ASSERT_EQ(state->present, cell != nullptr);
+    if (!cell) return;
+    EXPECT_EQ(state->ownerId, cell->OwnerId);
+    EXPECT_EQ(state->convertible, cell->CanBeConverted);
+    EXPECT_EQ(state->hasEffect, cell->CellEffect != CellEffect::None);
+  };
+  const Vector3 ground(10, 0, 10);
+  const Vector3 bridge(11, 0, 10);
+  const Vector3 water(13, 0, 10);
+  EXPECT_EQ(board->StateAt(Vector3(-1, 0, 10)), nullptr);
+  EXPECT_FALSE(board->StateAt(bridge)->convertible);
+  for (const Vector3& at : {ground, bridge, water}) stateMatchesCell(at);
+
+  board->GetCell(ground, false)->SetOwner(3);
+  board->SetEffect(*board->GetCell(bridge, false), CellEffect::Ice);
+  board->GetCell(water, true);
+  for (const Vector3& at : {ground, bridge, water}) stateMatchesCell(at);
+  EXPECT_EQ(board->StateAt(ground)->ownerId, 3);
+  EXPECT_TRUE(board->StateAt(bridge)->hasEffect);
+  EXPECT_TRUE(board->StateAt(water)->present);
+
+  engine::Object::Destroy(board->GetCell(ground, false)->gameObject());
+  Step();
+  stateMatchesCell(ground);
+  EXPECT_FALSE(board->StateAt(ground)->present);
 }
 
 TEST_F(BoardManagerTest, TheVictoryWaveRecoloursConvertibleCellsOutwardsFromTheOrigin) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace engine {
 namespace {
@@ -14,8 +13,10 @@ constexpr std::int64_t kMaxCellsPerEntry = 64;
 // An axis the whole world spans in fewer cells than this (a flat board seen along its height) is
 // one cell deep: cutting it would only make every box cover more cells.
 constexpr float kFlatCells = 4.0f;
-// The cells get a bucket each while they are no more than this many per entry's cell.
+// The grid is indexed directly while its cells are no more than this many per box cell; above
+// that, it hashes the cells in use.
 constexpr std::int64_t kDenseCellsPerEntry = 8;
+constexpr std::uint64_t kEmptyKey = ~std::uint64_t{0};
 
 bool Touch(const BroadPhase::Entry& a, const BroadPhase::Entry& b) {
   for (int i = 0; i < 3; ++i) {
@@ -28,30 +29,18 @@ bool Touch(const BroadPhase::Entry& a, const BroadPhase::Entry& b) {
 
 void BroadPhase::FindPairs(const std::vector<Entry>& entries, std::vector<std::pair<int, int>>& pairs) {
   pairs.clear();
-  _lowerPairs.clear();
   if (entries.size() < 2) return;
   ChooseCells(entries);
   BuildGrid(entries);
-  // Seekers in entry order, each reporting its later partners in order: the list comes out
-  // sorted without sorting it, but for the few pairs led by an entry that does not seek.
   for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
     if (!entries[static_cast<std::size_t>(i)].seeks) continue;
-    auto first = pairs.end() - pairs.begin();
     if (_ranges[static_cast<std::size_t>(i)].firstCell >= 0) {
       PairsOfGridSeeker(entries, i, pairs);
     } else {
       PairsOfLargeSeeker(entries, i, pairs);
     }
-    // A handful each, nearly in order already.
-    for (auto at = pairs.begin() + first + 1; at < pairs.end(); ++at) {
-      for (auto back = at; back > pairs.begin() + first && *back < *(back - 1); --back) std::iter_swap(back, back - 1);
-    }
   }
-  if (_lowerPairs.empty()) return;
-  std::sort(_lowerPairs.begin(), _lowerPairs.end());
-  _merged.clear();
-  std::merge(pairs.begin(), pairs.end(), _lowerPairs.begin(), _lowerPairs.end(), std::back_inserter(_merged));
-  pairs.swap(_merged);
+  std::sort(pairs.begin(), pairs.end());
 }
 
 // Cells as large as the median entry: most entries then cover one to eight cells, and a cell
@@ -96,12 +85,24 @@ std::int32_t BroadPhase::CellOf(float value, int axis) const {
   return static_cast<std::int32_t>(cell);
 }
 
-std::uint32_t BroadPhase::BucketOf(std::int32_t x, std::int32_t y, std::int32_t z) const {
-  if (_dense) return static_cast<std::uint32_t>(x + _dims[0] * (y + _dims[1] * z));
+std::int32_t BroadPhase::Slot(std::int32_t x, std::int32_t y, std::int32_t z) {
+  if (_dense) return x + _dims[0] * (y + _dims[1] * z);
   std::uint64_t key =
       static_cast<std::uint64_t>(x) | static_cast<std::uint64_t>(y) << 21 | static_cast<std::uint64_t>(z) << 42;
-  // Fibonacci hashing: the top bits of the product depend on every bit of the key.
-  return static_cast<std::uint32_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - _bucketBits));
+  std::size_t mask = _keys.size() - 1;
+  // Every key bit must reach the low bits the mask keeps (the mixer of splitmix64).
+  std::uint64_t hash = key;
+  hash = (hash ^ (hash >> 30)) * 0xBF58476D1CE4E5B9ull;
+  hash = (hash ^ (hash >> 27)) * 0x94D049BB133111EBull;
+  hash ^= hash >> 31;
+  std::size_t at = static_cast<std::size_t>(hash) & mask;
+  while (_keys[at] != kEmptyKey) {
+    if (_keys[at] == key) return _slotOfKey[at];
+    at = (at + 1) & mask;
+  }
+  _keys[at] = key;
+  _slotOfKey[at] = _slotCount;
+  return _slotCount++;
 }
 
 void BroadPhase::BuildGrid(const std::vector<Entry>& entries) {
@@ -126,8 +127,8 @@ void BroadPhase::BuildGrid(const std::vector<Entry>& entries) {
     }
   }
 
-  // A world whose cells are not many more than the entries' gives each cell its own bucket,
-  // neighbours side by side in memory; one with far-flung entries hashes them.
+  // A world whose cells are not many more than the entries' indexes them directly; one with
+  // far-flung entries hashes the cells it uses.
   std::int64_t cellsInAll = 1;
   for (int axis = 0; axis < 3; ++axis) {
     _dims[axis] = 1;
@@ -137,70 +138,54 @@ void BroadPhase::BuildGrid(const std::vector<Entry>& entries) {
     cellsInAll *= _dims[axis];
   }
   _dense = cellsInAll <= std::max<std::int64_t>(64, kDenseCellsPerEntry * static_cast<std::int64_t>(cellEntries));
-  _bucketBits = 6;
-  while ((std::size_t{1} << _bucketBits) < cellEntries) ++_bucketBits;
-  const std::size_t buckets = _dense ? static_cast<std::size_t>(cellsInAll) : std::size_t{1} << _bucketBits;
-  _entryBuckets.resize(cellEntries);
-  _bucketStart.assign(buckets + 1, 0);
-  std::size_t memberCount = 0;
+  if (_dense) {
+    _slotCount = static_cast<std::int32_t>(cellsInAll);
+  } else {
+    std::size_t capacity = 64;
+    while (capacity < cellEntries * 2) capacity *= 2;
+    _keys.assign(capacity, kEmptyKey);
+    _slotOfKey.resize(capacity);
+    _slotCount = 0;
+  }
+  _entryCells.resize(cellEntries);
+  _cellStart.assign(std::max<std::size_t>(static_cast<std::size_t>(_slotCount), cellEntries) + 1, 0);
   for (std::size_t i = 0; i < count; ++i) {
     const CellRange& range = _ranges[i];
     if (range.firstCell < 0) continue;
-    const std::size_t first = static_cast<std::size_t>(range.firstCell);
-    std::size_t at = first;
+    std::size_t at = static_cast<std::size_t>(range.firstCell);
     for (std::int32_t z = range.low[2]; z <= range.high[2]; ++z) {
       for (std::int32_t y = range.low[1]; y <= range.high[1]; ++y) {
         for (std::int32_t x = range.low[0]; x <= range.high[0]; ++x) {
-          std::uint32_t bucket = BucketOf(x, y, z);
-          _entryBuckets[at] = bucket;
-          // Two of the entry's cells in one bucket (hashed only): it stands there once.
-          if (_dense || std::find(_entryBuckets.begin() + static_cast<std::ptrdiff_t>(first),
-                        _entryBuckets.begin() + static_cast<std::ptrdiff_t>(at),
-                        bucket) == _entryBuckets.begin() + static_cast<std::ptrdiff_t>(at)) {
-            ++_bucketStart[bucket + 1];
-            ++memberCount;
-          }
-          ++at;
+          std::int32_t slot = Slot(x, y, z);
+          _entryCells[at++] = slot;
+          ++_cellStart[static_cast<std::size_t>(slot) + 1];
         }
       }
     }
   }
-  for (std::size_t bucket = 0; bucket < buckets; ++bucket) _bucketStart[bucket + 1] += _bucketStart[bucket];
-  // Each bucket lists its other members, then its seekers, both in entry order; a seeker
-  // remembers where it stands in each of its buckets, so that it passes over the seekers before
-  // it without looking at them.
-  _bucketFill.assign(_bucketStart.begin(), _bucketStart.end() - 1);
-  _members.resize(memberCount);
+  for (std::int32_t slot = 0; slot < _slotCount; ++slot) {
+    _cellStart[static_cast<std::size_t>(slot) + 1] += _cellStart[static_cast<std::size_t>(slot)];
+  }
+  // Each cell lists its other members, then its seekers, both in entry order; a seeker remembers
+  // where it stands in each of its cells.
+  _cellFill.assign(_cellStart.begin(), _cellStart.begin() + _slotCount);
+  _members.resize(cellEntries);
   _memberAt.resize(cellEntries);
   for (bool seekers : {false, true}) {
     for (std::size_t i = 0; i < count; ++i) {
       const CellRange& range = _ranges[i];
       if (range.firstCell < 0 || entries[i].seeks != seekers) continue;
-      const std::size_t first = static_cast<std::size_t>(range.firstCell);
-      const std::size_t cells = static_cast<std::size_t>(range.high[0] - range.low[0] + 1) *
-                                static_cast<std::size_t>(range.high[1] - range.low[1] + 1) *
-                                static_cast<std::size_t>(range.high[2] - range.low[2] + 1);
+      std::size_t first = static_cast<std::size_t>(range.firstCell);
+      std::size_t cells = static_cast<std::size_t>(range.high[0] - range.low[0] + 1) *
+                          static_cast<std::size_t>(range.high[1] - range.low[1] + 1) *
+                          static_cast<std::size_t>(range.high[2] - range.low[2] + 1);
       for (std::size_t c = first; c < first + cells; ++c) {
-        std::uint32_t bucket = _entryBuckets[c];
-        std::int32_t& fill = _bucketFill[bucket];
-        // Already placed through an earlier cell of this entry.
-        if (!_dense && fill > _bucketStart[bucket] && _members[static_cast<std::size_t>(fill - 1)] == static_cast<int>(i)) {
-          _memberAt[c] = fill - 1;
-          continue;
-        }
+        std::int32_t& fill = _cellFill[static_cast<std::size_t>(_entryCells[c])];
         _memberAt[c] = fill;
         _members[static_cast<std::size_t>(fill++)] = static_cast<int>(i);
       }
     }
-    if (!seekers) _othersEnd.assign(_bucketFill.begin(), _bucketFill.end());
-  }
-}
-
-void BroadPhase::Report(int seeker, int other, std::vector<std::pair<int, int>>& pairs) {
-  if (other > seeker) {
-    pairs.emplace_back(seeker, other);
-  } else {
-    _lowerPairs.emplace_back(other, seeker);
+    if (!seekers) _othersEnd.assign(_cellFill.begin(), _cellFill.end());
   }
 }
 
@@ -220,15 +205,15 @@ void BroadPhase::PairsOfGridSeeker(const std::vector<Entry>& entries, int seeker
         CellOf(std::max(self.min.z, entry.min.z), 2) != z) {
       return;
     }
-    Report(seeker, other, pairs);
+    pairs.emplace_back(std::min(seeker, other), std::max(seeker, other));
   };
   for (std::int32_t z = range.low[2]; z <= range.high[2]; ++z) {
     for (std::int32_t y = range.low[1]; y <= range.high[1]; ++y) {
       for (std::int32_t x = range.low[0]; x <= range.high[0]; ++x) {
-        const std::size_t bucket = _entryBuckets[at];
-        for (std::int32_t m = _bucketStart[bucket]; m < _othersEnd[bucket]; ++m) visit(m, x, y, z);
+        std::size_t slot = static_cast<std::size_t>(_entryCells[at]);
+        for (std::int32_t m = _cellStart[slot]; m < _othersEnd[slot]; ++m) visit(m, x, y, z);
         // Seekers listed before this one report the pair themselves.
-        for (std::int32_t m = _memberAt[at] + 1; m < _bucketStart[bucket + 1]; ++m) visit(m, x, y, z);
+        for (std::int32_t m = _memberAt[at] + 1; m < _cellStart[slot + 1]; ++m) visit(m, x, y, z);
         ++at;
       }
     }
@@ -236,7 +221,7 @@ void BroadPhase::PairsOfGridSeeker(const std::vector<Entry>& entries, int seeker
   for (int other : _large) {
     const Entry& entry = entries[static_cast<std::size_t>(other)];
     if ((entry.seeks && other < seeker) || !Touch(self, entry)) continue;
-    Report(seeker, other, pairs);
+    pairs.emplace_back(std::min(seeker, other), std::max(seeker, other));
   }
 }
 
@@ -246,7 +231,7 @@ void BroadPhase::PairsOfLargeSeeker(const std::vector<Entry>& entries, int seeke
   for (int other = 0; other < static_cast<int>(entries.size()); ++other) {
     const Entry& entry = entries[static_cast<std::size_t>(other)];
     if (other == seeker || (entry.seeks && other < seeker) || !Touch(self, entry)) continue;
-    Report(seeker, other, pairs);
+    pairs.emplace_back(std::min(seeker, other), std::max(seeker, other));
   }
 }
 

@@ -28,45 +28,40 @@ class BroadPhase {
   struct CellRange {
     std::int32_t low[3];
     std::int32_t high[3];
-    // Where this entry's buckets start in _entryBuckets; -1 for an entry too large for the grid.
+    // Where this entry's cell slots start in _entryCells; -1 for an entry too large for the grid.
     std::int32_t firstCell;
   };
 
   void ChooseCells(const std::vector<Entry>& entries);
   std::int32_t CellOf(float value, int axis) const;
-  std::uint32_t BucketOf(std::int32_t x, std::int32_t y, std::int32_t z) const;
+  // The cell's slot: its index in the dense grid, or its entry in the table (added if new).
+  std::int32_t Slot(std::int32_t x, std::int32_t y, std::int32_t z);
   void BuildGrid(const std::vector<Entry>& entries);
   void PairsOfGridSeeker(const std::vector<Entry>& entries, int seeker, std::vector<std::pair<int, int>>& pairs);
   void PairsOfLargeSeeker(const std::vector<Entry>& entries, int seeker, std::vector<std::pair<int, int>>& pairs);
-  void Report(int seeker, int other, std::vector<std::pair<int, int>>& pairs);
 
   Vector3 _origin;
   // Per axis; 0 for an axis the world hardly spans, which is then one cell deep.
   float _inverseCellSize[3] = {1.0f, 1.0f, 1.0f};
   std::vector<CellRange> _ranges;
   std::vector<int> _large;
-  // A compact world gives each cell its own bucket, indexed directly. Otherwise cells are hashed
-  // into a table about as long as the grid entries' cells, so that building it costs the same
-  // however far the entries spread; cells that share a bucket only cost a few more box tests.
+  // Each grid entry's cells, as table slots, x fastest.
+  std::vector<std::int32_t> _entryCells;
   bool _dense = false;
   std::int32_t _dims[3] = {1, 1, 1};
-  int _bucketBits = 0;
-  // Each grid entry's cells, as buckets, x fastest.
-  std::vector<std::uint32_t> _entryBuckets;
-  // Per bucket: where its members start in _members (the next bucket's start ends them), and
-  // where its other members end and its seekers begin. An entry stands once in each bucket it
-  // reaches.
-  std::vector<std::int32_t> _bucketStart;
+  // Open-addressed table from cell key to slot, when not dense.
+  std::vector<std::uint64_t> _keys;
+  std::vector<std::int32_t> _slotOfKey;
+  std::int32_t _slotCount = 0;
+  // Per slot: where its members start in _members (the next slot's start ends them), and where
+  // its other members end and its seekers begin.
+  std::vector<std::int32_t> _cellStart;
   std::vector<std::int32_t> _othersEnd;
-  std::vector<std::int32_t> _bucketFill;
+  std::vector<std::int32_t> _cellFill;
   std::vector<int> _members;
-  // Parallel to _entryBuckets: where the entry stands in that bucket's members.
+  // Parallel to _entryCells: where the entry stands in that cell's members.
   std::vector<std::int32_t> _memberAt;
   std::vector<float> _sizes;
-  // Pairs whose first entry is not a seeker: found by the seeker, the second entry, so out of
-  // order; merged in at the end.
-  std::vector<std::pair<int, int>> _lowerPairs;
-  std::vector<std::pair<int, int>> _merged;
 };
 
 }  // namespace engine

@@ -14,6 +14,8 @@ constexpr std::int64_t kMaxCellsPerEntry = 64;
 // An axis the whole world spans in fewer cells than this (a flat board seen along its height) is
 // one cell deep: cutting it would only make every box cover more cells.
 constexpr float kFlatCells = 4.0f;
+// The cells get a bucket each while they are no more than this many per entry's cell.
+constexpr std::int64_t kDenseCellsPerEntry = 8;
 
 bool Touch(const BroadPhase::Entry& a, const BroadPhase::Entry& b) {
   for (int i = 0; i < 3; ++i) {
@@ -95,6 +97,7 @@ std::int32_t BroadPhase::CellOf(float value, int axis) const {
 }
 
 std::uint32_t BroadPhase::BucketOf(std::int32_t x, std::int32_t y, std::int32_t z) const {
+  if (_dense) return static_cast<std::uint32_t>(x + _dims[0] * (y + _dims[1] * z));
   std::uint64_t key =
       static_cast<std::uint64_t>(x) | static_cast<std::uint64_t>(y) << 21 | static_cast<std::uint64_t>(z) << 42;
   // Fibonacci hashing: the top bits of the product depend on every bit of the key.
@@ -123,9 +126,20 @@ void BroadPhase::BuildGrid(const std::vector<Entry>& entries) {
     }
   }
 
+  // A world whose cells are not many more than the entries' gives each cell its own bucket,
+  // neighbours side by side in memory; one with far-flung entries hashes them.
+  std::int64_t cellsInAll = 1;
+  for (int axis = 0; axis < 3; ++axis) {
+    _dims[axis] = 1;
+    for (const CellRange& range : _ranges) {
+      if (range.firstCell >= 0) _dims[axis] = std::max(_dims[axis], range.high[axis] + 1);
+    }
+    cellsInAll *= _dims[axis];
+  }
+  _dense = cellsInAll <= std::max<std::int64_t>(64, kDenseCellsPerEntry * static_cast<std::int64_t>(cellEntries));
   _bucketBits = 6;
   while ((std::size_t{1} << _bucketBits) < cellEntries) ++_bucketBits;
-  const std::size_t buckets = std::size_t{1} << _bucketBits;
+  const std::size_t buckets = _dense ? static_cast<std::size_t>(cellsInAll) : std::size_t{1} << _bucketBits;
   _entryBuckets.resize(cellEntries);
   _bucketStart.assign(buckets + 1, 0);
   std::size_t memberCount = 0;
@@ -139,8 +153,8 @@ void BroadPhase::BuildGrid(const std::vector<Entry>& entries) {
         for (std::int32_t x = range.low[0]; x <= range.high[0]; ++x) {
           std::uint32_t bucket = BucketOf(x, y, z);
           _entryBuckets[at] = bucket;
-          // Two of the entry's cells in one bucket: it stands there once.
-          if (std::find(_entryBuckets.begin() + static_cast<std::ptrdiff_t>(first),
+          // Two of the entry's cells in one bucket (hashed only): it stands there once.
+          if (_dense || std::find(_entryBuckets.begin() + static_cast<std::ptrdiff_t>(first),
                         _entryBuckets.begin() + static_cast<std::ptrdiff_t>(at),
                         bucket) == _entryBuckets.begin() + static_cast<std::ptrdiff_t>(at)) {
             ++_bucketStart[bucket + 1];
@@ -170,7 +184,7 @@ void BroadPhase::BuildGrid(const std::vector<Entry>& entries) {
         std::uint32_t bucket = _entryBuckets[c];
         std::int32_t& fill = _bucketFill[bucket];
         // Already placed through an earlier cell of this entry.
-        if (fill > _bucketStart[bucket] && _members[static_cast<std::size_t>(fill - 1)] == static_cast<int>(i)) {
+        if (!_dense && fill > _bucketStart[bucket] && _members[static_cast<std::size_t>(fill - 1)] == static_cast<int>(i)) {
           _memberAt[c] = fill - 1;
           continue;
         }

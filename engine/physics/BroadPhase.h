@@ -45,9 +45,11 @@ class BroadPhase {
   float _inverseCellSize[3] = {1.0f, 1.0f, 1.0f};
   std::vector<CellRange> _ranges;
   std::vector<int> _large;
-  // Cells are hashed into a table about as long as the grid entries' cells, so that building it
-  // costs the same however far the entries spread. Cells that share a bucket only cost a few
-  // more box tests.
+  // A compact world gives each cell its own bucket, indexed directly. Otherwise cells are hashed
+  // into a table about as long as the grid entries' cells, so that building it costs the same
+  // however far the entries spread; cells that share a bucket only cost a few more box tests.
+  bool _dense = false;
+  std::int32_t _dims[3] = {1, 1, 1};
   int _bucketBits = 0;
   // Each grid entry's cells, as buckets, x fastest.
   std::vector<std::uint32_t> _entryBuckets;

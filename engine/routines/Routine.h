@@ -12,11 +12,14 @@
 #include "engine/core/Time.h"
 #include "engine/routines/AsyncOperation.h"
 #include "engine/routines/Coroutine.h"
+#include "engine/routines/RoutineFrames.h"
 #include "engine/routines/Waits.h"
 
 namespace engine {
 
-// What a suspended routine waits for; its scheduler checks it each pass.
+// What a suspended routine waits for; its scheduler checks it each pass. Only the fields every
+// wait needs live here, in the routine's frame: the scheduler copies them after each resume, and
+// notes the frame in which the wait began itself.
 struct RoutineWait {
   enum class Kind : std::uint8_t {
     Start,
@@ -32,13 +35,7 @@ struct RoutineWait {
   };
 
   Kind kind = Kind::Start;
-  // The frame in which the wait began; only later frames may end it.
-  int frame = -1;
   double until = 0.0;
-  std::uint64_t endOfFramePass = 0;
-  std::function<bool()> predicate;
-  std::shared_ptr<RoutineState> routine;
-  std::shared_ptr<AsyncOperation> operation;
 };
 
 // Counts the end-of-frame phases, so a wait begun during one waits for the next.
@@ -80,6 +77,27 @@ class Routine {
   Handle _handle;
 };
 
+// The parts of a routine's wait (and its end) that few routines use. A routine's frame holds them
+// only once it needs them, so the frame of a routine that waits on frames and times stays one
+// cache line and the scheduler's pass touches little memory per routine.
+struct RoutineWaitDetail {
+  std::function<bool()> predicate;
+  std::shared_ptr<RoutineState> routine;
+  std::shared_ptr<AsyncOperation> operation;
+  std::uint64_t endOfFramePass = 0;
+  // A routine awaited directly, for the scheduler to start once this one has suspended.
+  Routine child;
+  std::exception_ptr exception;
+
+  // Forgets what the last wait set, before the next one.
+  void ClearWait();
+
+  // Out of line, like ClearWait, to keep the routine's own code lean.
+  struct Deleter {
+    void operator()(RoutineWaitDetail* detail) const;
+  };
+};
+
 struct Routine::promise_type {
   using Kind = RoutineWait::Kind;
 
@@ -91,15 +109,18 @@ struct Routine::promise_type {
   };
 
   RoutineWait wait;
-  // A routine awaited directly, for the scheduler to start once this one has suspended.
-  Routine child;
-  std::exception_ptr exception;
+  std::unique_ptr<RoutineWaitDetail, RoutineWaitDetail::Deleter> detail;
+
+  static void* operator new(std::size_t size) { return RoutineFrames::Allocate(size); }
+  static void operator delete(void* frame, std::size_t size) noexcept { RoutineFrames::Free(frame, size); }
 
   Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
   std::suspend_always initial_suspend() noexcept { return {}; }
   std::suspend_always final_suspend() noexcept { return {}; }
   void return_void() noexcept {}
-  void unhandled_exception() noexcept { exception = std::current_exception(); }
+  void unhandled_exception() noexcept { Detail().exception = std::current_exception(); }
+
+  bool failed() const { return detail && detail->exception; }
 
   Awaiter await_transform(NextFrame) {
     Begin(Kind::NextFrame);
@@ -118,36 +139,36 @@ struct Routine::promise_type {
   Awaiter await_transform(WaitUntil wait_) {
     if (wait_.predicate()) return {true};
     Begin(Kind::Until);
-    wait.predicate = std::move(wait_.predicate);
+    Detail().predicate = std::move(wait_.predicate);
     return {false};
   }
   Awaiter await_transform(WaitWhile wait_) {
     if (!wait_.predicate()) return {true};
     Begin(Kind::While);
-    wait.predicate = std::move(wait_.predicate);
+    Detail().predicate = std::move(wait_.predicate);
     return {false};
   }
   Awaiter await_transform(WaitForEndOfFrame) {
     Begin(Kind::EndOfFrame);
-    wait.endOfFramePass = RoutineClock::endOfFramePass;
+    Detail().endOfFramePass = RoutineClock::endOfFramePass;
     return {false};
   }
   Awaiter await_transform(const Coroutine& running) {
     if (!running.IsRunning()) return {true};
     Begin(Kind::Routine);
-    wait.routine = running.state();
+    Detail().routine = running.state();
     return {false};
   }
   Awaiter await_transform(Routine nested) {
     Begin(Kind::Child);
-    child = std::move(nested);
+    Detail().child = std::move(nested);
     return {false};
   }
   template <std::derived_from<AsyncOperation> Operation>
   Awaiter await_transform(const std::shared_ptr<Operation>& operation) {
     if (!operation || operation->isDone()) return {true};
     Begin(Kind::Operation);
-    wait.operation = operation;
+    Detail().operation = operation;
     return {false};
   }
 
@@ -157,14 +178,18 @@ struct Routine::promise_type {
     return await_transform(std::forward<Wait>(wait_));
   }
 
+  RoutineWaitDetail& Detail() {
+    if (!detail) detail.reset(new RoutineWaitDetail);
+    return *detail;
+  }
+
  private:
-  // Runs at every wait, so it clears only what the last wait set.
+  // Runs at every wait. The clearing is out of line so that a routine that never needed the
+  // detail resumes and suspends without saving registers.
   void Begin(Kind kind) {
-    if (wait.predicate) wait.predicate = nullptr;
-    if (wait.routine) wait.routine.reset();
-    if (wait.operation) wait.operation.reset();
+    if (detail) [[unlikely]]
+      detail->ClearWait();
     wait.kind = kind;
-    wait.frame = Time::frameCount();
   }
 };
 

@@ -25,23 +25,57 @@ void LogFailure(const std::exception_ptr& failure) {
 
 }  // namespace
 
-struct RoutineScheduler::Task {
+// What a pass reads of a routine, apart from the rest of its record so that a pass walks one
+// dense array in start order: a routine that is not due costs no look at its frame or record, and
+// a due one touches only its frame. The wait is copied from the frame after each resume.
+struct RoutineScheduler::Running {
+  // The bits of `flags`. A routine that a pass of its segment may resume has only its segment's
+  // bit (or none), so the common case costs the pass one compare.
+  enum Flag : std::uint8_t {
+    kLateUpdate = 1 << 0,
+    // Ended during a pass: a hole until the pass is over.
+    kEnded = 1 << 1,
+    // Inside Resume: ending it now would pull the frame from under the running code.
+    kBusy = 1 << 2,
+    kKillRequested = 1 << 3,
+    // What the owner allowed at its last change.
+    kOwnerGone = 1 << 4,
+    kOwnerPaused = 1 << 5,
+    // Suspended on WaitForEndOfFrame, so the end-of-frame pass need not read every frame.
+    kAtEndOfFrame = 1 << 6,
+  };
+
+  static std::uint8_t SegmentFlag(Segment segment) { return segment == Segment::LateUpdate ? kLateUpdate : 0; }
+
+  bool Has(Flag flag) const { return (flags & flag) != 0; }
+  void Set(Flag flag, bool on) { flags = on ? flags | flag : flags & ~flag; }
+  Segment segment() const { return Has(kLateUpdate) ? Segment::LateUpdate : Segment::Update; }
+
+  // Called as the routine suspends. Field by field: the routine has just written them one by
+  // one, and one wide load of them would wait for those writes to reach the cache.
+  void Suspended(const RoutineWait& suspended) {
+    wait.kind = suspended.kind;
+    wait.until = suspended.until;
+    frame = Time::frameCount();
+  }
+
+  // Empty once the routine has ended.
   Routine::Handle handle;
+  RoutineWait wait;
+  // The frame in which the wait began; only later frames may end it.
+  int frame = -1;
+  std::uint8_t flags = 0;
+};
+
+struct RoutineScheduler::Task {
   std::shared_ptr<RoutineState> state;
   RoutineOwner owner;
-  Segment segment = Segment::Update;
   // Routines awaited directly: they are part of this one and end with it.
   std::vector<std::shared_ptr<RoutineState>> children;
+  // Where the routine's entries sit in _running and _tasks.
   std::size_t index = 0;
-  // The object whose changes this routine follows, if any, and what they allowed last.
+  // The object whose changes this routine follows, if any.
   ObjectHandle watched;
-  bool ownerAlive = true;
-  bool ownerPaused = false;
-  // Inside Resume: ending it now would pull the frame from under the running code.
-  bool busy = false;
-  // Suspended on WaitForEndOfFrame, so the end-of-frame pass need not read every routine.
-  bool atEndOfFrame = false;
-  bool killRequested = false;
 };
 
 namespace {
@@ -53,7 +87,12 @@ std::vector<RoutineScheduler*>& Schedulers() {
 
 }  // namespace
 
-RoutineScheduler::RoutineScheduler() { Schedulers().push_back(this); }
+RoutineScheduler::RoutineScheduler() {
+  // Two entries to a cache line.
+  static_assert(sizeof(Running) <= 32);
+  Schedulers().push_back(this);
+}
+
 RoutineScheduler::~RoutineScheduler() {
   Clear();
   std::erase(Schedulers(), this);
@@ -67,8 +106,9 @@ void RoutineScheduler::Recheck(const GameObject& object) {
   auto found = _watched.find(object.handle());
   if (found == _watched.end()) return;
   for (Task* task : found->second) {
-    task->ownerAlive = Alive(*task);
-    task->ownerPaused = Paused(*task);
+    Running& running = _running[task->index];
+    running.Set(Running::kOwnerGone, !Alive(*task));
+    running.Set(Running::kOwnerPaused, Paused(*task));
   }
 }
 
@@ -79,8 +119,9 @@ void RoutineScheduler::Watch(Task& task) {
   } else if (task.owner.mode != RoutineOwner::Mode::None) {
     object = task.owner.object.get();
   }
-  task.ownerAlive = Alive(task);
-  task.ownerPaused = Paused(task);
+  Running& running = _running[task.index];
+  running.Set(Running::kOwnerGone, !Alive(task));
+  running.Set(Running::kOwnerPaused, Paused(task));
   if (!object) return;
   task.watched = object->handle();
   ++object->_routineWatchers;
@@ -112,17 +153,16 @@ Coroutine RoutineScheduler::Launch(Routine routine, const RoutineOwner& owner, S
   Routine::Handle handle = routine.Release();
   if (!handle) return {};
   auto task = std::make_unique<Task>();
-  task->handle = handle;
   task->state = std::make_shared<RoutineState>();
   task->state->task = task.get();
   task->owner = owner;
-  task->segment = segment;
   task->index = _tasks.size();
   Task& added = *task;
   _tasks.push_back(std::move(task));
+  _running.push_back({.handle = handle, .wait = {}, .frame = -1, .flags = Running::SegmentFlag(segment)});
   Watch(added);
   Coroutine started(added.state);
-  if (!added.ownerPaused) Resume(added);
+  if (!_running[added.index].Has(Running::kOwnerPaused)) Resume(added.index);
   return started;
 }
 
@@ -153,9 +193,9 @@ bool RoutineScheduler::Paused(const Task& task) const {
   return object && !object->activeInHierarchy();
 }
 
-bool RoutineScheduler::Ready(const Task& task) const {
-  const RoutineWait& wait = task.handle.promise().wait;
-  bool later = Time::frameCount() > wait.frame;
+bool RoutineScheduler::Ready(const Running& running) const {
+  const RoutineWait& wait = running.wait;
+  bool later = Time::frameCount() > running.frame;
   switch (wait.kind) {
     case RoutineWait::Kind::Start:
       return true;
@@ -166,13 +206,13 @@ bool RoutineScheduler::Ready(const Task& task) const {
     case RoutineWait::Kind::RealTime:
       return later && Time::unscaledTimeAsDouble() + kTimeTolerance >= wait.until;
     case RoutineWait::Kind::Until:
-      return later && wait.predicate();
+      return later && running.handle.promise().detail->predicate();
     case RoutineWait::Kind::While:
-      return later && !wait.predicate();
+      return later && !running.handle.promise().detail->predicate();
     case RoutineWait::Kind::Routine:
-      return wait.routine->done;
+      return running.handle.promise().detail->routine->done;
     case RoutineWait::Kind::Operation:
-      return wait.operation->isDone();
+      return running.handle.promise().detail->operation->isDone();
     case RoutineWait::Kind::EndOfFrame:
     case RoutineWait::Kind::Child:
       return false;
@@ -180,62 +220,84 @@ bool RoutineScheduler::Ready(const Task& task) const {
   return false;
 }
 
-void RoutineScheduler::Resume(Task& task) {
-  if (task.atEndOfFrame) {
-    task.atEndOfFrame = false;
-    --_endOfFrameWaiters;
+inline void RoutineScheduler::Resume(std::size_t index) {
+  Routine::Handle handle = _running[index].handle;
+  _running[index].flags |= Running::kBusy;
+  handle.resume();
+  // Routines started meanwhile may have moved the entries.
+  Running& running = _running[index];
+  const Routine::promise_type& promise = handle.promise();
+  // Most routines wait on frames and time, which need no follow-up: the pass stays lean for them.
+  if (!promise.detail && !running.Has(Running::kKillRequested) && !handle.done()) {
+    running.Suspended(promise.wait);
+    running.flags &= ~Running::kBusy;
+    return;
   }
-  task.busy = true;
+  AfterResume(index);
+}
+
+void RoutineScheduler::AfterResume(std::size_t index) {
+  Routine::Handle handle = _running[index].handle;
+  Routine::promise_type& promise = handle.promise();
+  RoutineWait& wait = promise.wait;
   for (;;) {
-    task.handle.resume();
-    Routine::promise_type& promise = task.handle.promise();
-    if (promise.exception) {
-      LogFailure(promise.exception);
+    Running* running = &_running[index];
+    if (promise.failed()) {
+      LogFailure(promise.detail->exception);
       break;
     }
-    if (task.killRequested || task.handle.done()) break;
-    if (promise.wait.kind == RoutineWait::Kind::Child) {
-      Coroutine nested = Launch(std::move(promise.child), task.owner, task.segment);
-      if (task.killRequested) break;
+    if (running->Has(Running::kKillRequested) || handle.done()) break;
+    if (wait.kind == RoutineWait::Kind::Child) {
+      Task& task = *_tasks[index];
+      Coroutine nested = Launch(std::move(promise.detail->child), task.owner, running->segment());
+      running = &_running[index];
+      if (running->Has(Running::kKillRequested)) break;
       // A nested routine that finished at once is just a call: go straight on.
-      if (!nested.IsRunning()) continue;
+      if (!nested.IsRunning()) {
+        handle.resume();
+        continue;
+      }
       task.children.push_back(nested.state());
-      promise.wait.kind = RoutineWait::Kind::Routine;
-      promise.wait.routine = nested.state();
+      wait.kind = RoutineWait::Kind::Routine;
+      promise.detail->routine = nested.state();
     }
-    if (promise.wait.kind == RoutineWait::Kind::Routine) {
-      std::weak_ptr<RoutineState> waiter = task.state;
-      promise.wait.routine->onEnd.push_back([this, waiter] {
+    if (wait.kind == RoutineWait::Kind::Routine) {
+      std::weak_ptr<RoutineState> waiter = _tasks[index]->state;
+      promise.detail->routine->onEnd.push_back([this, waiter] {
         if (auto state = waiter.lock()) Wake(state);
       });
     }
-    if (promise.wait.kind == RoutineWait::Kind::EndOfFrame) {
-      task.atEndOfFrame = true;
+    if (wait.kind == RoutineWait::Kind::EndOfFrame) {
+      running->Set(Running::kAtEndOfFrame, true);
       ++_endOfFrameWaiters;
     }
-    task.busy = false;
+    running->Suspended(wait);
+    running->Set(Running::kBusy, false);
     return;
   }
-  task.busy = false;
-  End(task);
+  _running[index].Set(Running::kBusy, false);
+  End(*_tasks[index]);
 }
 
 void RoutineScheduler::Wake(const std::shared_ptr<RoutineState>& state) {
   auto* task = static_cast<Task*>(state->task);
-  if (!task || task->busy) return;
-  const RoutineWait& wait = task->handle.promise().wait;
-  if (wait.kind != RoutineWait::Kind::Routine || !wait.routine->done) return;
-  if (!task->ownerAlive) {
+  if (!task) return;
+  const Running& running = _running[task->index];
+  if (running.Has(Running::kBusy)) return;
+  const RoutineWait& wait = running.wait;
+  if (wait.kind != RoutineWait::Kind::Routine || !running.handle.promise().detail->routine->done) return;
+  if (running.Has(Running::kOwnerGone)) {
     Kill(*task);
     return;
   }
   // A paused routine finds the awaited one done at its next pass.
-  if (!task->ownerPaused) Resume(*task);
+  if (!running.Has(Running::kOwnerPaused)) Resume(task->index);
 }
 
 void RoutineScheduler::Kill(Task& task) {
-  if (task.busy) {
-    task.killRequested = true;
+  Running& running = _running[task.index];
+  if (running.Has(Running::kBusy)) {
+    running.Set(Running::kKillRequested, true);
     return;
   }
   End(task);
@@ -244,12 +306,15 @@ void RoutineScheduler::Kill(Task& task) {
 void RoutineScheduler::End(Task& task) {
   Unwatch(task);
   std::unique_ptr<Task> owned = std::move(_tasks[task.index]);
+  Running& running = _running[task.index];
+  Routine::Handle handle = std::exchange(running.handle, {});
+  if (running.Has(Running::kAtEndOfFrame)) --_endOfFrameWaiters;
+  running.flags = Running::kEnded;
   ++_holes;
-  if (owned->atEndOfFrame) --_endOfFrameWaiters;
   std::shared_ptr<RoutineState> state = owned->state;
   state->done = true;
   state->task = nullptr;
-  owned->handle.destroy();
+  handle.destroy();
   for (const auto& child : owned->children) {
     if (child->task) Kill(*static_cast<Task*>(child->task));
   }
@@ -274,7 +339,7 @@ int RoutineScheduler::StopBoundTo(const GameObject& object) {
   int stopped = 0;
   for (std::size_t i = 0; i < _tasks.size(); ++i) {
     Task* task = _tasks[i].get();
-    if (task && !task->killRequested && task->owner.object.get() == &object) {
+    if (task && !_running[i].Has(Running::kKillRequested) && task->owner.object.get() == &object) {
       Kill(*task);
       ++stopped;
     }
@@ -284,15 +349,23 @@ int RoutineScheduler::StopBoundTo(const GameObject& object) {
 
 void RoutineScheduler::RunPass(Segment segment) {
   ++_passes;
+  const int frame = Time::frameCount();
+  const std::uint8_t free = Running::SegmentFlag(segment);
   // By index: routines started meanwhile are appended and seen too, but not yet ready.
-  for (std::size_t i = 0; i < _tasks.size(); ++i) {
-    Task* task = _tasks[i].get();
-    if (!task || task->busy || task->segment != segment) continue;
-    if (!task->ownerAlive) {
-      Kill(*task);
-      continue;
+  for (std::size_t i = 0; i < _running.size(); ++i) {
+    const Running& running = _running[i];
+    if (running.flags != free) {
+      const std::uint8_t passedBy = running.flags & (Running::kLateUpdate | Running::kEnded | Running::kBusy);
+      if (passedBy != free) continue;
+      if (running.Has(Running::kOwnerGone)) {
+        Kill(*_tasks[i]);
+        continue;
+      }
+      if (running.Has(Running::kOwnerPaused)) continue;
     }
-    if (!task->ownerPaused && Ready(*task)) Resume(*task);
+    // The most common wait, checked here rather than through Ready.
+    bool ready = running.wait.kind == RoutineWait::Kind::NextFrame ? frame > running.frame : Ready(running);
+    if (ready) Resume(i);
   }
   if (--_passes == 0) CloseHoles();
 }
@@ -300,15 +373,18 @@ void RoutineScheduler::RunPass(Segment segment) {
 void RoutineScheduler::RunEndOfFrame() {
   if (_endOfFrameWaiters == 0) return;
   ++_passes;
-  for (std::size_t i = 0; i < _tasks.size(); ++i) {
-    Task* task = _tasks[i].get();
-    if (!task || task->busy || !task->atEndOfFrame) continue;
-    if (task->handle.promise().wait.endOfFramePass >= RoutineClock::endOfFramePass) continue;
-    if (!task->ownerAlive) {
-      Kill(*task);
+  for (std::size_t i = 0; i < _running.size(); ++i) {
+    Running& running = _running[i];
+    if (!running.Has(Running::kAtEndOfFrame) || running.Has(Running::kBusy)) continue;
+    if (running.handle.promise().detail->endOfFramePass >= RoutineClock::endOfFramePass) continue;
+    if (running.Has(Running::kOwnerGone)) {
+      Kill(*_tasks[i]);
       continue;
     }
-    if (!task->ownerPaused) Resume(*task);
+    if (running.Has(Running::kOwnerPaused)) continue;
+    running.Set(Running::kAtEndOfFrame, false);
+    --_endOfFrameWaiters;
+    Resume(i);
   }
   if (--_passes == 0) CloseHoles();
 }
@@ -318,27 +394,31 @@ std::size_t RoutineScheduler::count() const { return _tasks.size() - _holes; }
 void RoutineScheduler::CloseHoles() {
   if (_holes == 0) return;
   std::size_t kept = 0;
-  for (auto& task : _tasks) {
-    if (!task) continue;
-    task->index = kept;
-    _tasks[kept++] = std::move(task);
+  for (std::size_t i = 0; i < _tasks.size(); ++i) {
+    if (!_tasks[i]) continue;
+    _tasks[i]->index = kept;
+    _running[kept] = _running[i];
+    _tasks[kept++] = std::move(_tasks[i]);
   }
   _tasks.resize(kept);
+  _running.resize(kept);
   _holes = 0;
 }
 
 void RoutineScheduler::Clear() {
   std::vector<std::unique_ptr<Task>> tasks;
+  std::vector<Running> running;
   tasks.swap(_tasks);
+  running.swap(_running);
   _holes = 0;
   _endOfFrameWaiters = 0;
-  for (auto& task : tasks) {
-    if (!task) continue;
-    Unwatch(*task);
-    task->state->done = true;
-    task->state->task = nullptr;
-    task->state->onEnd.clear();
-    task->handle.destroy();
+  for (std::size_t i = 0; i < tasks.size(); ++i) {
+    if (!tasks[i]) continue;
+    Unwatch(*tasks[i]);
+    tasks[i]->state->done = true;
+    tasks[i]->state->task = nullptr;
+    tasks[i]->state->onEnd.clear();
+    running[i].handle.destroy();
   }
 }
 

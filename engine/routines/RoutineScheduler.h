@@ -17,7 +17,7 @@ class GameObject;
 
 // The part of the frame a routine runs in: after Update (with the engine routines) or after
 // LateUpdate.
-enum class Segment { Update, LateUpdate };
+enum class Segment : std::uint8_t { Update, LateUpdate };
 
 // What a routine's life is bound to.
 struct RoutineOwner {
@@ -77,6 +77,7 @@ class RoutineScheduler {
 
  private:
   struct Task;
+  struct Running;
 
   Coroutine Launch(Routine routine, const RoutineOwner& owner, Segment segment);
   // Looked up through the owner's handles, when the owner changes.
@@ -85,8 +86,10 @@ class RoutineScheduler {
   void Watch(Task& task);
   void Unwatch(Task& task);
   void Recheck(const GameObject& object);
-  bool Ready(const Task& task) const;
-  void Resume(Task& task);
+  bool Ready(const Running& running) const;
+  void Resume(std::size_t index);
+  // What Resume does beyond copying the wait: failures, ends, nested routines, end-of-frame waits.
+  void AfterResume(std::size_t index);
   void Kill(Task& task);
   void End(Task& task);
   void Wake(const std::shared_ptr<RoutineState>& state);
@@ -98,6 +101,9 @@ class RoutineScheduler {
     }
   };
 
+  // Side by side, one entry each per routine in start order, with holes (an empty handle and
+  // task) where routines ended during a pass: _running holds what a pass reads, _tasks the rest.
+  std::vector<Running> _running;
   std::vector<std::unique_ptr<Task>> _tasks;
   // The routines bound to each watched object, in the order they started. Looked up, never
   // walked: the order of a hash map does not matter here.

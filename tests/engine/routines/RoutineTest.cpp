@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/routines/AsyncOperation.h"
 #include "engine/routines/Routine.h"
+#include "engine/routines/RoutineScheduler.h"
 #include "tests/engine/core/Recorder.h"
 #include "tests/support/EngineTest.h"
 
@@ -234,6 +236,42 @@ TEST_F(RoutineTest, AnAwaitedOperationResumesTheRoutineInTheFrameItCompletes) {
   EXPECT_EQ(alreadyDoneFrame, 0);
   EXPECT_EQ(listened, 1);
   EXPECT_FLOAT_EQ(operation->progress(), 1.0f);
+}
+
+// Frames of every size class, and one too large for the pool, keep their locals across waits and
+// are freed for reuse as routines end.
+template <std::size_t Bytes>
+Routine HoldsLocals(int* sum) {
+  std::array<unsigned char, Bytes> locals{};
+  for (std::size_t i = 0; i < Bytes; ++i) locals[i] = static_cast<unsigned char>(i);
+  co_yield nullptr;
+  int total = 0;
+  for (unsigned char value : locals) total += value;
+  *sum = total;
+}
+
+template <std::size_t Bytes>
+int ExpectedSum() {
+  int total = 0;
+  for (std::size_t i = 0; i < Bytes; ++i) total += static_cast<unsigned char>(i);
+  return total;
+}
+
+TEST_F(RoutineTest, LocalsOfSmallAndLargeFramesLastAcrossWaits) {
+  Host* host = MakeHost();
+  for (int round = 0; round < 2; ++round) {
+    int sums[4] = {-1, -1, -1, -1};
+    host->StartCoroutine(HoldsLocals<8>(&sums[0]));
+    host->StartCoroutine(HoldsLocals<200>(&sums[1]));
+    host->StartCoroutine(HoldsLocals<900>(&sums[2]));
+    host->StartCoroutine(HoldsLocals<5000>(&sums[3]));
+    Step();
+    EXPECT_EQ(sums[0], ExpectedSum<8>());
+    EXPECT_EQ(sums[1], ExpectedSum<200>());
+    EXPECT_EQ(sums[2], ExpectedSum<900>());
+    EXPECT_EQ(sums[3], ExpectedSum<5000>());
+  }
+  EXPECT_EQ(engine::RoutineScheduler::ComponentRoutines().count(), 0u);
 }
 
 Routine Throws(int* reached) {

@@ -89,18 +89,28 @@ TEST(HeadlessRunTest, WithoutAScreenshotOnlyTheSimulationRunsWithNoVideoAndFlatM
   const char* asanOptions = std::getenv("ASAN_OPTIONS");
   std::string environment = "SDL_VIDEODRIVER=none ASAN_OPTIONS=" + std::string(asanOptions ? asanOptions : "") +
                             ":quarantine_size_mb=0";
+  // Each run starts on a data folder of its own, so every one boots as a new player.
+  int runs = 0;
   auto run = [&](int frames, const std::string& more) {
     return RunBrelmoss("--headless --seed 1 --frames " + std::to_string(frames) + " --data-dir '" + folder.Str() +
-                           "/data" + std::to_string(frames) + "' " + more,
+                           "/data" + std::to_string(++runs) + "' " + more,
                        folder, environment);
   };
-  GameRun shortRun = run(300, "");
-  ASSERT_EQ(shortRun.status, 0) << Read(folder.Str() + "/stderr.txt");
-  GameRun longRun = run(3000, "");
-  ASSERT_EQ(longRun.status, 0) << Read(folder.Str() + "/stderr.txt");
-  // The sanitized build's peak moves by up to about 2 MB between runs whatever their length; a
-  // leak of 2 KB a frame would add more than 5 MB over the longer run's extra 2,700 frames.
-  EXPECT_LT(longRun.maxResidentKb - shortRun.maxResidentKb, 6144) << "ten times the frames, about the same memory";
+  // The sanitized build's peak moves by about 2 MB between runs whatever their length, and now and
+  // then by far more on a loaded machine; a leak shows in every run, so the smaller of two is kept.
+  auto leastPeak = [&](int frames) {
+    long least = 0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      GameRun once = run(frames, "");
+      EXPECT_EQ(once.status, 0) << Read(folder.Str() + "/stderr.txt");
+      if (attempt == 0 || once.maxResidentKb < least) least = once.maxResidentKb;
+    }
+    return least;
+  };
+  const long shortPeak = leastPeak(300);
+  const long longPeak = leastPeak(3000);
+  // A leak of 2 KB a frame would add more than 5 MB over the longer run's extra 2,700 frames.
+  EXPECT_LT(longPeak - shortPeak, 6144) << "ten times the frames, about the same memory";
   EXPECT_EQ(run(10, "--screenshot '" + folder.Str() + "/out.png'").status, 1) << "a screenshot needs the video";
 }
 

@@ -5,6 +5,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/app/App.h"
+#include "game/app/PopIn.h"
 #include "game/builder/BuilderManager.h"
 #include "game/builder/Building.h"
 #include "game/builder/BuildingIcon.h"
@@ -31,9 +32,7 @@ void UIBuildingBuiltPopup::Open(Building& building) {
   engine::Transform* container = references.Container.get();
   if (!container) return;
   container->gameObject()->SetActive(true);
-  engine::Tweens::Kill(container);
-  container->SetLocalScale(engine::Vector3::zero);
-  engine::DOScale(container, 1.0f, kOpenSeconds).SetEase(engine::Ease::OutBounce, kOpenOvershoot);
+  PopIn(*container, kOpenSeconds).SetEase(engine::Ease::OutBounce, kOpenOvershoot);
 }
 
 void UIBuildingBuiltPopup::Populate(Building& building) {

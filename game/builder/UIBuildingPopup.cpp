@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/app/App.h"
 #include "game/app/ButtonBump.h"
+#include "game/app/PopIn.h"
 #include "game/builder/BonusDescription.h"
 #include "game/builder/BuilderManager.h"
 #include "game/builder/BuilderUIManager.h"
@@ -64,9 +65,7 @@ void UIBuildingPopup::ShowAnimated() {
   engine::Transform* container = references.Container.get();
   if (!container) return;
   container->gameObject()->SetActive(true);
-  engine::Tweens::Kill(container);
-  container->SetLocalScale(engine::Vector3::zero);
-  engine::DOScale(container, 1.0f, kOpenSeconds).SetEase(engine::Ease::OutBounce, kOpenOvershoot);
+  PopIn(*container, kOpenSeconds).SetEase(engine::Ease::OutBounce, kOpenOvershoot);
 }
 
 void UIBuildingPopup::Open(Building& building) {
@@ -199,11 +198,7 @@ void UIBuildingPopup::OpendFromSelector(const std::string& id, SELECTOR_TYPE typ
   engine::Transform* container = references.Container.get();
   if (!container) return;
   container->gameObject()->SetActive(true);
-  if (anim) {
-    engine::Tweens::Kill(container);
-    container->SetLocalScale(engine::Vector3::zero);
-    engine::DOScale(container, 1.0f, kOpenSeconds).SetEase(engine::Ease::OutBounce);
-  }
+  if (anim) PopIn(*container, kOpenSeconds).SetEase(engine::Ease::OutBounce);
 }
 
 void UIBuildingPopup::Close(bool animate) {

@@ -1,3 +1,4 @@
+#include "game/app/PopIn.h"
 #include "game/home/HomeUIAchievementInformations.h"
 
 #include "engine/core/ReferenceMap.h"
@@ -19,9 +20,7 @@ void HomeUIAchievementInformations::Show() {
   gameObject()->SetActive(true);
   engine::Transform* container = references.informationContainer.get();
   if (!container) return;
-  engine::Tweens::Kill(container);
-  container->SetLocalScale(engine::Vector3::zero);
-  engine::DOScale(container, 1.0f, ScaleDuration).SetEase(engine::Ease::OutBack);
+  PopIn(*container, ScaleDuration).SetEase(engine::Ease::OutBack);
 }
 
 void HomeUIAchievementInformations::Hide() {

@@ -6,6 +6,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/app/ButtonBump.h"
+#include "game/app/PopIn.h"
 #include "game/config/ABTestManager.h"
 #include "game/data/NakamaPlayerData.h"
 #include "game/home/HomeManager.h"
@@ -18,9 +19,7 @@ namespace brelmoss {
 void HomeUISettings::Show() {
   gameObject()->SetActive(true);
   if (engine::Transform* body = references.container.get()) {
-    engine::Tweens::Kill(body);
-    body->SetLocalScale(engine::Vector3::zero);
-    engine::DOScale(body, 1.0f, 0.5f).SetEase(engine::Ease::OutBounce);
+    PopIn(*body, 0.5f).SetEase(engine::Ease::OutBounce);
   }
   UpdateVibrationText();
   const NakamaPlayerData* hub = NakamaPlayerData::Instance();

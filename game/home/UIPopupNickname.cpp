@@ -3,6 +3,7 @@
 #include "engine/core/ReferenceMap.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/app/PopIn.h"
 #include "game/config/ABTestManager.h"
 #include "game/data/NakamaPlayerData.h"
 
@@ -12,9 +13,7 @@ void UIPopupNickname::Show() {
   if (engine::GameObject* background = references.Background.get()) background->SetActive(true);
   gameObject()->SetActive(true);
   if (engine::Transform* body = references.container.get()) {
-    engine::Tweens::Kill(body);
-    body->SetLocalScale(engine::Vector3::zero);
-    engine::DOScale(body, 1.0f, 0.5f).SetEase(engine::Ease::OutBounce);
+    PopIn(*body, 0.5f).SetEase(engine::Ease::OutBounce);
   }
   const ABTestManager* ab = ABTestManager::Instance();
   const NakamaPlayerData* hub = NakamaPlayerData::Instance();

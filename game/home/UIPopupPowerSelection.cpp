@@ -7,6 +7,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/app/App.h"
+#include "game/app/PopIn.h"
 #include "game/data/NakamaPlayerData.h"
 #include "game/home/HomeManager.h"
 #include "game/home/HomeWorldMap.h"
@@ -17,12 +18,6 @@ namespace {
 
 void Name(engine::Text* label, const AbilityParameters* power, const std::string& id) {
   if (label) label->SetText(power ? power->Name : id);
-}
-
-void Bounce(engine::Transform* body, float duration) {
-  engine::Tweens::Kill(body);
-  body->SetLocalScale(engine::Vector3::zero);
-  engine::DOScale(body, 1.0f, duration).SetEase(engine::Ease::OutBounce);
 }
 
 }  // namespace
@@ -42,7 +37,7 @@ void UIPopupPowerSelection::Show() {
 
   if (engine::GameObject* background = references.Background.get()) background->SetActive(true);
   gameObject()->SetActive(true);
-  if (engine::Transform* body = references.Container.get()) Bounce(body, 0.5f);
+  if (engine::Transform* body = references.Container.get()) PopIn(*body, 0.5f).SetEase(engine::Ease::OutBounce);
   Refresh();
 }
 
@@ -132,7 +127,7 @@ void UIPopupPowerSelection::ShowConfirmPopup() {
   engine::Transform* box = references.ConfirmPopup.get();
   if (box) engine::Tweens::Kill(box);
   if (engine::GameObject* confirm = references.ConfirmContainer.get()) confirm->SetActive(true);
-  if (box) Bounce(box, 0.5f);
+  if (box) PopIn(*box, 0.5f).SetEase(engine::Ease::OutBounce);
 }
 
 void UIPopupPowerSelection::HideConformPopup() {

@@ -8,6 +8,7 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/app/GameReferences.h"
+#include "game/app/PopIn.h"
 #include "game/data/NakamaPlayerData.h"
 #include "game/match/Player.h"
 #include "game/match/ui/UIRefillPurchase.h"
@@ -37,9 +38,7 @@ void UIIAPPopup::Show() {
     engine::DOFade(background, kBackgroundAlpha, 0.5f);
   }
   if (engine::RectTransform* container = references.container.get()) {
-    engine::Tweens::Kill(container);
-    container->SetLocalScale(engine::Vector3::zero);
-    engine::DOScale(container, 1.0f, 0.3f).SetEase(engine::Ease::OutBack);
+    PopIn(*container, 0.3f).SetEase(engine::Ease::OutBack);
   }
   ShowOffer();
 }

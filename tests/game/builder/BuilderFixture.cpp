@@ -1,7 +1,5 @@
 #include "tests/game/builder/BuilderFixture.h"
 
-#include <fstream>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
@@ -12,7 +10,7 @@
 #include "game/config/ModelProcessor.h"
 #include "game/scenes/builder/BuilderScene.h"
 #include "game/scenes/prefabs/GamePrefabs.h"
-#include "platform/sdk/AnalyticsLog.h"
+#include "tests/support/AnalyticsEvents.h"
 
 namespace builder_test {
 
@@ -80,13 +78,7 @@ void BuilderFixture::Release(int frames) {
 }
 
 std::vector<std::string> BuilderFixture::Events() const {
-  std::vector<std::string> events;
-  std::ifstream file(dataDir.Path() / platform::AnalyticsLog::FileName);
-  for (std::string line; std::getline(file, line);) {
-    auto json = engine::json::Json::parse(line);
-    events.push_back(json["event"].get<std::string>() + " " + json["properties"].dump());
-  }
-  return events;
+  return testing_support::AnalyticsEvents(dataDir.Path());
 }
 
 std::vector<std::string> BuilderFixture::EventsNamed(const std::string& name) const {

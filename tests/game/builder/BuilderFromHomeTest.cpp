@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "engine/core/SceneManager.h"
@@ -10,8 +9,8 @@
 #include "game/app/UIMenu.h"
 #include "game/builder/BuilderManager.h"
 #include "game/scenes/builder/BuilderScene.h"
-#include "platform/sdk/AnalyticsLog.h"
 #include "tests/game/home/HomeFixture.h"
+#include "tests/support/AnalyticsEvents.h"
 
 namespace {
 
@@ -23,9 +22,7 @@ class BuilderFromHomeTest : public home_test::HomeFixture {
 
   engine::json::Json LastEvent(const std::string& name) const {
     engine::json::Json found;
-    std::ifstream file(dataDir.Path() / platform::AnalyticsLog::FileName);
-    for (std::string line; std::getline(file, line);) {
-      auto json = engine::json::Json::parse(line);
+    for (engine::json::Json& json : testing_support::AnalyticsLines(dataDir.Path())) {
       if (json["event"] == name) found = json["properties"];
     }
     return found;

@@ -1,12 +1,10 @@
 #include "tests/game/builder/BuilderRecordsFixture.h"
 
-#include <fstream>
-
 #include <gtest/gtest.h>
 
 #include "engine/io/JsonParse.h"
 #include "game/config/ModelProcessor.h"
-#include "platform/sdk/AnalyticsLog.h"
+#include "tests/support/AnalyticsEvents.h"
 
 namespace builder_test {
 
@@ -35,13 +33,7 @@ BuilderRecordsFixture::BuilderRecordsFixture() {
 BuilderRecordsFixture::~BuilderRecordsFixture() { brelmoss::ModelProcessor::InitConfigModelData(); }
 
 std::vector<std::string> BuilderRecordsFixture::AnalyticsEvents() const {
-  std::vector<std::string> events;
-  std::ifstream file(dataDir.Path() / platform::AnalyticsLog::FileName);
-  for (std::string line; std::getline(file, line);) {
-    auto json = engine::json::Json::parse(line);
-    events.push_back(json["event"].get<std::string>() + " " + json["properties"].dump());
-  }
-  return events;
+  return testing_support::AnalyticsEvents(dataDir.Path());
 }
 
 }  // namespace builder_test

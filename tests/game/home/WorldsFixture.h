@@ -1,13 +1,12 @@
 #pragma once
 
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/data/ProgressionSaveData.h"
 #include "game/home/WorldLookups.h"
-#include "platform/sdk/AnalyticsLog.h"
+#include "tests/support/AnalyticsEvents.h"
 #include "tests/support/EngineTest.h"
 
 namespace worlds_test {
@@ -65,13 +64,7 @@ class WorldsTest : public testing_support::EngineTest {
 
   // The events written to the analytics file so far, as "name {properties}".
   std::vector<std::string> Events() const {
-    std::vector<std::string> events;
-    std::ifstream file(dataDir.Path() / platform::AnalyticsLog::FileName);
-    for (std::string line; std::getline(file, line);) {
-      auto json = engine::json::Json::parse(line);
-      events.push_back(json["event"].get<std::string>() + " " + json["properties"].dump());
-    }
-    return events;
+    return testing_support::AnalyticsEvents(dataDir.Path());
   }
 
   brelmoss::WorldList worlds;

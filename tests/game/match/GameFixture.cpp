@@ -1,15 +1,13 @@
 #include "tests/game/match/GameFixture.h"
 
-#include <fstream>
-
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Files.h"
 #include "engine/io/JsonParse.h"
 #include "engine/render/TextureRef.h"
 #include "game/scenes/prefabs/PlayerPrefabs.h"
-#include "platform/sdk/AnalyticsLog.h"
 #include "tests/game/match/BoardFixture.h"
+#include "tests/support/AnalyticsEvents.h"
 
 namespace match_test {
 namespace {
@@ -78,13 +76,7 @@ void GameTest::PlaySeconds(int seconds) {
 }
 
 std::vector<std::string> GameTest::AnalyticsEvents() const {
-  std::vector<std::string> events;
-  std::ifstream file(dataDir.Path() / platform::AnalyticsLog::FileName);
-  for (std::string line; std::getline(file, line);) {
-    auto json = engine::json::Json::parse(line);
-    events.push_back(json["event"].get<std::string>() + " " + json["properties"].dump());
-  }
-  return events;
+  return testing_support::AnalyticsEvents(dataDir.Path());
 }
 
 }  // namespace match_test

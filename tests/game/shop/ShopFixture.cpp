@@ -1,6 +1,5 @@
 #include "tests/game/shop/ShopFixture.h"
 
-#include <fstream>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -14,9 +13,9 @@
 #include "game/shop/IAPManager.h"
 #include "game/shop/PurchaseManager.h"
 #include "game/shop/UIShopSeparator.h"
-#include "platform/sdk/AnalyticsLog.h"
 #include "platform/sdk/Ombrixkit.h"
 #include "platform/sdk/ScriptedPolicy.h"
+#include "tests/support/AnalyticsEvents.h"
 
 namespace shop_test {
 
@@ -95,13 +94,7 @@ std::string ShopFixture::DateFromNow(std::int64_t seconds) {
 }
 
 std::vector<std::string> ShopFixture::Events() const {
-  std::vector<std::string> events;
-  std::ifstream file(dataDir.Path() / platform::AnalyticsLog::FileName);
-  for (std::string line; std::getline(file, line);) {
-    auto json = engine::json::Json::parse(line);
-    events.push_back(json["event"].get<std::string>() + " " + json["properties"].dump());
-  }
-  return events;
+  return testing_support::AnalyticsEvents(dataDir.Path());
 }
 
 std::string ShopSheet(const std::vector<std::string>& rows) {

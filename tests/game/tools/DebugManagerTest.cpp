@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -10,8 +9,8 @@
 #include "game/app/GameReferences.h"
 #include "game/config/ABTestManager.h"
 #include "game/tools/DebugManager.h"
-#include "platform/sdk/AnalyticsLog.h"
 #include "tests/game/home/HomeFixture.h"
+#include "tests/support/AnalyticsEvents.h"
 
 namespace {
 
@@ -48,9 +47,7 @@ class DebugManagerTest : public home_test::HomeFixture, public testing::WithPara
 
   std::vector<std::string> UnlockWorldEvents() const {
     std::vector<std::string> events;
-    std::ifstream file(dataDir.Path() / platform::AnalyticsLog::FileName);
-    for (std::string line; std::getline(file, line);) {
-      auto json = engine::json::Json::parse(line);
+    for (engine::json::Json& json : testing_support::AnalyticsLines(dataDir.Path())) {
       if (json["event"] == "UnlockWorld") events.push_back(json["properties"]["World"].get<std::string>());
     }
     return events;

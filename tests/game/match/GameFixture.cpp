@@ -2,9 +2,14 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/AssetRef.h"
 #include "engine/io/Files.h"
 #include "engine/io/JsonParse.h"
 #include "engine/render/TextureRef.h"
+#include "game/app/GameParameters.h"
+#include "game/config/DataManager.h"
+#include "game/rewards/ItemParameters.h"
+#include "game/rewards/LootboxParameters.h"
 #include "game/scenes/prefabs/PlayerPrefabs.h"
 #include "tests/game/match/BoardFixture.h"
 #include "tests/support/AnalyticsEvents.h"
@@ -73,6 +78,17 @@ void GameTest::PlaySeconds(int seconds) {
     backend.serverTime += 1;
     Step(10);
   }
+}
+
+void GameTest::UsePackagedRewards() {
+  brelmoss::GameParameters::RegisterAssetTypes();
+  engine::GameObject::Create("DataManager")->AddComponent<brelmoss::DataManager>();
+  parameters->CurrencyItemParameters = engine::AssetRef<brelmoss::ItemParameters>::Load("items/CURRENCY");
+  parameters->NewLootBoxParameters = {engine::AssetRef<brelmoss::LootboxParameters>::Load("lootboxes/LN_WOOD"),
+                                      engine::AssetRef<brelmoss::LootboxParameters>::Load("lootboxes/LN_SILVER"),
+                                      engine::AssetRef<brelmoss::LootboxParameters>::Load("lootboxes/LN_GOLD")};
+  parameters->CurrencyEarnedByLevel = 100;
+  hub->Config.LootboxLevelLock = {0, 0};
 }
 
 std::vector<std::string> GameTest::AnalyticsEvents() const {

@@ -25,6 +25,9 @@ class GameTest : public MatchTest {
   brelmoss::GameManager* StartGame();
   // Whole seconds of play: the game clock and the engine move together.
   void PlaySeconds(int seconds);
+  // The packaged currency item, lootboxes and reward tables, 100 gems a victory and two free
+  // lootbox slots.
+  void UsePackagedRewards();
   // The events written to the analytics file so far, as "name {properties}".
   std::vector<std::string> AnalyticsEvents() const;
 

@@ -9,7 +9,6 @@
 #include "game/config/DataManager.h"
 #include "game/match/GameManager.h"
 #include "game/rewards/ItemParameters.h"
-#include "game/rewards/LootboxParameters.h"
 #include "platform/sdk/Ombrixkit.h"
 #include "platform/sdk/ScriptedPolicy.h"
 #include "tests/game/match/GameFixture.h"
@@ -25,14 +24,7 @@ const std::vector<std::string> kTwoSpawns{"##########", "#R######R#", "#########
 class GameRewardsTest : public match_test::GameTest {
  protected:
   GameRewardsTest() {
-    brelmoss::GameParameters::RegisterAssetTypes();
-    engine::GameObject::Create("DataManager")->AddComponent<brelmoss::DataManager>();
-    parameters->CurrencyItemParameters = engine::AssetRef<brelmoss::ItemParameters>::Load("items/CURRENCY");
-    parameters->NewLootBoxParameters = {engine::AssetRef<brelmoss::LootboxParameters>::Load("lootboxes/LN_WOOD"),
-                                        engine::AssetRef<brelmoss::LootboxParameters>::Load("lootboxes/LN_SILVER"),
-                                        engine::AssetRef<brelmoss::LootboxParameters>::Load("lootboxes/LN_GOLD")};
-    parameters->CurrencyEarnedByLevel = 100;
-    hub->Config.LootboxLevelLock = {0, 0};
+    UsePackagedRewards();
     UseMap(kTwoSpawns, 2);
     Step();
   }

@@ -9,14 +9,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Clipping.h"
 #include "game/app/GameReferences.h"
-#include "engine/io/AssetRef.h"
 #include "game/app/GameParameters.h"
 #include "game/config/ABTestManager.h"
-#include "game/config/DataManager.h"
 #include "game/match/balls/BallParameters.h"
 #include "game/match/towers/TowerParameters.h"
-#include "game/rewards/ItemParameters.h"
-#include "game/rewards/LootboxParameters.h"
 #include "game/scenes/prefabs/AbilityPrefabs.h"
 #include "game/match/PlayerBot.h"
 #include "game/scenes/match/MatchScreens.h"
@@ -43,17 +39,6 @@ HudTest::HudTest() {
 HudTest::~HudTest() {
   engine::InputFeed::ReleaseMouseButton(0);
   brelmoss::GameReferences::enemyBalls.clear();
-}
-
-void HudTest::UsePackagedRewards() {
-  brelmoss::GameParameters::RegisterAssetTypes();
-  engine::GameObject::Create("DataManager")->AddComponent<brelmoss::DataManager>();
-  parameters->CurrencyItemParameters = engine::AssetRef<brelmoss::ItemParameters>::Load("items/CURRENCY");
-  parameters->NewLootBoxParameters = {engine::AssetRef<brelmoss::LootboxParameters>::Load("lootboxes/LN_WOOD"),
-                                      engine::AssetRef<brelmoss::LootboxParameters>::Load("lootboxes/LN_SILVER"),
-                                      engine::AssetRef<brelmoss::LootboxParameters>::Load("lootboxes/LN_GOLD")};
-  parameters->CurrencyEarnedByLevel = 100;
-  hub->Config.LootboxLevelLock = {0, 0};
 }
 
 void HudTest::UseLoadout() {

@@ -22,9 +22,6 @@ class HudTest : public match_test::GameTest {
   HudTest();
   ~HudTest() override;
 
-  // The packaged currency item, lootboxes and reward tables, 100 gems a victory and two free
-  // lootbox slots.
-  void UsePackagedRewards();
   // The loadout T_CLASSIC (40 coins, 15 s), P_CONVERT (30) and P_BIG (20), named, on the game's
   // ball and ability templates.
   void UseLoadout();

@@ -34,6 +34,10 @@ class Renderer : public Component {
   void GetPropertyBlock(MaterialPropertyBlock& block) const { block = _propertyBlock; }
   // Replaces the overrides; an empty block removes them.
   void SetPropertyBlock(const MaterialPropertyBlock& block) { _propertyBlock = block; }
+  // Sets one colour among the overrides in place, leaving the others: the same as reading the
+  // block, setting the colour and writing it back, without copying the block twice (a match
+  // recolours thousands of cells a second).
+  void SetPropertyBlockColor(std::string_view property, const Color& color) { _propertyBlock.SetColor(property, color); }
   bool HasPropertyBlock() const { return !_propertyBlock.isEmpty(); }
   // The overrides as they stand, for reading without a copy (the window reads every renderer's
   // every frame).

@@ -11,10 +11,7 @@ void SetPropertyBlockColor(engine::Renderer& renderer, const engine::Color& colo
 }
 
 void SetPropertyBlockColor(engine::Renderer& renderer, std::string_view property, const engine::Color& color) {
-  engine::MaterialPropertyBlock block;
-  renderer.GetPropertyBlock(block);
-  block.SetColor(property, color);
-  renderer.SetPropertyBlock(block);
+  renderer.SetPropertyBlockColor(property, color);
 }
 
 void SetURPPropertyBlockColor(engine::Renderer& renderer, const engine::Color& color) {

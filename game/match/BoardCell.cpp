@@ -70,24 +70,29 @@ void BoardCell::BumpAndColor(const engine::Color& color, float magnitude, float 
   rest.y = 0.0f;
   cellTransform->SetLocalPosition(rest);
 
-  engine::Ref<BoardCell> self(this);
+  // What the top of the bump needs waits on the cell, so the callbacks hold only a Ref and make
+  // no allocation of their own: a new bump kills these tweens before it overwrites them.
+  _bumpColor = color;
+  _sideShownBeforeBump = sideWasShown;
   engine::DOLocalMoveY(cellTransform, magnitude * 0.5f, kBumpStepSeconds)
       .SetEase(engine::Ease::Linear)
       .SetDelay(delay)
-      .OnComplete([self, color, sideWasShown] {
-        BoardCell* cell = self.get();
-        if (!cell) return;
-        cell->Color = color;
-        if (cell->references.cellRenderer) ColorUtils::SetPropertyBlockColor(*cell->references.cellRenderer, color);
-        if (IsShown(cell->references.sideRendererObject) && cell->references.sideRenderer)
-          ColorUtils::SetPropertyBlockColor(*cell->references.sideRenderer, color);
-        engine::DOLocalMoveY(cell->transform(), 0.0f, kBumpStepSeconds)
-            .SetEase(engine::Ease::Linear)
-            .OnComplete([self, sideWasShown] {
-              BoardCell* landed = self.get();
-              if (landed && landed->references.sideRendererObject)
-                landed->references.sideRendererObject->SetActive(sideWasShown);
-            });
+      .OnComplete([self = engine::Ref<BoardCell>(this)] {
+        if (BoardCell* cell = self.get()) cell->BumpTop();
+      });
+}
+
+void BoardCell::BumpTop() {
+  Color = _bumpColor;
+  if (references.cellRenderer) ColorUtils::SetPropertyBlockColor(*references.cellRenderer, Color);
+  if (IsShown(references.sideRendererObject) && references.sideRenderer)
+    ColorUtils::SetPropertyBlockColor(*references.sideRenderer, Color);
+  engine::DOLocalMoveY(transform(), 0.0f, kBumpStepSeconds)
+      .SetEase(engine::Ease::Linear)
+      .OnComplete([self = engine::Ref<BoardCell>(this)] {
+        BoardCell* landed = self.get();
+        if (landed && landed->references.sideRendererObject)
+          landed->references.sideRendererObject->SetActive(landed->_sideShownBeforeBump);
       });
 }
 

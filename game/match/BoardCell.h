@@ -76,7 +76,13 @@ class BoardCell : public engine::MonoBehaviour {
   void OnDestroy() override;
 
  private:
+  // The bump's top: the colour goes on and the cell comes back down.
+  void BumpTop();
+
   engine::Ref<engine::GameObject> _currentEffect;
+  // The running bump's colour and whether the side face showed before it.
+  engine::Color _bumpColor = engine::Color(1, 1, 1, 1);
+  bool _sideShownBeforeBump = false;
 };
 
 }  // namespace brelmoss

@@ -53,7 +53,9 @@ Ball::Ball(const Ball& other)
       _locked(other._locked),
       _extraSpeed(other._extraSpeed) {}
 
-Ball::~Ball() = default;
+Ball::~Ball() {
+  if (_madeBy) _madeBy->ForgetMade(*this);
+}
 
 void Ball::Start() { Initialize(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,7 @@
 
 namespace brelmoss {
 
+class BallManager;
 class BallParameters;
 class BoardCell;
 class EffectZone;
@@ -173,6 +175,17 @@ class Ball : public engine::MonoBehaviour {
   void UpdateDebuffs();
 
   engine::Ref<Player> _holder;
+
+  // The ball manager keeps raw pointers to the balls it made, for its per-frame walks, and each
+  // ball keeps this link back: whichever of the two goes first clears the other's pointers.
+  friend class BallManager;
+  BallManager* _madeBy = nullptr;
+  // The ball's place in the manager's list of the balls it made.
+  std::size_t _madeIndex = 0;
+  // Whether the ball still has an entry in the manager's update order.
+  bool _inUpdateOrder = false;
+  // The handles of the colliders the manager found the ball by when it made it.
+  std::vector<engine::ObjectHandle> _madeColliders;
 };
 
 }  // namespace brelmoss

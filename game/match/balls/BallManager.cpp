@@ -15,6 +15,31 @@
 
 namespace brelmoss {
 
+BallManager::BallManager(const BallManager& other) : SingletonMB<BallManager>(other), references(other.references) {}
+
+BallManager::~BallManager() {
+  for (Ball* ball : _madeBalls) ball->_madeBy = nullptr;
+}
+
+void BallManager::ForgetMade(Ball& ball) {
+  if (ball._inUpdateOrder) {
+    const auto listed = std::find(_updateOrder.begin(), _updateOrder.end(), &ball);
+    if (listed != _updateOrder.end()) *listed = nullptr;
+  }
+  // The entries stay, without their ball, so the probe runs through them to the others.
+  for (const engine::ObjectHandle collider : ball._madeColliders) {
+    for (std::size_t at = MadeIndex(collider.slot); _made[at].collider.generation != 0; at = (at + 1) & (_made.size() - 1)) {
+      if (_made[at].collider != collider) continue;
+      if (_made[at].ball == &ball) _made[at].ball = nullptr;
+      break;
+    }
+  }
+  Ball* last = _madeBalls.back();
+  _madeBalls[ball._madeIndex] = last;
+  last->_madeIndex = ball._madeIndex;
+  _madeBalls.pop_back();
+}
+
 Ball* BallManager::InstantiateBall(const BallParameters& p) {
   for (const engine::Ref<Ball>& registered : _allBalls) {
     Ball* ball = registered.get();
@@ -33,6 +58,11 @@ Ball* BallManager::InstantiateBall(const BallParameters& p) {
   ball->Parameters = p.weak_from_this().lock();
   ball->ReadSettings(p.Settings, p.Id);
   _allBalls.emplace_back(ball);
+  _updateOrder.push_back(ball);
+  ball->_inUpdateOrder = true;
+  ball->_madeBy = this;
+  ball->_madeIndex = _madeBalls.size();
+  _madeBalls.push_back(ball);
   RememberMade(*ball);
   return ball;
 }
@@ -47,14 +77,16 @@ void BallManager::InsertMade(engine::ObjectHandle collider, Ball& ball) {
   while (_made[at].collider.generation != 0 && _made[at].collider != collider) at = (at + 1) & (_made.size() - 1);
   if (_made[at].collider.generation == 0) ++_madeCount;
   _made[at] = {collider, &ball};
+  ball._madeColliders.push_back(collider);
 }
 
 void BallManager::RememberMade(Ball& ball) {
   const std::vector<engine::Collider*> colliders = ball.GetComponents<engine::Collider>();
   if (2 * (_madeCount + colliders.size()) > _made.size()) {
     std::vector<MadeBall> live;
-    for (const engine::Ref<Ball>& registered : _allBalls) {
-      Ball* made = registered.get();
+    // Balls left out (unregistered, not yet freed) keep handles the new table does not hold.
+    for (Ball* made : _madeBalls) made->_madeColliders.clear();
+    for (Ball* made : _updateOrder) {
       if (!made || made == &ball) continue;
       for (engine::Collider* collider : made->GetComponents<engine::Collider>()) live.push_back({collider->handle(), made});
     }
@@ -62,7 +94,7 @@ void BallManager::RememberMade(Ball& ball) {
     while (capacity < 4 * (live.size() + colliders.size())) capacity *= 2;
     _made.assign(capacity, MadeBall{});
     _madeCount = 0;
-    for (const MadeBall& entry : live) InsertMade(entry.collider, *entry.ball.get());
+    for (const MadeBall& entry : live) InsertMade(entry.collider, *entry.ball);
   }
   for (engine::Collider* collider : colliders) InsertMade(collider->handle(), ball);
 }
@@ -72,7 +104,7 @@ Ball* BallManager::BallOfCollider(const engine::Collider& collider) const {
   const engine::ObjectHandle handle = collider.handle();
   for (std::size_t at = MadeIndex(handle.slot);; at = (at + 1) & (_made.size() - 1)) {
     const MadeBall& entry = _made[at];
-    if (entry.collider == handle) return entry.ball.get();
+    if (entry.collider == handle) return entry.ball;
     if (entry.collider.generation == 0) return nullptr;
   }
 }
@@ -83,7 +115,13 @@ void BallManager::DestroyBall(Ball& b) {
     for (int i = 0; i < container->childCount(); ++i) engine::Object::Destroy(container->GetChild(i)->gameObject());
   }
   // Compared by handle: the other balls' objects are not reached for.
-  std::erase_if(_allBalls, [handle = b.handle()](const engine::Ref<Ball>& registered) { return registered.handle() == handle; });
+  const auto registered = std::find_if(_allBalls.begin(), _allBalls.end(),
+                                       [handle = b.handle()](const engine::Ref<Ball>& ball) { return ball.handle() == handle; });
+  if (registered != _allBalls.end()) {
+    _updateOrder.erase(_updateOrder.begin() + (registered - _allBalls.begin()));
+    _allBalls.erase(registered);
+    b._inUpdateOrder = false;
+  }
   engine::Object::Destroy(b.gameObject());
 }
 
@@ -102,16 +140,16 @@ void FetchLines(const void* at, std::size_t bytes) {
 }  // namespace
 
 void BallManager::Update() {
-  // Each ball's update waits on memory scattered over the heap (its handle's slot, the ball, its
-  // object, its transform); fetching ahead lets those waits overlap with the balls before.
+  // Each ball's update waits on memory scattered over the heap (the ball, its object, its
+  // transform); fetching ahead lets those waits overlap with the balls before.
   const auto ahead = [this](std::size_t i, std::size_t distance) -> const Ball* {
-    return i + distance < _allBalls.size() ? _allBalls[i + distance].get() : nullptr;
+    return i + distance < _updateOrder.size() ? _updateOrder[i + distance] : nullptr;
   };
-  for (std::size_t i = 0; i < _allBalls.size(); ++i) {
+  for (std::size_t i = 0; i < _updateOrder.size(); ++i) {
     if (const Ball* next = ahead(i, kFetchFieldsAhead)) FetchLines(next, sizeof(Ball));
     if (const Ball* next = ahead(i, kFetchObjectAhead)) FetchLines(next->gameObject(), sizeof(engine::GameObject));
     if (const Ball* next = ahead(i, kFetchTransformAhead)) FetchLines(next->transform(), sizeof(engine::Transform));
-    Ball* ball = _allBalls[i].get();
+    Ball* ball = _updateOrder[i];
     if (!ball || !ball->gameObject()->activeSelf()) continue;
     ball->OnUpdate();
   }
@@ -150,8 +188,7 @@ void BallManager::PlayPoisonExplosion(const engine::Vector3& position) {
 Ball* BallManager::GetClosetOpponentBalls(int ownerId, const engine::Vector3& position) const {
   Ball* closest = nullptr;
   float closestDistance = 0.0f;
-  for (const engine::Ref<Ball>& registered : _allBalls) {
-    Ball* ball = registered.get();
+  for (Ball* ball : _updateOrder) {
     if (!ball || ball->OwnerId() == ownerId) continue;
     const float distance = engine::Vector3::Distance(ball->transform()->position(), position);
     if (!closest || distance < closestDistance) {

@@ -33,6 +33,11 @@ class BallManager : public SingletonMB<BallManager> {
 
   EditorReferences references;
 
+  BallManager() = default;
+  // A copy keeps the references and starts without balls.
+  BallManager(const BallManager& other);
+  ~BallManager() override;
+
   // A registered ball of p's kind, not yet bound to an owner: an inactive ball of that power is
   // switched on and re-initialised, else a new copy of p's template is made. Callers bind it at
   // once (Ball::OnInstantiateBy). nullptr, with an error, when the template makes no ball.
@@ -60,14 +65,26 @@ class BallManager : public SingletonMB<BallManager> {
   void Update() override;
 
  private:
+  friend class Ball;
+  // From the ball's destructor: no pointer to it is left here.
+  void ForgetMade(Ball& ball);
+
   std::vector<engine::Ref<Ball>> _allBalls;
+  // Entry for entry beside _allBalls, the same balls as raw pointers, null once a ball is freed.
+  // The per-frame walks read these instead of resolving every Ref through the object registry,
+  // whose table is far larger than the cache. A ball clears its entry as it is freed, at the end
+  // of the frame it was destroyed in, the same frame its Ref starts resolving to nothing.
+  std::vector<Ball*> _updateOrder;
+  // Every ball made here and not yet freed (one unregistered by DestroyBall lives on to the end
+  // of the frame); each knows its index. When the manager goes first, it unlinks them all.
+  std::vector<Ball*> _madeBalls;
   // The balls made here by the handles of their colliders, in a small open-addressing table
   // (linear probing on the handle slot) that stays in cache, unlike an array over every slot. An
-  // entry stays after its ball goes: its collider handle never matches again. The table is
-  // rebuilt from the live balls once it is half full.
+  // entry stays after its ball goes, with no ball: its collider handle never matches a live
+  // collider again. The table is rebuilt from the registered balls once it is half full.
   struct MadeBall {
     engine::ObjectHandle collider;
-    engine::Ref<Ball> ball;
+    Ball* ball = nullptr;
   };
   void RememberMade(Ball& ball);
   void InsertMade(engine::ObjectHandle collider, Ball& ball);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
 #include "game/match/balls/Ball.h"
 #include "game/match/balls/LimitedBallParameters.h"
 #include "game/match/balls/TowerLimitedBallParameters.h"
@@ -127,6 +128,38 @@ TEST_F(BallManagerTest, AnInactiveBallOfThePowerIsReusedAndAPowerWithoutTemplate
   empty->ForceBuyAbility(*local);
   EXPECT_TRUE(logs.ContainsError("Ball power P_EMPTY has no ball template"));
   EXPECT_EQ(balls->AllBalls().size(), 1u);
+}
+
+// The manager walks its balls through pointers of its own: a ball freed by any path drops out of
+// the walks and the contact lookup, and balls that outlive the manager go without reaching back.
+TEST_F(BallManagerTest, ABallFreedByAnyPathLeavesTheManagerAndBallsOutliveIt) {
+  OwnAll(0);
+  Ball* kept = Launch(*local, Vector3(1, 0, 0));
+  Ball* freed = Launch(*local, Vector3(1, 0, 0));
+  Ball* other = Launch(*bot, Vector3(1, 0, 0));
+  kept->transform()->SetPosition(Vector3(14, 0, 12));
+  other->transform()->SetPosition(Vector3(18, 0, 11));
+  const engine::Ref<engine::Collider> keptCollider(kept->GetComponentInChildren<engine::Collider>(true));
+  ASSERT_TRUE(keptCollider);
+  EXPECT_EQ(balls->BallOfCollider(*keptCollider), kept);
+
+  engine::Object::Destroy(freed->gameObject());
+  Step();
+  const Vector3 before = kept->transform()->position();
+  Step();
+  EXPECT_NE(kept->transform()->position(), before) << "the balls after the freed one still roll";
+  ASSERT_EQ(balls->AllBalls().size(), 3u);
+  EXPECT_EQ(balls->AllBalls()[1].get(), nullptr);
+  EXPECT_EQ(balls->BallOfCollider(*keptCollider), kept);
+  EXPECT_EQ(balls->GetClosetOpponentBalls(1, other->transform()->position()), kept);
+
+  local->DestroyBall(*kept);
+  engine::Object::Destroy(balls->gameObject());
+  Step();
+  const engine::Ref<Ball> outliving(other);
+  engine::Object::Destroy(other->gameObject());
+  Step();
+  EXPECT_FALSE(outliving);
 }
 
 TEST_F(BallManagerTest, ALaterPlayerWithATakenIdReplacesTheFirstWithAWarning) {

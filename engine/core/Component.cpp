@@ -12,16 +12,20 @@ Component::Component() = default;
 
 Component::Component(const Component& other)
     : Object(other),
-      _cloner(other._cloner),
-      _methods(other._methods),
       _enabled(other._enabled),
       _hasUpdate(other._hasUpdate),
       _hasLateUpdate(other._hasLateUpdate),
-      _hearsTriggers(other._hearsTriggers) {}
+      _hearsTriggers(other._hearsTriggers),
+      _cloner(other._cloner),
+      _methods(other._methods) {}
 
 Component::~Component() = default;
 
-const std::string& Component::name() const { return _gameObject ? _gameObject->name() : Object::name(); }
+const std::string& Component::name() const {
+  // Before it is attached a component has no name of its own.
+  static const std::string kUnattached;
+  return _gameObject ? _gameObject->name() : kUnattached;
+}
 void Component::SetName(std::string name) {
   if (_gameObject) _gameObject->SetName(std::move(name));
 }

@@ -120,12 +120,9 @@ class Component : public Object {
   // Calls the handlers of `method` that take `argument` (or nothing); false when none matched.
   bool Deliver(std::string_view method, std::type_index argument, const void* value);
 
-  GameObject* _gameObject = nullptr;
-  // The object's transform, kept here because nearly every frame's code asks for it.
-  Transform* _transform = nullptr;
-  Cloner _cloner = nullptr;
-  std::vector<NamedMethod> _methods;
-
+  // What every frame's walks read comes first, beside the object's identity: the state, the
+  // object, the transform and the list places. A component's own fields follow the rarely read
+  // ones at the end.
   bool _enabled = true;
   bool _awoken = false;
   bool _onEnabled = false;
@@ -140,9 +137,14 @@ class Component : public Object {
   std::uint8_t _hearsTriggers = 0b111;
   // Started, active and enabled, not going away: the per-frame lists check only this.
   bool _canUpdate = false;
+  GameObject* _gameObject = nullptr;
+  // The object's transform, kept here because nearly every frame's code asks for it.
+  Transform* _transform = nullptr;
   std::int32_t _storeIndex = -1;
   std::int32_t _updateIndex = -1;
   std::int32_t _lateUpdateIndex = -1;
+  Cloner _cloner = nullptr;
+  std::vector<NamedMethod> _methods;
 };
 
 template <class C>

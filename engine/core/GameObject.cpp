@@ -6,7 +6,7 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name) : Object(std::move(name)) {}
+GameObject::GameObject(std::string name) : _name(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 
@@ -42,14 +42,6 @@ void GameObject::SetActive(bool value) {
   if (_activeSelf == value) return;
   _activeSelf = value;
   Lifecycle::UpdateActivation(*this);
-}
-
-bool GameObject::isDestroyPending() const {
-  if (_destroying) return true;
-  for (const GameObject* at = this; at; at = at->ParentObject()) {
-    if (at->_doomed) return true;
-  }
-  return false;
 }
 
 Scene GameObject::scene() const { return SceneManager::SceneOf(_sceneHandle); }

@@ -36,6 +36,9 @@ class GameObject final : public Object {
   ~GameObject() override;
   GameObject(const GameObject&) = delete;
 
+  const std::string& name() const override { return _name; }
+  void SetName(std::string name) override { _name = std::move(name); }
+
   Transform* transform() const { return _transform; }
   const std::string& tag() const { return _tag; }
   void SetTag(std::string tag) { _tag = std::move(tag); }
@@ -51,7 +54,7 @@ class GameObject final : public Object {
 
   Scene scene() const;
   // As Component::isDestroyPending, for the object.
-  bool isDestroyPending() const;
+  bool isDestroyPending() const { return _destroying || _doomedInHierarchy; }
   // How many times the object has gone inactive; an engine routine stops when it changes.
   std::uint32_t deactivationCount() const { return _deactivations; }
 
@@ -116,21 +119,28 @@ class GameObject final : public Object {
   template <class T>
   static void CollectInChildren(const GameObject& object, bool includeInactive, std::vector<T*>& found, bool firstOnly);
 
-  std::vector<std::unique_ptr<Component>> _components;
-  Transform* _transform = nullptr;
-  std::string _tag = "Untagged";
+  // First, beside the identity in the first cache line: what the contact search, trigger
+  // delivery and the per-frame gates read of every object they pass.
   int _layer = 0;
-  bool _activeSelf = true;
-  bool _activeInHierarchy = true;
-  // Built by a scene or prefab builder that has not returned yet: no callbacks until it does.
-  bool _constructing = false;
-  bool _destroyQueued = false;
-  // Queued for destruction at the end of this frame: its components get no more Start or Update.
-  bool _doomed = false;
-  bool _destroying = false;
   // Which components may take each trigger message: a message none may take costs delivery one
   // look at the object.
   TriggerListeners _triggerListeners;
+  bool _activeInHierarchy = true;
+  // Queued for destruction at the end of this frame: its components get no more Start or Update.
+  bool _doomed = false;
+  // This object or one above it is doomed; kept by Lifecycle::UpdateGates, which every doom and
+  // every change of parent runs, so asking costs no walk up the hierarchy.
+  bool _doomedInHierarchy = false;
+  bool _destroying = false;
+  Transform* _transform = nullptr;
+  std::vector<std::unique_ptr<Component>> _components;
+
+  bool _activeSelf = true;
+  // Built by a scene or prefab builder that has not returned yet: no callbacks until it does.
+  bool _constructing = false;
+  bool _destroyQueued = false;
+  std::string _name;
+  std::string _tag = "Untagged";
   // Counts the times the object went inactive; engine routines remember it to stop on the next.
   std::uint32_t _deactivations = 0;
   // Routines bound to the object or its components: while there are any, its changes are passed

@@ -1,6 +1,7 @@
 #include "engine/core/Lifecycle.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -146,7 +147,14 @@ void Lifecycle::TellRoutines(const GameObject& object) {
 }
 
 void Lifecycle::UpdateGates(GameObject& root) {
-  for (Ref<GameObject>& object : Subtree(root)) {
+  std::vector<Ref<GameObject>> subtree = Subtree(root);
+  // Parents come first, so each reads its parent's new state; all are set before a gate tells
+  // the routines.
+  for (Ref<GameObject>& object : subtree) {
+    GameObject* parent = object->ParentObject();
+    object->_doomedInHierarchy = object->_doomed || (parent && parent->_doomedInHierarchy);
+  }
+  for (Ref<GameObject>& object : subtree) {
     for (auto& component : object->_components) UpdateGate(*component);
   }
 }
@@ -269,8 +277,9 @@ void Lifecycle::StopHearing(Component& component, TriggerMessage message) {
 template <class Visit>
 void Lifecycle::VisitListeners(const GameObject& target, TriggerMessage message, Visit visit) {
   const std::uint32_t count = target._triggerListeners.count(message);
+  const std::uint32_t until = count == TriggerListeners::kMany ? std::numeric_limits<std::uint32_t>::max() : count;
   std::uint32_t seen = 0;
-  for (std::size_t i = target._triggerListeners.first(message); seen < count; ++i) {
+  for (std::size_t i = target._triggerListeners.first(message); seen < until && i < target._components.size(); ++i) {
     Component& component = *target._components[i];
     if (!(component._hearsTriggers & TriggerBit(message))) continue;
     ++seen;
@@ -306,8 +315,10 @@ void Lifecycle::SendTrigger(GameObject& target, TriggerMessage message, Collider
   if (count == 0 || !target.isAlive() || !ObjectRegistry::Resolve(otherHandle)) return;
   if (count == 1) {
     // Nothing runs before the one call, so there is nothing to guard against.
-    Component& component = *target._components[target._triggerListeners.first(message)];
-    if (Hears(component, message)) CallTrigger(component, message, other);
+    VisitListeners(target, message, [&](Component& component) {
+      if (Hears(component, message)) CallTrigger(component, message, other);
+      return false;
+    });
     return;
   }
   // The listeners are taken first, as callbacks may add and remove components. One buffer serves

@@ -17,11 +17,9 @@ int NextInstanceId() {
 
 }  // namespace
 
-Object::Object(std::string name)
-    : _name(std::move(name)), _handle(ObjectRegistry::Register(this)), _instanceId(NextInstanceId()) {}
+Object::Object() : _handle(ObjectRegistry::Register(this)), _instanceId(NextInstanceId()) {}
 
-Object::Object(const Object& other)
-    : _name(other._name), _handle(ObjectRegistry::Register(this)), _instanceId(NextInstanceId()) {}
+Object::Object(const Object&) : Object() {}
 
 Object::~Object() { ObjectRegistry::Unregister(_handle); }
 

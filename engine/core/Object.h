@@ -25,8 +25,8 @@ class Object {
   virtual ~Object();
   Object& operator=(const Object&) = delete;
 
-  virtual const std::string& name() const { return _name; }
-  virtual void SetName(std::string name) { _name = std::move(name); }
+  virtual const std::string& name() const = 0;
+  virtual void SetName(std::string name) = 0;
   int GetInstanceID() const { return _instanceId; }
   ObjectHandle handle() const { return _handle; }
   // False once the object is destroyed. Its memory stays valid until the frame ends, so code
@@ -108,7 +108,7 @@ class Object {
   }
 
  protected:
-  explicit Object(std::string name = {});
+  Object();
   Object(const Object& other);
 
  private:
@@ -126,7 +126,8 @@ class Object {
   // Calls visit on each candidate until it returns false.
   static void VisitFindable(bool gameObjects, bool includeInactive, const std::function<bool(Object*)>& visit);
 
-  std::string _name;
+  // Only the identity lives here, so the hot fields of every object and component follow it in
+  // the first cache line.
   ObjectHandle _handle;
   int _instanceId;
 };

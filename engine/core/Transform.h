@@ -112,15 +112,16 @@ class Transform : public Component {
   void MarkStale();
   const Matrix4x4& WorldMatrix() const;
 
+  // In the order a world position reads them.
+  Transform* _parent = nullptr;
+  mutable bool _worldStale = true;
   Vector3 _localPosition;
   Quaternion _localRotation;
   Vector3 _localScale = Vector3::one;
-  Transform* _parent = nullptr;
-  std::vector<Transform*> _children;
   // The local-to-world matrix as of the last read, valid unless stale. Kept because a child's world
   // pose reads its parents' (cells and balls read their parents' every frame).
   mutable Matrix4x4 _localToWorld;
-  mutable bool _worldStale = true;
+  std::vector<Transform*> _children;
 };
 
 }  // namespace engine

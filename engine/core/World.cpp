@@ -212,6 +212,9 @@ bool World::Validate() const {
     TriggerListeners listeners;
     for (std::size_t c = 0; c < object->_components.size(); ++c) listeners.Add(object->_components[c]->_hearsTriggers, c);
     if (listeners != object->_triggerListeners) fault("'" + object->name() + "' keeps a wrong list of trigger listeners");
+    bool doomed = false;
+    for (const GameObject* at = object; at; at = at->ParentObject()) doomed = doomed || at->_doomed;
+    if (doomed != object->_doomedInHierarchy) fault("'" + object->name() + "' has a wrong doom in its hierarchy");
   }
   for (std::size_t i = 0; i < _components.size(); ++i) {
     const Component* component = _components[i];

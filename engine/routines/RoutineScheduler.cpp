@@ -27,7 +27,9 @@ void LogFailure(const std::exception_ptr& failure) {
 
 // What a pass reads of a routine, apart from the rest of its record so that a pass walks one
 // dense array in start order: a routine that is not due costs no look at its frame or record, and
-// a due one touches only its frame. The wait is copied from the frame after each resume.
+// a due one touches only its frame. Sixteen bytes, four to a cache line: the due time of a timed
+// wait, which few routines have, sits in the array beside it (_until). The wait is copied from the
+// frame after each resume.
 struct RoutineScheduler::Running {
   // The bits of `flags`. A routine that a pass of its segment may resume has only its segment's
   // bit (or none), so the common case costs the pass one compare.
@@ -51,19 +53,11 @@ struct RoutineScheduler::Running {
   void Set(Flag flag, bool on) { flags = on ? flags | flag : flags & ~flag; }
   Segment segment() const { return Has(kLateUpdate) ? Segment::LateUpdate : Segment::Update; }
 
-  // Called as the routine suspends. Field by field: the routine has just written them one by
-  // one, and one wide load of them would wait for those writes to reach the cache.
-  void Suspended(const RoutineWait& suspended) {
-    wait.kind = suspended.kind;
-    wait.until = suspended.until;
-    frame = Time::frameCount();
-  }
-
   // Empty once the routine has ended.
   Routine::Handle handle;
-  RoutineWait wait;
   // The frame in which the wait began; only later frames may end it.
   int frame = -1;
+  RoutineWait::Kind kind = RoutineWait::Kind::Start;
   std::uint8_t flags = 0;
 };
 
@@ -88,8 +82,7 @@ std::vector<RoutineScheduler*>& Schedulers() {
 }  // namespace
 
 RoutineScheduler::RoutineScheduler() {
-  // Two entries to a cache line.
-  static_assert(sizeof(Running) <= 32);
+  static_assert(sizeof(Running) <= 16);
   Schedulers().push_back(this);
 }
 
@@ -159,7 +152,8 @@ Coroutine RoutineScheduler::Launch(Routine routine, const RoutineOwner& owner, S
   task->index = _tasks.size();
   Task& added = *task;
   _tasks.push_back(std::move(task));
-  _running.push_back({.handle = handle, .wait = {}, .frame = -1, .flags = Running::SegmentFlag(segment)});
+  _running.push_back({.handle = handle, .frame = -1, .kind = RoutineWait::Kind::Start, .flags = Running::SegmentFlag(segment)});
+  _until.push_back(0.0);
   Watch(added);
   Coroutine started(added.state);
   if (!_running[added.index].Has(Running::kOwnerPaused)) Resume(added.index);
@@ -193,18 +187,18 @@ bool RoutineScheduler::Paused(const Task& task) const {
   return object && !object->activeInHierarchy();
 }
 
-bool RoutineScheduler::Ready(const Running& running) const {
-  const RoutineWait& wait = running.wait;
+bool RoutineScheduler::Ready(std::size_t index) const {
+  const Running& running = _running[index];
   bool later = Time::frameCount() > running.frame;
-  switch (wait.kind) {
+  switch (running.kind) {
     case RoutineWait::Kind::Start:
       return true;
     case RoutineWait::Kind::NextFrame:
       return later;
     case RoutineWait::Kind::ScaledTime:
-      return later && Time::timeAsDouble() + kTimeTolerance >= wait.until;
+      return later && Time::timeAsDouble() + kTimeTolerance >= _until[index];
     case RoutineWait::Kind::RealTime:
-      return later && Time::unscaledTimeAsDouble() + kTimeTolerance >= wait.until;
+      return later && Time::unscaledTimeAsDouble() + kTimeTolerance >= _until[index];
     case RoutineWait::Kind::Until:
       return later && running.handle.promise().detail->predicate();
     case RoutineWait::Kind::While:
@@ -220,6 +214,17 @@ bool RoutineScheduler::Ready(const Running& running) const {
   return false;
 }
 
+// Called as the routine suspends. Field by field: the routine has just written them one by one,
+// and one wide load of them would wait for those writes to reach the cache.
+inline void RoutineScheduler::Suspended(std::size_t index, const RoutineWait& wait) {
+  Running& running = _running[index];
+  running.kind = wait.kind;
+  running.frame = Time::frameCount();
+  if (wait.kind == RoutineWait::Kind::ScaledTime || wait.kind == RoutineWait::Kind::RealTime) {
+    _until[index] = wait.until;
+  }
+}
+
 inline void RoutineScheduler::Resume(std::size_t index) {
   Routine::Handle handle = _running[index].handle;
   _running[index].flags |= Running::kBusy;
@@ -229,7 +234,7 @@ inline void RoutineScheduler::Resume(std::size_t index) {
   const Routine::promise_type& promise = handle.promise();
   // Most routines wait on frames and time, which need no follow-up: the pass stays lean for them.
   if (!promise.detail && !running.Has(Running::kKillRequested) && !handle.done()) {
-    running.Suspended(promise.wait);
+    Suspended(index, promise.wait);
     running.flags &= ~Running::kBusy;
     return;
   }
@@ -271,7 +276,7 @@ void RoutineScheduler::AfterResume(std::size_t index) {
       running->Set(Running::kAtEndOfFrame, true);
       ++_endOfFrameWaiters;
     }
-    running->Suspended(wait);
+    Suspended(index, wait);
     running->Set(Running::kBusy, false);
     return;
   }
@@ -284,8 +289,7 @@ void RoutineScheduler::Wake(const std::shared_ptr<RoutineState>& state) {
   if (!task) return;
   const Running& running = _running[task->index];
   if (running.Has(Running::kBusy)) return;
-  const RoutineWait& wait = running.wait;
-  if (wait.kind != RoutineWait::Kind::Routine || !running.handle.promise().detail->routine->done) return;
+  if (running.kind != RoutineWait::Kind::Routine || !running.handle.promise().detail->routine->done) return;
   if (running.Has(Running::kOwnerGone)) {
     Kill(*task);
     return;
@@ -364,7 +368,7 @@ void RoutineScheduler::RunPass(Segment segment) {
       if (running.Has(Running::kOwnerPaused)) continue;
     }
     // The most common wait, checked here rather than through Ready.
-    bool ready = running.wait.kind == RoutineWait::Kind::NextFrame ? frame > running.frame : Ready(running);
+    bool ready = running.kind == RoutineWait::Kind::NextFrame ? frame > running.frame : Ready(i);
     if (ready) Resume(i);
   }
   if (--_passes == 0) CloseHoles();
@@ -398,10 +402,12 @@ void RoutineScheduler::CloseHoles() {
     if (!_tasks[i]) continue;
     _tasks[i]->index = kept;
     _running[kept] = _running[i];
+    _until[kept] = _until[i];
     _tasks[kept++] = std::move(_tasks[i]);
   }
   _tasks.resize(kept);
   _running.resize(kept);
+  _until.resize(kept);
   _holes = 0;
 }
 
@@ -410,6 +416,7 @@ void RoutineScheduler::Clear() {
   std::vector<Running> running;
   tasks.swap(_tasks);
   running.swap(_running);
+  _until.clear();
   _holes = 0;
   _endOfFrameWaiters = 0;
   for (std::size_t i = 0; i < tasks.size(); ++i) {

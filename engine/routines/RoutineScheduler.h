@@ -86,10 +86,11 @@ class RoutineScheduler {
   void Watch(Task& task);
   void Unwatch(Task& task);
   void Recheck(const GameObject& object);
-  bool Ready(const Running& running) const;
+  bool Ready(std::size_t index) const;
   void Resume(std::size_t index);
   // What Resume does beyond copying the wait: failures, ends, nested routines, end-of-frame waits.
   void AfterResume(std::size_t index);
+  void Suspended(std::size_t index, const RoutineWait& wait);
   void Kill(Task& task);
   void End(Task& task);
   void Wake(const std::shared_ptr<RoutineState>& state);
@@ -105,6 +106,8 @@ class RoutineScheduler {
   // task) where routines ended during a pass: _running holds what a pass reads, _tasks the rest.
   std::vector<Running> _running;
   std::vector<std::unique_ptr<Task>> _tasks;
+  // Beside _running: the due time of each routine on a timed wait, read for those alone.
+  std::vector<double> _until;
   // The routines bound to each watched object, in the order they started. Looked up, never
   // walked: the order of a hash map does not matter here.
   std::unordered_map<ObjectHandle, std::vector<Task*>, HandleHash> _watched;

@@ -1,94 +1,176 @@
 #include "engine/physics/BroadPhase.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <iterator>
+#include <limits>
 
 namespace engine {
 namespace {
 
 // Cell coordinates take 21 bits per axis, so a cell key fits 64 bits.
 constexpr std::int32_t kMaxCell = (1 << 21) - 1;
-// An entry covering more cells than this is tested against everything instead.
-constexpr std::int64_t kMaxCellsPerEntry = 64;
-// An axis the whole world spans in fewer cells than this (a flat board seen along its height) is
-// one cell deep: cutting it would only make every box cover more cells.
-constexpr float kFlatCells = 4.0f;
-// The grid is indexed directly while its cells are no more than this many per box cell; above
-// that, it hashes the cells in use.
-constexpr std::int64_t kDenseCellsPerEntry = 8;
+// At least this share of the entries, the smallest, goes in the grid.
+constexpr double kGridShare = 0.75;
+// Cells a hair larger than the largest grid entry, so that rounding never sets two touching
+// entries two cells apart.
+constexpr double kCellMargin = 1.01;
+// Where the grid entries are sparse, cells grow (up to this many times) towards this many per
+// entry: fewer empty cells to look through.
+constexpr double kMaxCellGrowth = 2.0;
+constexpr double kCellsPerEntry = 2.0;
+// An axis the grid entries span in fewer cells than this (a flat board seen along its height)
+// is one cell deep.
+constexpr double kFlatCells = 4.0;
+// The grid is indexed directly while its cells are no more than this many per entry; above that,
+// it hashes the cells in use.
+constexpr double kDenseCellsPerEntry = 8.0;
+// Up to this many large entries are tried against each other directly.
+constexpr std::size_t kFewLarge = 32;
 constexpr std::uint64_t kEmptyKey = ~std::uint64_t{0};
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
+// Written so that a box with a coordinate that is not a number touches nothing.
 bool Touch(const BroadPhase::Entry& a, const BroadPhase::Entry& b) {
-  for (int i = 0; i < 3; ++i) {
-    if (a.min[i] > b.max[i] || b.min[i] > a.max[i]) return false;
-  }
-  return true;
+  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
+         a.min.z <= b.max.z && b.min.z <= a.max.z;
+}
+
+double Centre(const BroadPhase::Entry& entry, int axis) {
+  return (static_cast<double>(entry.min[axis]) + static_cast<double>(entry.max[axis])) * 0.5;
 }
 
 }  // namespace
 
-void BroadPhase::FindPairs(const std::vector<Entry>& entries, std::vector<std::pair<int, int>>& pairs) {
+BroadPhase::BroadPhase() = default;
+BroadPhase::~BroadPhase() = default;
+
+void BroadPhase::FindPairs(const std::vector<Entry>& entries, std::vector<Pair>& pairs) {
   pairs.clear();
   if (entries.size() < 2) return;
-  ChooseCells(entries);
+  if (!ChooseCells(entries)) {
+    // Every box reaches out of all bounds: each pair is tried.
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+      for (int j = i + 1; j < static_cast<int>(entries.size()); ++j) AddIfTouching(entries, i, j, pairs);
+    }
+    return;
+  }
   BuildGrid(entries);
-  for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
-    if (!entries[static_cast<std::size_t>(i)].seeks) continue;
-    if (_ranges[static_cast<std::size_t>(i)].firstCell >= 0) {
-      PairsOfGridSeeker(entries, i, pairs);
-    } else {
-      PairsOfLargeSeeker(entries, i, pairs);
-    }
-  }
-  std::sort(pairs.begin(), pairs.end());
+  PairsOfGrid(pairs);
+  if (_large.empty()) return;
+  _largePairs.clear();
+  for (int large : _large) PairsOfLarge(entries, large);
+  PairsAmongLarge(entries);
+  // Few, against the grid's many, which come out in order already.
+  std::sort(_largePairs.begin(), _largePairs.end());
+  _merged.clear();
+  std::merge(pairs.begin(), pairs.end(), _largePairs.begin(), _largePairs.end(), std::back_inserter(_merged));
+  pairs.swap(_merged);
 }
 
-// Cells as large as the median entry: most entries then cover one to eight cells, and a cell
-// holds about as many entries as the space is crowded.
-void BroadPhase::ChooseCells(const std::vector<Entry>& entries) {
-  Vector3 low = entries.front().min;
-  Vector3 high = entries.front().max;
-  _sizes.clear();
-  for (const Entry& entry : entries) {
+// The grid's limit comes from the sizes' binary exponents: the smallest exponent that, with all
+// below it, covers the grid's share, and the largest size among those. Linear, and within twice
+// the size at that share.
+bool BroadPhase::ChooseCells(const std::vector<Entry>& entries) {
+  const std::size_t count = entries.size();
+  constexpr int kExponents = 256;
+  std::size_t counts[kExponents] = {};
+  float largest[kExponents] = {};
+  _sizes.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    Vector3 size = entries[i].max - entries[i].min;
+    bool finite = std::isfinite(size.x) && std::isfinite(size.y) && std::isfinite(size.z);
+    float widest = finite ? std::max({size.x, size.y, size.z, 0.0f}) : kInfinity;
+    _sizes[i] = widest;
+    // The sign bit is off (or the size is -0).
+    std::size_t exponent = (std::bit_cast<std::uint32_t>(widest) >> 23) & 0xFF;
+    ++counts[exponent];
+    largest[exponent] = std::max(largest[exponent], widest);
+  }
+  const auto share = static_cast<std::size_t>(std::ceil(static_cast<double>(count) * kGridShare));
+  std::size_t covered = 0;
+  int exponent = 0;
+  while ((covered += counts[exponent]) < share) ++exponent;
+  float limit = largest[exponent];
+  if (limit == kInfinity) {
+    // More than a quarter of the boxes reach out of every bound: the grid takes all the others.
+    do {
+      --exponent;
+    } while (exponent >= 0 && counts[exponent] == 0);
+    if (exponent < 0) return false;
+    limit = largest[exponent];
+  }
+
+  _grid.clear();
+  _large.clear();
+  constexpr double kEndless = std::numeric_limits<double>::infinity();
+  double low[3] = {kEndless, kEndless, kEndless};
+  double high[3] = {-kEndless, -kEndless, -kEndless};
+  for (std::size_t i = 0; i < count; ++i) {
+    if (_sizes[i] > limit) {
+      _large.push_back(static_cast<int>(i));
+      continue;
+    }
     for (int axis = 0; axis < 3; ++axis) {
-      low[axis] = std::min(low[axis], entry.min[axis]);
-      high[axis] = std::max(high[axis], entry.max[axis]);
+      double centre = Centre(entries[i], axis);
+      low[axis] = std::min(low[axis], centre);
+      high[axis] = std::max(high[axis], centre);
     }
-    Vector3 size = entry.max - entry.min;
-    _sizes.push_back(std::max({size.x, size.y, size.z}));
+    _grid.push_back(static_cast<int>(i));
   }
-  auto middle = _sizes.begin() + static_cast<std::ptrdiff_t>(_sizes.size() / 2);
-  std::nth_element(_sizes.begin(), middle, _sizes.end());
-  Vector3 span = high - low;
-  float widest = std::max({span.x, span.y, span.z});
-  float size = *middle;
-  // Points only: spread them over about as many cells as there are entries.
-  if (!(size > 0.0f)) size = widest / std::cbrt(static_cast<float>(entries.size()));
-  // A hair over the median, so that boxes of that size lined up on a cell edge (all at one height,
-  // say) do not straddle two cells.
-  size *= 1.001f;
-  // Far-flung entries: keep the coordinates within their bits.
-  size = std::max(size, widest / static_cast<float>(kMaxCell));
+
+  double cell = static_cast<double>(limit) * kCellMargin;
+  double widest = 0.0;
+  double volume = 1.0;
+  int spread = 0;
+  bool flat[3];
   for (int axis = 0; axis < 3; ++axis) {
-    const bool flat = span[axis] < kFlatCells * size;
-    _inverseCellSize[axis] = flat ? 0.0f : size > 0.0f ? 1.0f / size : 1.0f;
+    double span = high[axis] - low[axis];
+    widest = std::max(widest, span);
+    flat[axis] = !(span > 0.0 && span >= kFlatCells * cell);
+    if (!flat[axis]) {
+      ++spread;
+      volume *= span;
+    }
   }
-  _origin = low;
+  if (spread > 0) {
+    double sparse = std::pow(volume / (kCellsPerEntry * static_cast<double>(_grid.size())), 1.0 / spread);
+    // Points only: cells as the crowding makes them.
+    cell = cell > 0.0 ? std::max(cell, std::min(cell * kMaxCellGrowth, sparse)) : sparse;
+  }
+  // Far-flung entries: keep the coordinates within their bits.
+  cell = std::max(cell, widest / static_cast<double>(kMaxCell));
+  if (!(cell > 0.0)) cell = 1.0;
+  _reach = cell * 0.5;
+  for (int axis = 0; axis < 3; ++axis) {
+    _origin[axis] = low[axis];
+    _highest[axis] = high[axis];
+    _inverseCellSize[axis] = flat[axis] ? 0.0 : 1.0 / cell;
+  }
+  return true;
 }
 
-std::int32_t BroadPhase::CellOf(float value, int axis) const {
-  float cell = (value - _origin[axis]) * _inverseCellSize[axis];
+std::int32_t BroadPhase::CellOf(double value, int axis) const {
+  double cell = (value - _origin[axis]) * _inverseCellSize[axis];
   // Written so that a position that is not a number lands in the first cell. Above zero,
   // truncation is the floor.
-  if (!(cell > 0.0f)) return 0;
-  if (cell >= static_cast<float>(kMaxCell)) return kMaxCell;
+  if (!(cell > 0.0)) return 0;
+  if (cell >= static_cast<double>(kMaxCell)) return kMaxCell;
   return static_cast<std::int32_t>(cell);
 }
 
-std::int32_t BroadPhase::Slot(std::int32_t x, std::int32_t y, std::int32_t z) {
-  if (_dense) return x + _dims[0] * (y + _dims[1] * z);
-  std::uint64_t key =
-      static_cast<std::uint64_t>(x) | static_cast<std::uint64_t>(y) << 21 | static_cast<std::uint64_t>(z) << 42;
+std::int32_t BroadPhase::Slot(const std::int32_t cell[3], bool add) {
+  if (_dense) {
+    std::int64_t slot = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+      const std::int64_t ring = _inverseCellSize[axis] > 0.0 ? 1 : 0;
+      slot += (cell[axis] + ring) * _strides[axis];
+    }
+    return static_cast<std::int32_t>(slot);
+  }
+  std::uint64_t key = static_cast<std::uint64_t>(cell[0]) | static_cast<std::uint64_t>(cell[1]) << 21 |
+                      static_cast<std::uint64_t>(cell[2]) << 42;
   std::size_t mask = _keys.size() - 1;
   // Every key bit must reach the low bits the mask keeps (the mixer of splitmix64).
   std::uint64_t hash = key;
@@ -100,139 +182,221 @@ std::int32_t BroadPhase::Slot(std::int32_t x, std::int32_t y, std::int32_t z) {
     if (_keys[at] == key) return _slotOfKey[at];
     at = (at + 1) & mask;
   }
+  if (!add) return -1;
   _keys[at] = key;
   _slotOfKey[at] = _slotCount;
   return _slotCount++;
 }
 
 void BroadPhase::BuildGrid(const std::vector<Entry>& entries) {
-  std::size_t count = entries.size();
-  _ranges.resize(count);
-  _large.clear();
-  std::size_t cellEntries = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    CellRange& range = _ranges[i];
-    std::int64_t cells = 1;
-    for (int axis = 0; axis < 3; ++axis) {
-      range.low[axis] = CellOf(entries[i].min[axis], axis);
-      range.high[axis] = CellOf(entries[i].max[axis], axis);
-      cells *= range.high[axis] - range.low[axis] + 1;
-    }
-    if (cells > kMaxCellsPerEntry) {
-      range.firstCell = -1;
-      _large.push_back(static_cast<int>(i));
-    } else {
-      range.firstCell = static_cast<std::int32_t>(cellEntries);
-      cellEntries += static_cast<std::size_t>(cells);
+  const std::size_t gridCount = _grid.size();
+  // The cell of a centre grows with the centre: the highest centre holds the highest cell.
+  double cellsInAll = 1.0;
+  std::int64_t ring[3];
+  for (int axis = 0; axis < 3; ++axis) {
+    _dims[axis] = CellOf(_highest[axis], axis) + 1;
+    ring[axis] = _inverseCellSize[axis] > 0.0 ? 1 : 0;
+    cellsInAll *= static_cast<double>(_dims[axis] + 2 * ring[axis]);
+  }
+  _dense = cellsInAll <= std::max(64.0, kDenseCellsPerEntry * static_cast<double>(gridCount));
+  std::int64_t stride = 1;
+  for (int axis = 0; axis < 3; ++axis) {
+    _strides[axis] = stride;
+    if (_dense) stride *= _dims[axis] + 2 * ring[axis];
+  }
+  // Dense, the first axis that is not flat runs along memory, so a cell and its two neighbours on
+  // that axis hold one stretch of members: a row. The rows' middles are listed; hashed, every cell.
+  int along = 0;
+  while (along < 3 && ring[along] == 0) ++along;
+  _rowReach = _dense && along < 3 ? 1 : 0;
+  _neighbours.clear();
+  _steps.clear();
+  for (int z = -1; z <= 1; ++z) {
+    for (int y = -1; y <= 1; ++y) {
+      for (int x = -1; x <= 1; ++x) {
+        const int step[3] = {x, y, z};
+        bool skipped = false;
+        std::int64_t offset = 0;
+        for (int axis = 0; axis < 3; ++axis) {
+          skipped = skipped || (step[axis] != 0 && (ring[axis] == 0 || (_rowReach > 0 && axis == along)));
+          offset += step[axis] * _strides[axis];
+        }
+        if (skipped) continue;
+        _neighbours.push_back(offset);
+        _steps.push_back({x, y, z});
+      }
     }
   }
 
-  // A world whose cells are not many more than the entries' indexes them directly; one with
-  // far-flung entries hashes the cells it uses.
-  std::int64_t cellsInAll = 1;
-  for (int axis = 0; axis < 3; ++axis) {
-    _dims[axis] = 1;
-    for (const CellRange& range : _ranges) {
-      if (range.firstCell >= 0) _dims[axis] = std::max(_dims[axis], range.high[axis] + 1);
-    }
-    cellsInAll *= _dims[axis];
-  }
-  _dense = cellsInAll <= std::max<std::int64_t>(64, kDenseCellsPerEntry * static_cast<std::int64_t>(cellEntries));
+  // Counted two places up and filled one place up, the starts end up where they belong: a slot's
+  // members run from its start to the next one's.
+  _slots.resize(gridCount);
   if (_dense) {
     _slotCount = static_cast<std::int32_t>(cellsInAll);
+    _cellStart.assign(static_cast<std::size_t>(_slotCount) + 2, 0);
+    for (std::size_t k = 0; k < gridCount; ++k) {
+      const Entry& entry = entries[static_cast<std::size_t>(_grid[k])];
+      std::int64_t slot = 0;
+      for (int axis = 0; axis < 3; ++axis) {
+        if (ring[axis] == 0) continue;
+        slot += (CellOf(Centre(entry, axis), axis) + 1) * _strides[axis];
+      }
+      _slots[k] = static_cast<std::int32_t>(slot);
+      ++_cellStart[static_cast<std::size_t>(slot) + 2];
+    }
   } else {
     std::size_t capacity = 64;
-    while (capacity < cellEntries * 2) capacity *= 2;
+    while (capacity < gridCount * 2) capacity *= 2;
     _keys.assign(capacity, kEmptyKey);
     _slotOfKey.resize(capacity);
     _slotCount = 0;
+    _cells.resize(gridCount * 3);
+    for (std::size_t k = 0; k < gridCount; ++k) {
+      std::int32_t* cell = &_cells[3 * k];
+      for (int axis = 0; axis < 3; ++axis) cell[axis] = CellOf(Centre(entries[static_cast<std::size_t>(_grid[k])], axis), axis);
+      _slots[k] = Slot(cell, true);
+    }
+    _cellStart.assign(static_cast<std::size_t>(_slotCount) + 2, 0);
+    for (std::int32_t slot : _slots) ++_cellStart[static_cast<std::size_t>(slot) + 2];
   }
-  _entryCells.resize(cellEntries);
-  _cellStart.assign(std::max<std::size_t>(static_cast<std::size_t>(_slotCount), cellEntries) + 1, 0);
-  for (std::size_t i = 0; i < count; ++i) {
-    const CellRange& range = _ranges[i];
-    if (range.firstCell < 0) continue;
-    std::size_t at = static_cast<std::size_t>(range.firstCell);
-    for (std::int32_t z = range.low[2]; z <= range.high[2]; ++z) {
-      for (std::int32_t y = range.low[1]; y <= range.high[1]; ++y) {
-        for (std::int32_t x = range.low[0]; x <= range.high[0]; ++x) {
-          std::int32_t slot = Slot(x, y, z);
-          _entryCells[at++] = slot;
-          ++_cellStart[static_cast<std::size_t>(slot) + 1];
+  for (std::size_t slot = 2; slot < _cellStart.size(); ++slot) _cellStart[slot] += _cellStart[slot - 1];
+  // Filled in entry order, so each cell lists its members in entry order.
+  _members.resize(gridCount);
+  _memberSlots.resize(gridCount);
+  for (std::size_t k = 0; k < gridCount; ++k) {
+    const Entry& entry = entries[static_cast<std::size_t>(_grid[k])];
+    const auto at = static_cast<std::size_t>(_cellStart[static_cast<std::size_t>(_slots[k]) + 1]++);
+    Member& member = _members[at];
+    member.min = entry.min;
+    member.max = entry.max;
+    member.rank = static_cast<std::int32_t>(k);
+    member.seeks = entry.seeks;
+    _memberSlots[at] = _slots[k];
+  }
+}
+
+// Each grid entry takes the partners that come after it. The entries are visited cell by cell,
+// so that neighbours looked through for one are still at hand for the next, and each one's
+// partners are kept aside, sorted; then they are written out in entry order, which puts the pairs
+// in order. The scan runs without branches on what it meets, on local copies the stores cannot
+// disturb.
+void BroadPhase::PairsOfGrid(std::vector<Pair>& pairs) {
+  const std::size_t gridCount = _grid.size();
+  _partnersOf.resize(gridCount);
+  const Member* members = _members.data();
+  const std::int32_t* starts = _cellStart.data();
+  std::size_t used = 0;
+  for (std::size_t at = 0; at < gridCount; ++at) {
+    const Member self = members[at];
+    // The stretches of members to look through: rows when dense, cells when hashed.
+    std::int32_t begins[27];
+    std::int32_t ends[27];
+    std::size_t stretches = 0;
+    std::size_t most = 0;
+    if (_dense) {
+      for (std::int64_t offset : _neighbours) {
+        const std::int64_t middle = _memberSlots[at] + offset;
+        begins[stretches] = starts[middle - _rowReach];
+        ends[stretches] = starts[middle + _rowReach + 1];
+        most += static_cast<std::size_t>(ends[stretches] - begins[stretches]);
+        ++stretches;
+      }
+    } else {
+      const std::int32_t* cellAt = &_cells[3 * static_cast<std::size_t>(self.rank)];
+      for (const auto& step : _steps) {
+        const std::int32_t cell[3] = {cellAt[0] + step[0], cellAt[1] + step[1], cellAt[2] + step[2]};
+        if (std::min({cell[0], cell[1], cell[2]}) < 0 || std::max({cell[0], cell[1], cell[2]}) > kMaxCell) continue;
+        const std::int32_t slot = Slot(cell, false);
+        if (slot < 0) continue;
+        begins[stretches] = starts[slot];
+        ends[stretches] = starts[slot + 1];
+        most += static_cast<std::size_t>(ends[stretches] - begins[stretches]);
+        ++stretches;
+      }
+    }
+    if (_partners.size() < used + most) _partners.resize(2 * (used + most));
+    std::int32_t* partners = _partners.data();
+    const std::size_t first = used;
+    for (std::size_t stretch = 0; stretch < stretches; ++stretch) {
+      for (std::int32_t m = begins[stretch]; m < ends[stretch]; ++m) {
+        const Member& other = members[m];
+        const bool take = (other.rank > self.rank) & (self.seeks | other.seeks) & (self.min.x <= other.max.x) &
+                          (other.min.x <= self.max.x) & (self.min.y <= other.max.y) & (other.min.y <= self.max.y) &
+                          (self.min.z <= other.max.z) & (other.min.z <= self.max.z);
+        partners[used] = other.rank;
+        used += take ? 1 : 0;
+      }
+    }
+    for (std::size_t a = first + 1; a < used; ++a) {
+      for (std::size_t b = a; b > first && partners[b - 1] > partners[b]; --b) std::swap(partners[b - 1], partners[b]);
+    }
+    _partnersOf[static_cast<std::size_t>(self.rank)] = {static_cast<std::int32_t>(first), static_cast<std::int32_t>(used)};
+  }
+  for (std::size_t k = 0; k < gridCount; ++k) {
+    const auto [first, end] = _partnersOf[k];
+    for (std::int32_t a = first; a < end; ++a) {
+      pairs.emplace_back(_grid[k], _grid[static_cast<std::size_t>(_partners[static_cast<std::size_t>(a)])]);
+    }
+  }
+}
+
+// A grid entry can touch a large one only with its centre within reach of the large box: the
+// large entry looks through the cells that span, where each grid entry stands once.
+void BroadPhase::PairsOfLarge(const std::vector<Entry>& entries, int large) {
+  const Entry& self = entries[static_cast<std::size_t>(large)];
+  std::int32_t low[3] = {0, 0, 0};
+  std::int32_t high[3] = {0, 0, 0};
+  double cells = 1.0;
+  bool everything = _sizes[static_cast<std::size_t>(large)] == kInfinity;
+  for (int axis = 0; axis < 3 && !everything; ++axis) {
+    if (_inverseCellSize[axis] == 0.0) continue;
+    double from = (static_cast<double>(self.min[axis]) - _reach - _origin[axis]) * _inverseCellSize[axis];
+    double to = (static_cast<double>(self.max[axis]) + _reach - _origin[axis]) * _inverseCellSize[axis];
+    if (to < 0.0 || from >= static_cast<double>(_dims[axis])) return;
+    low[axis] = from > 0.0 ? static_cast<std::int32_t>(from) : 0;
+    high[axis] = static_cast<std::int32_t>(std::min(to, static_cast<double>(_dims[axis] - 1)));
+    cells *= high[axis] - low[axis] + 1;
+  }
+  if (everything || cells > static_cast<double>(_grid.size())) {
+    for (int other : _grid) AddIfTouching(entries, large, other, _largePairs);
+    return;
+  }
+  std::int32_t cell[3];
+  for (cell[2] = low[2]; cell[2] <= high[2]; ++cell[2]) {
+    for (cell[1] = low[1]; cell[1] <= high[1]; ++cell[1]) {
+      for (cell[0] = low[0]; cell[0] <= high[0]; ++cell[0]) {
+        std::int32_t slot = Slot(cell, false);
+        if (slot < 0) continue;
+        const std::int32_t end = _cellStart[static_cast<std::size_t>(slot) + 1];
+        for (std::int32_t m = _cellStart[static_cast<std::size_t>(slot)]; m < end; ++m) {
+          AddIfTouching(entries, large, _grid[static_cast<std::size_t>(_members[static_cast<std::size_t>(m)].rank)], _largePairs);
         }
       }
     }
   }
-  for (std::int32_t slot = 0; slot < _slotCount; ++slot) {
-    _cellStart[static_cast<std::size_t>(slot) + 1] += _cellStart[static_cast<std::size_t>(slot)];
-  }
-  // Each cell lists its other members, then its seekers, both in entry order; a seeker remembers
-  // where it stands in each of its cells.
-  _cellFill.assign(_cellStart.begin(), _cellStart.begin() + _slotCount);
-  _members.resize(cellEntries);
-  _memberAt.resize(cellEntries);
-  for (bool seekers : {false, true}) {
-    for (std::size_t i = 0; i < count; ++i) {
-      const CellRange& range = _ranges[i];
-      if (range.firstCell < 0 || entries[i].seeks != seekers) continue;
-      std::size_t first = static_cast<std::size_t>(range.firstCell);
-      std::size_t cells = static_cast<std::size_t>(range.high[0] - range.low[0] + 1) *
-                          static_cast<std::size_t>(range.high[1] - range.low[1] + 1) *
-                          static_cast<std::size_t>(range.high[2] - range.low[2] + 1);
-      for (std::size_t c = first; c < first + cells; ++c) {
-        std::int32_t& fill = _cellFill[static_cast<std::size_t>(_entryCells[c])];
-        _memberAt[c] = fill;
-        _members[static_cast<std::size_t>(fill++)] = static_cast<int>(i);
-      }
+}
+
+void BroadPhase::PairsAmongLarge(const std::vector<Entry>& entries) {
+  if (_large.size() <= kFewLarge) {
+    for (std::size_t a = 0; a < _large.size(); ++a) {
+      for (std::size_t b = a + 1; b < _large.size(); ++b) AddIfTouching(entries, _large[a], _large[b], _largePairs);
     }
-    if (!seekers) _othersEnd.assign(_cellFill.begin(), _cellFill.end());
+    return;
+  }
+  // Fewer than the entries, so this ends.
+  _largeEntries.clear();
+  for (int large : _large) _largeEntries.push_back(entries[static_cast<std::size_t>(large)]);
+  if (!_largePhase) _largePhase = std::make_unique<BroadPhase>();
+  _largePhase->FindPairs(_largeEntries, _largeAmong);
+  for (auto [a, b] : _largeAmong) {
+    _largePairs.emplace_back(_large[static_cast<std::size_t>(a)], _large[static_cast<std::size_t>(b)]);
   }
 }
 
-// A pair of two seekers is reported by the one that comes first; a seeker and another entry by
-// the seeker. Two boxes that share several cells are reported only in the cell that holds
-// the low corner of their overlap, which lies in both.
-void BroadPhase::PairsOfGridSeeker(const std::vector<Entry>& entries, int seeker,
-                                   std::vector<std::pair<int, int>>& pairs) {
-  const Entry& self = entries[static_cast<std::size_t>(seeker)];
-  const CellRange& range = _ranges[static_cast<std::size_t>(seeker)];
-  std::size_t at = static_cast<std::size_t>(range.firstCell);
-  auto visit = [&](std::int32_t m, std::int32_t x, std::int32_t y, std::int32_t z) {
-    int other = _members[static_cast<std::size_t>(m)];
-    const Entry& entry = entries[static_cast<std::size_t>(other)];
-    if (!Touch(self, entry)) return;
-    if (CellOf(std::max(self.min.x, entry.min.x), 0) != x || CellOf(std::max(self.min.y, entry.min.y), 1) != y ||
-        CellOf(std::max(self.min.z, entry.min.z), 2) != z) {
-      return;
-    }
-    pairs.emplace_back(std::min(seeker, other), std::max(seeker, other));
-  };
-  for (std::int32_t z = range.low[2]; z <= range.high[2]; ++z) {
-    for (std::int32_t y = range.low[1]; y <= range.high[1]; ++y) {
-      for (std::int32_t x = range.low[0]; x <= range.high[0]; ++x) {
-        std::size_t slot = static_cast<std::size_t>(_entryCells[at]);
-        for (std::int32_t m = _cellStart[slot]; m < _othersEnd[slot]; ++m) visit(m, x, y, z);
-        // Seekers listed before this one report the pair themselves.
-        for (std::int32_t m = _memberAt[at] + 1; m < _cellStart[slot + 1]; ++m) visit(m, x, y, z);
-        ++at;
-      }
-    }
-  }
-  for (int other : _large) {
-    const Entry& entry = entries[static_cast<std::size_t>(other)];
-    if ((entry.seeks && other < seeker) || !Touch(self, entry)) continue;
-    pairs.emplace_back(std::min(seeker, other), std::max(seeker, other));
-  }
-}
-
-void BroadPhase::PairsOfLargeSeeker(const std::vector<Entry>& entries, int seeker,
-                                    std::vector<std::pair<int, int>>& pairs) {
-  const Entry& self = entries[static_cast<std::size_t>(seeker)];
-  for (int other = 0; other < static_cast<int>(entries.size()); ++other) {
-    const Entry& entry = entries[static_cast<std::size_t>(other)];
-    if (other == seeker || (entry.seeks && other < seeker) || !Touch(self, entry)) continue;
-    pairs.emplace_back(std::min(seeker, other), std::max(seeker, other));
-  }
+void BroadPhase::AddIfTouching(const std::vector<Entry>& entries, int i, int j, std::vector<Pair>& pairs) const {
+  const Entry& a = entries[static_cast<std::size_t>(i)];
+  const Entry& b = entries[static_cast<std::size_t>(j)];
+  if ((a.seeks || b.seeks) && Touch(a, b)) pairs.emplace_back(std::min(i, j), std::max(i, j));
 }
 
 }  // namespace engine

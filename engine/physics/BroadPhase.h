@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -9,10 +11,14 @@
 namespace engine {
 
 // Finds the pairs of boxes that touch, where at least one of the two seeks partners (a trigger,
-// say, or a moving body), in time linear in the number of boxes (for boxes of similar size): a
-// uniform grid as fine as the typical box, rebuilt on every call (an axis the world hardly spans,
-// like the height of a flat board, is one cell deep). Boxes far larger than the cells
-// are kept apart and tested against everything. Engine code; the buffers are kept between calls.
+// say, or a moving body), in time linear in the number of boxes (for boxes of similar size).
+// Most boxes (all but the largest quarter, at most) go each into the one grid cell that holds its
+// centre, the cells no smaller than the largest of them, so that two of them touch only when
+// their cells are neighbours: each such box looks through its own cell and the neighbouring ones
+// for partners that come after it, and no pair is met twice. An axis the world hardly spans (the
+// height of a flat board) is one cell deep. The larger boxes look through the cells they cover,
+// and among themselves through another broad phase of their own. Engine code; the buffers are
+// kept between calls.
 class BroadPhase {
  public:
   struct Entry {
@@ -21,47 +27,77 @@ class BroadPhase {
     bool seeks = false;
   };
 
+  BroadPhase();
+  ~BroadPhase();
+
   // Every touching pair (i, j), i < j, at least one of them a seeker, sorted.
   void FindPairs(const std::vector<Entry>& entries, std::vector<std::pair<int, int>>& pairs);
 
  private:
-  struct CellRange {
-    std::int32_t low[3];
-    std::int32_t high[3];
-    // Where this entry's cell slots start in _entryCells; -1 for an entry too large for the grid.
-    std::int32_t firstCell;
+  using Pair = std::pair<int, int>;
+  // A grid entry as its cell lists it: its box beside its place in _grid, so that a scan of
+  // neighbouring cells reads memory in order.
+  struct Member {
+    Vector3 min;
+    Vector3 max;
+    std::int32_t rank;
+    bool seeks;
   };
 
-  void ChooseCells(const std::vector<Entry>& entries);
-  std::int32_t CellOf(float value, int axis) const;
-  // The cell's slot: its index in the dense grid, or its entry in the table (added if new).
-  std::int32_t Slot(std::int32_t x, std::int32_t y, std::int32_t z);
+  // Sorts the entries into grid ones and large ones, and sizes the cells. False when none is
+  // fit for the grid.
+  bool ChooseCells(const std::vector<Entry>& entries);
+  std::int32_t CellOf(double value, int axis) const;
   void BuildGrid(const std::vector<Entry>& entries);
-  void PairsOfGridSeeker(const std::vector<Entry>& entries, int seeker, std::vector<std::pair<int, int>>& pairs);
-  void PairsOfLargeSeeker(const std::vector<Entry>& entries, int seeker, std::vector<std::pair<int, int>>& pairs);
+  // The slot of cell (x, y, z): its index in the dense grid, or its entry in the table (added when
+  // `add`, else -1 for a cell nobody is in).
+  std::int32_t Slot(const std::int32_t cell[3], bool add);
+  void PairsOfGrid(std::vector<Pair>& pairs);
+  void PairsOfLarge(const std::vector<Entry>& entries, int large);
+  void PairsAmongLarge(const std::vector<Entry>& entries);
+  void AddIfTouching(const std::vector<Entry>& entries, int i, int j, std::vector<Pair>& pairs) const;
 
-  Vector3 _origin;
-  // Per axis; 0 for an axis the world hardly spans, which is then one cell deep.
-  float _inverseCellSize[3] = {1.0f, 1.0f, 1.0f};
-  std::vector<CellRange> _ranges;
+  std::vector<float> _sizes;
+  // In entry order: the grid entries and the large ones.
+  std::vector<int> _grid;
   std::vector<int> _large;
-  // Each grid entry's cells, as table slots, x fastest.
-  std::vector<std::int32_t> _entryCells;
-  bool _dense = false;
+  // The lowest and the highest centre of a grid entry.
+  double _origin[3] = {0.0, 0.0, 0.0};
+  double _highest[3] = {0.0, 0.0, 0.0};
+  // Per axis; 0 for an axis the world hardly spans, which is then one cell deep.
+  double _inverseCellSize[3] = {1.0, 1.0, 1.0};
+  // How far a grid entry reaches out of its centre, at most.
+  double _reach = 0.0;
   std::int32_t _dims[3] = {1, 1, 1};
+  // The dense grid has a ring of empty cells around it, so that every neighbour of a cell in use
+  // is in the grid; these are its strides and the offsets of a cell's neighbours, itself included,
+  // with the steps along each axis that lead to them (for the table). Where the neighbours along
+  // one axis lie side by side, only the middle of each such row is listed, and _rowReach is 1.
+  bool _dense = false;
+  std::int64_t _rowReach = 0;
+  std::int64_t _strides[3] = {1, 1, 1};
+  std::vector<std::int64_t> _neighbours;
+  std::vector<std::array<std::int32_t, 3>> _steps;
   // Open-addressed table from cell key to slot, when not dense.
   std::vector<std::uint64_t> _keys;
   std::vector<std::int32_t> _slotOfKey;
   std::int32_t _slotCount = 0;
-  // Per slot: where its members start in _members (the next slot's start ends them), and where
-  // its other members end and its seekers begin.
+  // Per grid entry (in _grid's order), its cell (kept for the table only) and its slot; per slot,
+  // where its members start in _members (the next slot's start ends them), listed in entry order.
+  std::vector<std::int32_t> _cells;
+  std::vector<std::int32_t> _slots;
   std::vector<std::int32_t> _cellStart;
-  std::vector<std::int32_t> _othersEnd;
-  std::vector<std::int32_t> _cellFill;
-  std::vector<int> _members;
-  // Parallel to _entryCells: where the entry stands in that cell's members.
-  std::vector<std::int32_t> _memberAt;
-  std::vector<float> _sizes;
+  std::vector<Member> _members;
+  std::vector<std::int32_t> _memberSlots;
+  // The grid entries' partners (as places in _grid), and where each one's run starts and ends.
+  std::vector<std::int32_t> _partners;
+  std::vector<std::pair<std::int32_t, std::int32_t>> _partnersOf;
+  // The pairs with a large entry in them, and the sorted pairs merged from both kinds.
+  std::vector<Pair> _largePairs;
+  std::vector<Pair> _merged;
+  std::vector<Entry> _largeEntries;
+  std::vector<Pair> _largeAmong;
+  std::unique_ptr<BroadPhase> _largePhase;
 };
 
 }  // namespace engine

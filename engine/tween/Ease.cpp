@@ -20,7 +20,9 @@ float QuadIn(float t, const EaseParameters&) { return t * t; }
 float CubicIn(float t, const EaseParameters&) { return t * t * t; }
 float QuartIn(float t, const EaseParameters&) { return t * t * t * t; }
 float QuintIn(float t, const EaseParameters&) { return t * t * t * t * t; }
-float ExpoIn(float t, const EaseParameters&) { return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * t - 10.0f); }
+// exp2 rather than pow(2, x): the same value, without pow's general path (elastic eases run on
+// every ball of a match).
+float ExpoIn(float t, const EaseParameters&) { return t <= 0.0f ? 0.0f : std::exp2(10.0f * t - 10.0f); }
 float CircIn(float t, const EaseParameters&) { return 1.0f - std::sqrt(std::fmax(0.0f, 1.0f - t * t)); }
 float BackIn(float t, const EaseParameters& p) { return t * t * ((p.overshoot + 1.0f) * t - p.overshoot); }
 
@@ -30,8 +32,9 @@ float ElasticIn(float t, const EaseParameters& p) {
   float period = p.period > 0.0f ? p.period : kDefaultPeriod;
   // Below 1 the swing would not reach the end points; the curve then uses 1.
   float amplitude = std::fmax(p.amplitude, 1.0f);
-  float shift = period / (2.0f * Mathf::PI) * std::asin(1.0f / amplitude);
-  return -amplitude * std::pow(2.0f, 10.0f * (t - 1.0f)) * std::sin((t - 1.0f - shift) * 2.0f * Mathf::PI / period);
+  // At the default amplitude asin(1 / amplitude) is a quarter turn: a quarter of the period.
+  float shift = amplitude == 1.0f ? period * 0.25f : period / (2.0f * Mathf::PI) * std::asin(1.0f / amplitude);
+  return -amplitude * std::exp2(10.0f * (t - 1.0f)) * std::sin((t - 1.0f - shift) * 2.0f * Mathf::PI / period);
 }
 
 float BounceOut(float t) {

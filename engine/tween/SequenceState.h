@@ -16,8 +16,6 @@ class SequenceState final : public TweenState {
   // Sequences play their time straight unless given an ease.
   SequenceState() { ease = Ease::Linear; }
 
-  double duration() const override { return _duration; }
-
   // The item is owned by the tween table; the sequence only orders it. Callers check that the
   // sequence has not started and that the tween may be nested.
   void Append(TweenState& tween);
@@ -55,7 +53,6 @@ class SequenceState final : public TweenState {
   void StartRun(int loop);
 
   std::vector<Item> _items;
-  double _duration = 0.0;
   // Where Join puts the next item: the start of the last one placed.
   double _lastStart = 0.0;
   int _playedLoop = -1;

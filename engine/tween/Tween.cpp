@@ -97,15 +97,15 @@ void TweenBase::SetUpdateOf(bool unscaledTime) const {
 }
 
 void TweenBase::SetIdOf(std::string id) const {
-  if (TweenState* tween = state()) tween->id = std::move(id);
+  if (TweenState* tween = state()) tween->extras().id = std::move(id);
 }
 
 void TweenBase::SetTargetOf(const Object* target) const {
   if (TweenState* tween = state()) TweenManager::Get().SetTarget(*tween, target ? target->handle() : ObjectHandle{});
 }
 
-void TweenBase::SetCallback(std::function<void()> TweenState::*callback, std::function<void()> action) const {
-  if (TweenState* tween = state()) tween->*callback = std::move(action);
+void TweenBase::SetCallback(std::function<void()> TweenExtras::*callback, std::function<void()> action) const {
+  if (TweenState* tween = state()) tween->SetCallback(callback, std::move(action));
 }
 
 Tween& Tween::From(bool relative) {

@@ -59,7 +59,7 @@ class TweenBase {
   void SetUpdateOf(bool unscaledTime) const;
   void SetIdOf(std::string id) const;
   void SetTargetOf(const Object* target) const;
-  void SetCallback(std::function<void()> TweenState::*callback, std::function<void()> action) const;
+  void SetCallback(std::function<void()> TweenExtras::*callback, std::function<void()> action) const;
 
   TweenHandle _handle;
 };
@@ -90,19 +90,19 @@ class TweenControls : public TweenBase {
   // Tweens::Kill(object) finds it. Shortcuts set their target themselves.
   Self& SetTarget(const Object* target) { return Then(&TweenControls::SetTargetOf, target); }
   Self& OnStart(std::function<void()> action) {
-    return Then(&TweenControls::SetCallback, &TweenState::onStart, std::move(action));
+    return Then(&TweenControls::SetCallback, &TweenExtras::onStart, std::move(action));
   }
   Self& OnUpdate(std::function<void()> action) {
-    return Then(&TweenControls::SetCallback, &TweenState::onUpdate, std::move(action));
+    return Then(&TweenControls::SetCallback, &TweenExtras::onUpdate, std::move(action));
   }
   Self& OnStepComplete(std::function<void()> action) {
-    return Then(&TweenControls::SetCallback, &TweenState::onStepComplete, std::move(action));
+    return Then(&TweenControls::SetCallback, &TweenExtras::onStepComplete, std::move(action));
   }
   Self& OnComplete(std::function<void()> action) {
-    return Then(&TweenControls::SetCallback, &TweenState::onComplete, std::move(action));
+    return Then(&TweenControls::SetCallback, &TweenExtras::onComplete, std::move(action));
   }
   Self& OnKill(std::function<void()> action) {
-    return Then(&TweenControls::SetCallback, &TweenState::onKill, std::move(action));
+    return Then(&TweenControls::SetCallback, &TweenExtras::onKill, std::move(action));
   }
 
  protected:

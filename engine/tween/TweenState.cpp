@@ -34,7 +34,7 @@ void TweenState::Goto(double time) {
   if (!started) {
     started = true;
     Begin();
-    Fire(onStart);
+    Fire(&TweenExtras::onStart);
     if (ended()) return;
   }
   if (!endless() && completedLoops >= loops) {
@@ -48,7 +48,7 @@ void TweenState::Goto(double time) {
   if (instant && endless()) {
     // Nothing to play over time and no end: it sits at the end of its run.
     Render(d, 0, false);
-    Fire(onUpdate);
+    FireUpdate();
     return;
   }
   // A zero-length tween plays all its runs at once.
@@ -61,11 +61,11 @@ void TweenState::Goto(double time) {
       Finish();
       return;
     }
-    Fire(onStepComplete);
+    Fire(&TweenExtras::onStepComplete);
     if (ended()) return;
   }
   Render(std::clamp(play - completedLoops * d, 0.0, d), completedLoops, false);
-  Fire(onUpdate);
+  FireUpdate();
 }
 
 void TweenState::Finish() {
@@ -74,23 +74,38 @@ void TweenState::Finish() {
     // now, once.
     if (!completed) {
       completed = true;
-      Fire(onComplete);
+      Fire(&TweenExtras::onComplete);
     }
     return;
   }
   finishing = true;
-  Fire(onUpdate);
+  FireUpdate();
   if (ended()) return;
-  Fire(onStepComplete);
+  Fire(&TweenExtras::onStepComplete);
   if (ended()) return;
   completed = true;
-  Fire(onComplete);
+  Fire(&TweenExtras::onComplete);
 }
 
 bool TweenState::TargetGone() {
   if (target == ObjectHandle{} || ObjectRegistry::Resolve(target)) return false;
   vanished = true;
   return true;
+}
+
+TweenExtras& TweenState::extras() {
+  if (!_extras) _extras = std::make_unique<TweenExtras>();
+  return *_extras;
+}
+
+const std::string& TweenState::id() const {
+  static const std::string none;
+  return _extras ? _extras->id : none;
+}
+
+void TweenState::SetCallback(std::function<void()> TweenExtras::*callback, std::function<void()> action) {
+  if (callback == &TweenExtras::onUpdate) listensToUpdate = static_cast<bool>(action);
+  extras().*callback = std::move(action);
 }
 
 void TweenState::Seek(double time) {
@@ -114,10 +129,13 @@ void TweenState::Rewind() {
 }
 
 ValueTweenState::ValueTweenState(std::unique_ptr<Tweener> tweener, float duration)
-    : _owned(std::move(tweener)), _tweener(_owned.get()), _duration(std::max(0.0f, duration)) {}
+    : _owned(std::move(tweener)), _tweener(_owned.get()) {
+  _duration = std::max(0.0f, duration);
+}
 
-ValueTweenState::ValueTweenState(Tweener& tweener, float duration)
-    : _tweener(&tweener), _duration(std::max(0.0f, duration)) {}
+ValueTweenState::ValueTweenState(Tweener& tweener, float duration) : _tweener(&tweener) {
+  _duration = std::max(0.0f, duration);
+}
 
 void ValueTweenState::Begin() { _tweener->Begin(relative); }
 

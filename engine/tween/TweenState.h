@@ -22,6 +22,20 @@ namespace engine {
 
 class SequenceState;
 
+// The callbacks and id of a tween, which most tweens never set: they live in a block of their own,
+// made on first use, so that the block a step reads holds only the timeline and the tweener.
+struct TweenExtras {
+  static void* operator new(std::size_t size) { return TweenPool::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { TweenPool::Release(block, size); }
+
+  std::function<void()> onStart;
+  std::function<void()> onUpdate;
+  std::function<void()> onStepComplete;
+  std::function<void()> onComplete;
+  std::function<void()> onKill;
+  std::string id;
+};
+
 // How the runs of a looping tween follow each other: each from the start again, back and forth,
 // or each carrying on from where the last one ended.
 enum class LoopType { Restart, Yoyo, Incremental };
@@ -45,7 +59,7 @@ class TweenState {
   TweenState& operator=(const TweenState&) = delete;
 
   // One run, in seconds.
-  virtual double duration() const = 0;
+  double duration() const { return _duration; }
   // Delay and every run; infinite for endless loops.
   double length() const;
 
@@ -62,6 +76,15 @@ class TweenState {
 
   // Marks the tween vanished when it has a target and that target is gone.
   bool TargetGone();
+
+  // The callbacks and id, made when first asked for.
+  TweenExtras& extras();
+  // The id, empty when none was given.
+  const std::string& id() const;
+  // Sets one of the callbacks.
+  void SetCallback(std::function<void()> TweenExtras::*callback, std::function<void()> action);
+  // Calls OnKill, if the tween has one.
+  void FireKill() { Fire(&TweenExtras::onKill); }
 
   // The tweens a sequence plays, which end with it; none for a plain tween.
   virtual std::vector<TweenState*> nested() const { return {}; }
@@ -87,6 +110,10 @@ class TweenState {
   // The object the tween animates, if any: when it is destroyed the tween ends quietly. Set
   // through TweenManager::SetTarget, which keeps the index by target.
   ObjectHandle target;
+  // Where in memory the step will write, when the shortcut knows: only fetched ahead into the
+  // cache, never read through (the target may be gone by then; `target` decides that). Thousands
+  // of targets scattered over the heap otherwise cost a cache miss each, one after the other.
+  const void* writes[2] = {nullptr, nullptr};
 
   // Where the tween stands.
   TweenHandle handle;
@@ -104,17 +131,17 @@ class TweenState {
   // Its target went away; it ended without calling anything.
   bool vanished = false;
 
-  std::function<void()> onUpdate;
+  // An OnUpdate callback is set: read on every step, so kept here rather than in the extras.
+  bool listensToUpdate = false;
+
   // A designer curve replaces `ease` when set.
   std::shared_ptr<const AnimationCurve> curve;
-  std::string id;
-  std::function<void()> onStart;
-  std::function<void()> onStepComplete;
-  std::function<void()> onComplete;
-  std::function<void()> onKill;
 
  protected:
   TweenState() = default;
+
+  // One run, in seconds: a field rather than a virtual call, as every step reads it.
+  double _duration = 0.0;
 
   // Eased progress through a run at `position` seconds, for run number `loop` (odd yoyo runs
   // play backwards).
@@ -129,9 +156,14 @@ class TweenState {
   bool endless() const { return loops < 0; }
 
   void Finish();
-  static void Fire(const std::function<void()>& callback) {
-    if (callback) callback();
+  void Fire(std::function<void()> TweenExtras::*callback) {
+    if (_extras && _extras.get()->*callback) (_extras.get()->*callback)();
   }
+  void FireUpdate() {
+    if (listensToUpdate) Fire(&TweenExtras::onUpdate);
+  }
+
+  std::unique_ptr<TweenExtras> _extras;
 };
 
 // A tween that drives one Tweener over a fixed duration.
@@ -139,7 +171,6 @@ class ValueTweenState : public TweenState {
  public:
   ValueTweenState(std::unique_ptr<Tweener> tweener, float duration);
 
-  double duration() const override { return _duration; }
   Tweener& tweener() { return *_tweener; }
 
  protected:
@@ -153,7 +184,6 @@ class ValueTweenState : public TweenState {
  private:
   std::unique_ptr<Tweener> _owned;
   Tweener* _tweener;
-  double _duration;
 };
 
 // A tween with its tweener built in place: one block instead of two, one pointer less to follow

@@ -36,11 +36,11 @@ int Tweens::Kill(const Object* target, bool complete) { return TweenManager::Get
 int Tweens::Complete(const Object* target) { return TweenManager::Get().CompleteTarget(Of(target)); }
 
 int Tweens::Kill(std::string_view id, bool complete) {
-  return TweenManager::Get().KillWhere([id](const TweenState& tween) { return tween.id == id; }, complete);
+  return TweenManager::Get().KillWhere([id](const TweenState& tween) { return tween.id() == id; }, complete);
 }
 
 int Tweens::Complete(std::string_view id) {
-  return TweenManager::Get().CompleteWhere([id](const TweenState& tween) { return tween.id == id; });
+  return TweenManager::Get().CompleteWhere([id](const TweenState& tween) { return tween.id() == id; });
 }
 
 int Tweens::KillAll(bool complete) {

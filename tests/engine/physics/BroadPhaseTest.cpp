@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,6 +71,17 @@ TEST(BroadPhaseTest, FindsExactlyTheTouchingPairsWithASeeker) {
          Vector3 at(Random::Range(0.0f, 60.0f), 0.0f, Random::Range(0.0f, 60.0f));
          if (i % 50 == 0) return Box(at, Vector3::one * 2.0f, false);
          return Box(at, Vector3::one * 0.5f, true);
+       }},
+      // Planes without end touch whatever they cross; a box that is not a number touches nothing.
+      {"boxes reaching out of every bound", 300,
+       [&](int i) {
+         constexpr float kEndless = std::numeric_limits<float>::infinity();
+         if (i % 40 == 0) return BroadPhase::Entry{{-kEndless, 0.5f, -kEndless}, {kEndless, 0.6f, kEndless}, false};
+         if (i % 40 == 1) {
+           constexpr float kNothing = std::numeric_limits<float>::quiet_NaN();
+           return BroadPhase::Entry{{kNothing, 0.0f, 0.0f}, {kNothing, 1.0f, 1.0f}, true};
+         }
+         return Box(anywhere(20.0f), Vector3::one, Random::value() < 0.5f);
        }},
       {"no seekers", 200, [&](int) { return Box(anywhere(5.0f), Vector3::one, false); }},
   };

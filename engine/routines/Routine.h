@@ -93,10 +93,11 @@ struct RoutineWaitDetail {
   Routine child;
   std::exception_ptr exception;
 
-  // Forgets what the last wait set, before the next one.
+  // Forgets what the last wait set. The scheduler calls it as that wait ends, so the routine's
+  // own code never looks at the detail when it begins a wait.
   void ClearWait();
 
-  // Out of line, like ClearWait, to keep the routine's own code lean.
+  // Out of line to keep the routine's own code lean.
   struct Deleter {
     void operator()(RoutineWaitDetail* detail) const;
   };
@@ -131,51 +132,51 @@ struct Routine::promise_type {
 
   // The waits that always suspend keep nothing in the frame across the suspension.
   std::suspend_always await_transform(NextFrame) {
-    Begin(Kind::NextFrame);
+    wait.kind = Kind::NextFrame;
     return {};
   }
   std::suspend_always await_transform(WaitForSeconds wait_) {
-    Begin(Kind::ScaledTime);
+    wait.kind = Kind::ScaledTime;
     wait.until = Time::timeAsDouble() + wait_.seconds;
     return {};
   }
   std::suspend_always await_transform(WaitForSecondsRealtime wait_) {
-    Begin(Kind::RealTime);
+    wait.kind = Kind::RealTime;
     wait.until = Time::unscaledTimeAsDouble() + wait_.seconds;
     return {};
   }
   Awaiter await_transform(WaitUntil wait_) {
     if (wait_.predicate()) return {true};
-    Begin(Kind::Until);
+    wait.kind = Kind::Until;
     Detail().predicate = std::move(wait_.predicate);
     return {false};
   }
   Awaiter await_transform(WaitWhile wait_) {
     if (!wait_.predicate()) return {true};
-    Begin(Kind::While);
+    wait.kind = Kind::While;
     Detail().predicate = std::move(wait_.predicate);
     return {false};
   }
   Awaiter await_transform(WaitForEndOfFrame) {
-    Begin(Kind::EndOfFrame);
+    wait.kind = Kind::EndOfFrame;
     Detail().endOfFramePass = RoutineClock::endOfFramePass;
     return {false};
   }
   Awaiter await_transform(const Coroutine& running) {
     if (!running.IsRunning()) return {true};
-    Begin(Kind::Routine);
+    wait.kind = Kind::Routine;
     Detail().routine = running.state();
     return {false};
   }
   Awaiter await_transform(Routine nested) {
-    Begin(Kind::Child);
+    wait.kind = Kind::Child;
     Detail().child = std::move(nested);
     return {false};
   }
   template <std::derived_from<AsyncOperation> Operation>
   Awaiter await_transform(const std::shared_ptr<Operation>& operation) {
     if (!operation || operation->isDone()) return {true};
-    Begin(Kind::Operation);
+    wait.kind = Kind::Operation;
     Detail().operation = operation;
     return {false};
   }
@@ -189,15 +190,6 @@ struct Routine::promise_type {
   RoutineWaitDetail& Detail() {
     if (!detail) detail.reset(new RoutineWaitDetail);
     return *detail;
-  }
-
- private:
-  // Runs at every wait. The clearing is out of line so that a routine that never needed the
-  // detail resumes and suspends without saving registers.
-  void Begin(Kind kind) {
-    if (detail) [[unlikely]]
-      detail->ClearWait();
-    wait.kind = kind;
   }
 };
 

@@ -256,7 +256,13 @@ inline void RoutineScheduler::Suspended(std::size_t index, const RoutineWait& wa
       return false;
     }
   }
-  return Ready(index);
+  if (!Ready(index)) return false;
+  ForgetWait(index);
+  return true;
+}
+
+void RoutineScheduler::ForgetWait(std::size_t index) {
+  if (RoutineWaitDetail* detail = _running[index].handle.promise().detail.get()) detail->ClearWait();
 }
 
 inline void RoutineScheduler::Resume(std::size_t index) {
@@ -326,7 +332,9 @@ void RoutineScheduler::Wake(const std::shared_ptr<RoutineState>& state) {
     return;
   }
   // A paused routine finds the awaited one done at its next pass.
-  if (!running.Has(Running::kOwnerPaused)) Resume(task->index);
+  if (running.Has(Running::kOwnerPaused)) return;
+  ForgetWait(task->index);
+  Resume(task->index);
 }
 
 void RoutineScheduler::Kill(Task& task) {
@@ -408,6 +416,7 @@ void RoutineScheduler::RunEndOfFrame() {
     if (running.Has(Running::kOwnerPaused)) continue;
     running.Set(Running::kAtEndOfFrame, false);
     --_endOfFrameWaiters;
+    ForgetWait(i);
     Resume(i);
   }
   if (--_passes == 0) CloseHoles();

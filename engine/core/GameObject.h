@@ -13,6 +13,7 @@
 #include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TriggerListeners.h"
 
 namespace engine {
 
@@ -127,9 +128,9 @@ class GameObject final : public Object {
   // Queued for destruction at the end of this frame: its components get no more Start or Update.
   bool _doomed = false;
   bool _destroying = false;
-  // The union of its components' trigger bits: a message no component may take costs delivery
-  // one look at the object.
-  std::uint8_t _hearsTriggers = 0;
+  // Which components may take each trigger message: a message none may take costs delivery one
+  // look at the object.
+  TriggerListeners _triggerListeners;
   // Counts the times the object went inactive; engine routines remember it to stop on the next.
   std::uint32_t _deactivations = 0;
   // Routines bound to the object or its components: while there are any, its changes are passed

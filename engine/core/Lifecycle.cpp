@@ -255,8 +255,10 @@ bool Lifecycle::Hears(const Component& component, TriggerMessage message) {
 }
 
 void Lifecycle::RecountListeners(GameObject& object) {
-  object._hearsTriggers = 0;
-  for (const auto& component : object._components) object._hearsTriggers |= component->_hearsTriggers;
+  object._triggerListeners.Clear();
+  for (std::size_t i = 0; i < object._components.size(); ++i) {
+    object._triggerListeners.Add(object._components[i]->_hearsTriggers, i);
+  }
 }
 
 void Lifecycle::StopHearing(Component& component, TriggerMessage message) {
@@ -264,41 +266,63 @@ void Lifecycle::StopHearing(Component& component, TriggerMessage message) {
   if (component._gameObject) RecountListeners(*component._gameObject);
 }
 
-bool Lifecycle::HearsTrigger(const GameObject& target, TriggerMessage message) {
-  if (!(target._hearsTriggers & TriggerBit(message))) return false;
-  for (const auto& component : target._components) {
-    if (Hears(*component, message)) return true;
+template <class Visit>
+void Lifecycle::VisitListeners(const GameObject& target, TriggerMessage message, Visit visit) {
+  const std::uint32_t count = target._triggerListeners.count(message);
+  std::uint32_t seen = 0;
+  for (std::size_t i = target._triggerListeners.first(message); seen < count; ++i) {
+    Component& component = *target._components[i];
+    if (!(component._hearsTriggers & TriggerBit(message))) continue;
+    ++seen;
+    if (!visit(component)) return;
   }
-  return false;
+}
+
+bool Lifecycle::HearsTrigger(const GameObject& target, TriggerMessage message) {
+  bool hears = false;
+  VisitListeners(target, message, [&](const Component& component) {
+    hears = Hears(component, message);
+    return !hears;
+  });
+  return hears;
+}
+
+void Lifecycle::CallTrigger(Component& component, TriggerMessage message, Collider& other) {
+  switch (message) {
+    case TriggerMessage::Enter:
+      component.OnTriggerEnter(other);
+      break;
+    case TriggerMessage::Stay:
+      component.OnTriggerStay(other);
+      break;
+    case TriggerMessage::Exit:
+      component.OnTriggerExit(other);
+      break;
+  }
 }
 
 void Lifecycle::SendTrigger(GameObject& target, TriggerMessage message, Collider& other, ObjectHandle otherHandle) {
-  if (!(target._hearsTriggers & TriggerBit(message))) return;
+  const std::uint32_t count = target._triggerListeners.count(message);
+  if (count == 0 || !target.isAlive() || !ObjectRegistry::Resolve(otherHandle)) return;
+  if (count == 1) {
+    // Nothing runs before the one call, so there is nothing to guard against.
+    Component& component = *target._components[target._triggerListeners.first(message)];
+    if (Hears(component, message)) CallTrigger(component, message, other);
+    return;
+  }
   // The listeners are taken first, as callbacks may add and remove components. One buffer serves
   // every delivery, a nested one included (each uses its own stretch), so nothing is allocated.
-  static std::vector<Ref<Component>> listeners;
-  const std::size_t first = listeners.size();
-  for (const auto& component : target._components) {
-    if (Hears(*component, message)) listeners.emplace_back(component.get());
-  }
+  Stretch<Ref<Component>> listeners(ComponentBuffer());
+  VisitListeners(target, message, [&](Component& component) {
+    if (Hears(component, message)) listeners.push_back(&component);
+    return true;
+  });
   Ref<GameObject> targetRef(&target);
-  for (std::size_t i = first; i < listeners.size(); ++i) {
+  for (std::size_t i = 0; i < listeners.size(); ++i) {
     if (!targetRef || !ObjectRegistry::Resolve(otherHandle)) break;
     Component* component = listeners[i].get();
-    if (!component || !Hears(*component, message)) continue;
-    switch (message) {
-      case TriggerMessage::Enter:
-        component->OnTriggerEnter(other);
-        break;
-      case TriggerMessage::Stay:
-        component->OnTriggerStay(other);
-        break;
-      case TriggerMessage::Exit:
-        component->OnTriggerExit(other);
-        break;
-    }
+    if (component && Hears(*component, message)) CallTrigger(*component, message, other);
   }
-  listeners.resize(first);
 }
 
 void DeliverTriggerMessage(GameObject& target, TriggerMessage message, Collider& other, ObjectHandle otherHandle) {

@@ -54,6 +54,11 @@ class Lifecycle {
   template <class Call>
   static void Broadcast(Call call);
   static bool Hears(const Component& component, TriggerMessage message);
+  // Calls `visit` on each component of `target` that may take the message, in order, while it
+  // returns true.
+  template <class Visit>
+  static void VisitListeners(const GameObject& target, TriggerMessage message, Visit visit);
+  static void CallTrigger(Component& component, TriggerMessage message, Collider& other);
   static void RecountListeners(GameObject& object);
   // Recomputes the object's activeInHierarchy from its own switch and its parent's state; true
   // if it changed.

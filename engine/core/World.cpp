@@ -209,6 +209,9 @@ bool World::Validate() const {
     if (!object) continue;
     if (object->_storeIndex != static_cast<std::int32_t>(i)) fault("'" + object->name() + "' has a wrong store index");
     if (ObjectRegistry::Resolve(object->handle()) != object) fault("'" + object->name() + "' is not registered");
+    TriggerListeners listeners;
+    for (std::size_t c = 0; c < object->_components.size(); ++c) listeners.Add(object->_components[c]->_hearsTriggers, c);
+    if (listeners != object->_triggerListeners) fault("'" + object->name() + "' keeps a wrong list of trigger listeners");
   }
   for (std::size_t i = 0; i < _components.size(); ++i) {
     const Component* component = _components[i];

@@ -6,6 +6,7 @@
 // the recorded points, oldest first, then the object's current position; width and colour run
 // from the start values at the head (the object) to the end values at the tail.
 
+#include <span>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -27,9 +28,13 @@ class TrailRenderer : public Renderer {
   TrailRenderer(const TrailRenderer& other);
 
   // Forgets every recorded point, so an object that jumps leaves no streak behind.
-  void Clear() { _points.clear(); }
-  const std::vector<Point>& points() const { return _points; }
-  int positionCount() const { return static_cast<int>(_points.size()); }
+  void Clear() {
+    _points.clear();
+    _recordedNow = false;
+  }
+  // Oldest first, as of the last LateUpdate.
+  std::span<const Point> points() const;
+  int positionCount() const { return static_cast<int>(points().size()); }
 
   float time() const { return _time; }
   void SetTime(float seconds) { _time = seconds; }
@@ -50,10 +55,20 @@ class TrailRenderer : public Renderer {
   void LateUpdate() override;
 
  private:
+  // Erases the points that had fallen off by the last LateUpdate.
+  void EraseFallen();
+
+  // Every point not yet erased, oldest first. Those that fall off are only hidden (points() finds
+  // where the live ones begin) and erased once the buffer is full or `time` changes: a frame of a
+  // moving trail touches only the end it records at, not the tail (a match has a thousand trails).
   std::vector<Point> _points;
-  // The oldest point's time and the newest point's position while there are points: a frame
-  // that drops and records nothing then reads only this component (a match has a thousand trails).
-  float _oldestTime = 0.0f;
+  // What points() measures ages against: the last LateUpdate's time and the `time` it used, and
+  // whether that LateUpdate recorded the newest point, which is never old in its own frame.
+  float _agedAt = 0.0f;
+  float _agedWith = 5.0f;
+  bool _recordedNow = false;
+  // The newest point's while there are points, kept here so a frame reads only this component.
+  float _newestTime = 0.0f;
   Vector3 _newestPosition;
   float _time = 5.0f;
   bool _emitting = true;

@@ -66,6 +66,42 @@ TEST_F(LineAndTrailTest, TrailRecordsWhereItsObjectWentAndForgetsOldPoints) {
   EXPECT_EQ(Positions(*trail), (std::vector<Vector3>{{5, 0, 0}}));
 }
 
+TEST_F(LineAndTrailTest, AMovingTrailHoldsExactlyItsRecentPointsFrameAfterFrame) {
+  // Frames of 0.1 s and a time of 0.35 s: the last four positions, however long it runs, and all
+  // of them gone once it stops emitting for long enough. One frame in five it stands still.
+  GameObject* ball = GameObject::Create("Ball");
+  auto* trail = ball->AddComponent<TrailRenderer>();
+  trail->SetTime(0.35f);
+  std::vector<Vector3> recorded;
+  for (int frame = 0; frame < 40; ++frame) {
+    if (frame % 5 != 4) ball->transform()->SetPosition({static_cast<float>(frame), 0, 0});
+    Step();
+    if (frame % 5 != 4) recorded.push_back(ball->transform()->position());
+    // A frame without movement records nothing, and a point recorded then is the last one kept.
+    std::vector<Vector3> expected;
+    for (std::size_t i = 0; i < recorded.size(); ++i) {
+      int recordedAt = static_cast<int>(i) + static_cast<int>(i) / 4;
+      if (frame - recordedAt <= 3) expected.push_back(recorded[i]);
+    }
+    ASSERT_EQ(Positions(*trail), expected) << "frame " << frame;
+  }
+  // A shorter time takes effect at the next frame's end; points it dropped stay dropped when the
+  // time grows again.
+  const std::vector<Vector3> recent = Positions(*trail);
+  ASSERT_EQ(recent.size(), 3u);
+  trail->SetTime(0.25f);
+  EXPECT_EQ(Positions(*trail), recent);
+  trail->SetEmitting(false);
+  Step();
+  EXPECT_EQ(Positions(*trail), (std::vector<Vector3>{recent.back()}));
+  trail->SetTime(5.0f);
+  Step();
+  EXPECT_EQ(Positions(*trail), (std::vector<Vector3>{recent.back()}));
+  trail->SetTime(0.35f);
+  Step(3);
+  EXPECT_EQ(trail->positionCount(), 0);
+}
+
 TEST_F(LineAndTrailTest, ClonedTrailStartsWithoutPoints) {
   GameObject* ball = GameObject::Create("Ball");
   auto* trail = ball->AddComponent<TrailRenderer>();

@@ -31,7 +31,11 @@ struct RoutineWait {
     EndOfFrame,
     Routine,
     Child,
-    Operation
+    Operation,
+    // Not waits: the routine has returned or failed,
+    Finished,
+    // or (on its scheduler's record only) it is running now.
+    Resuming
   };
 
   Kind kind = Kind::Start;
@@ -116,25 +120,29 @@ struct Routine::promise_type {
 
   Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
   std::suspend_always initial_suspend() noexcept { return {}; }
-  std::suspend_always final_suspend() noexcept { return {}; }
+  std::suspend_always final_suspend() noexcept {
+    wait.kind = Kind::Finished;
+    return {};
+  }
   void return_void() noexcept {}
   void unhandled_exception() noexcept { Detail().exception = std::current_exception(); }
 
   bool failed() const { return detail && detail->exception; }
 
-  Awaiter await_transform(NextFrame) {
+  // The waits that always suspend keep nothing in the frame across the suspension.
+  std::suspend_always await_transform(NextFrame) {
     Begin(Kind::NextFrame);
-    return {false};
+    return {};
   }
-  Awaiter await_transform(WaitForSeconds wait_) {
+  std::suspend_always await_transform(WaitForSeconds wait_) {
     Begin(Kind::ScaledTime);
     wait.until = Time::timeAsDouble() + wait_.seconds;
-    return {false};
+    return {};
   }
-  Awaiter await_transform(WaitForSecondsRealtime wait_) {
+  std::suspend_always await_transform(WaitForSecondsRealtime wait_) {
     Begin(Kind::RealTime);
     wait.until = Time::unscaledTimeAsDouble() + wait_.seconds;
-    return {false};
+    return {};
   }
   Awaiter await_transform(WaitUntil wait_) {
     if (wait_.predicate()) return {true};
@@ -172,9 +180,9 @@ struct Routine::promise_type {
     return {false};
   }
 
-  Awaiter yield_value(std::nullptr_t) { return await_transform(NextFrame{}); }
+  std::suspend_always yield_value(std::nullptr_t) { return await_transform(NextFrame{}); }
   template <class Wait>
-  Awaiter yield_value(Wait&& wait_) {
+  auto yield_value(Wait&& wait_) {
     return await_transform(std::forward<Wait>(wait_));
   }
 

@@ -56,10 +56,6 @@ class Transform : public Component {
     _localScale = scale;
     Moved();
   }
-  // The two places a change of the local pose writes (the pose and the stale flag), for tweens
-  // that fetch them into the cache ahead of their step.
-  const void* poseAddress() const { return &_localPosition; }
-  const void* staleFlagAddress() const { return &_worldStale; }
   Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
   void SetLocalEulerAngles(const Vector3& angles) { SetLocalRotation(Quaternion::Euler(angles)); }
 

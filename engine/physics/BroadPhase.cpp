@@ -1,6 +1,9 @@
 #include "engine/physics/BroadPhase.h"
 
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <bit>
 #include <cmath>
 #include <iterator>
@@ -42,6 +45,15 @@ double Centre(const BroadPhase::Entry& entry, int axis) {
 }
 
 }  // namespace
+
+void BroadPhase::Members::Resize(std::size_t count) {
+  // Room for a whole four read past the last member.
+  const std::size_t padded = count + 3;
+  for (std::vector<float>* coordinate : {&minX, &minY, &minZ, &maxX, &maxY, &maxZ}) coordinate->resize(padded);
+  rank.resize(padded);
+  seeks.resize(padded);
+  slot.resize(padded);
+}
 
 BroadPhase::BroadPhase() = default;
 BroadPhase::~BroadPhase() = default;
@@ -261,33 +273,32 @@ void BroadPhase::BuildGrid(const std::vector<Entry>& entries) {
   }
   for (std::size_t slot = 2; slot < _cellStart.size(); ++slot) _cellStart[slot] += _cellStart[slot - 1];
   // Filled in entry order, so each cell lists its members in entry order.
-  _members.resize(gridCount);
-  _memberSlots.resize(gridCount);
+  _members.Resize(gridCount);
   for (std::size_t k = 0; k < gridCount; ++k) {
     const Entry& entry = entries[static_cast<std::size_t>(_grid[k])];
     const auto at = static_cast<std::size_t>(_cellStart[static_cast<std::size_t>(_slots[k]) + 1]++);
-    Member& member = _members[at];
-    member.min = entry.min;
-    member.max = entry.max;
-    member.rank = static_cast<std::int32_t>(k);
-    member.seeks = entry.seeks;
-    _memberSlots[at] = _slots[k];
+    _members.minX[at] = entry.min.x;
+    _members.minY[at] = entry.min.y;
+    _members.minZ[at] = entry.min.z;
+    _members.maxX[at] = entry.max.x;
+    _members.maxY[at] = entry.max.y;
+    _members.maxZ[at] = entry.max.z;
+    _members.rank[at] = static_cast<std::int32_t>(k);
+    _members.seeks[at] = entry.seeks ? -1 : 0;
+    _members.slot[at] = _slots[k];
   }
 }
 
 // Each grid entry takes the partners that come after it. The entries are visited cell by cell,
 // so that neighbours looked through for one are still at hand for the next, and each one's
 // partners are kept aside, sorted; then they are written out in entry order, which puts the pairs
-// in order. The scan runs without branches on what it meets, on local copies the stores cannot
-// disturb.
+// in order.
 void BroadPhase::PairsOfGrid(std::vector<Pair>& pairs) {
   const std::size_t gridCount = _grid.size();
   _partnersOf.resize(gridCount);
-  const Member* members = _members.data();
   const std::int32_t* starts = _cellStart.data();
   std::size_t used = 0;
   for (std::size_t at = 0; at < gridCount; ++at) {
-    const Member self = members[at];
     // The stretches of members to look through: rows when dense, cells when hashed.
     std::int32_t begins[27];
     std::int32_t ends[27];
@@ -295,14 +306,14 @@ void BroadPhase::PairsOfGrid(std::vector<Pair>& pairs) {
     std::size_t most = 0;
     if (_dense) {
       for (std::int64_t offset : _neighbours) {
-        const std::int64_t middle = _memberSlots[at] + offset;
+        const std::int64_t middle = _members.slot[at] + offset;
         begins[stretches] = starts[middle - _rowReach];
         ends[stretches] = starts[middle + _rowReach + 1];
         most += static_cast<std::size_t>(ends[stretches] - begins[stretches]);
         ++stretches;
       }
     } else {
-      const std::int32_t* cellAt = &_cells[3 * static_cast<std::size_t>(self.rank)];
+      const std::int32_t* cellAt = &_cells[3 * static_cast<std::size_t>(_members.rank[at])];
       for (const auto& step : _steps) {
         const std::int32_t cell[3] = {cellAt[0] + step[0], cellAt[1] + step[1], cellAt[2] + step[2]};
         if (std::min({cell[0], cell[1], cell[2]}) < 0 || std::max({cell[0], cell[1], cell[2]}) > kMaxCell) continue;
@@ -318,19 +329,13 @@ void BroadPhase::PairsOfGrid(std::vector<Pair>& pairs) {
     std::int32_t* partners = _partners.data();
     const std::size_t first = used;
     for (std::size_t stretch = 0; stretch < stretches; ++stretch) {
-      for (std::int32_t m = begins[stretch]; m < ends[stretch]; ++m) {
-        const Member& other = members[m];
-        const bool take = (other.rank > self.rank) & (self.seeks | other.seeks) & (self.min.x <= other.max.x) &
-                          (other.min.x <= self.max.x) & (self.min.y <= other.max.y) & (other.min.y <= self.max.y) &
-                          (self.min.z <= other.max.z) & (other.min.z <= self.max.z);
-        partners[used] = other.rank;
-        used += take ? 1 : 0;
-      }
+      used = Scan(at, begins[stretch], ends[stretch], partners, used);
     }
     for (std::size_t a = first + 1; a < used; ++a) {
       for (std::size_t b = a; b > first && partners[b - 1] > partners[b]; --b) std::swap(partners[b - 1], partners[b]);
     }
-    _partnersOf[static_cast<std::size_t>(self.rank)] = {static_cast<std::int32_t>(first), static_cast<std::int32_t>(used)};
+    _partnersOf[static_cast<std::size_t>(_members.rank[at])] = {static_cast<std::int32_t>(first),
+                                                                static_cast<std::int32_t>(used)};
   }
   for (std::size_t k = 0; k < gridCount; ++k) {
     const auto [first, end] = _partnersOf[k];
@@ -338,6 +343,46 @@ void BroadPhase::PairsOfGrid(std::vector<Pair>& pairs) {
       pairs.emplace_back(_grid[k], _grid[static_cast<std::size_t>(_partners[static_cast<std::size_t>(a)])]);
     }
   }
+}
+
+// Four members at a time where the processor has the instructions for it, one at a time without
+// branches on what it meets elsewhere; the same test either way.
+std::size_t BroadPhase::Scan(std::size_t at, std::int32_t begin, std::int32_t end, std::int32_t* partners,
+                             std::size_t used) const {
+  const Members& m = _members;
+#if defined(__SSE2__)
+  const __m128 minX = _mm_set1_ps(m.minX[at]);
+  const __m128 minY = _mm_set1_ps(m.minY[at]);
+  const __m128 minZ = _mm_set1_ps(m.minZ[at]);
+  const __m128 maxX = _mm_set1_ps(m.maxX[at]);
+  const __m128 maxY = _mm_set1_ps(m.maxY[at]);
+  const __m128 maxZ = _mm_set1_ps(m.maxZ[at]);
+  const __m128i rank = _mm_set1_epi32(m.rank[at]);
+  const __m128i seeks = _mm_set1_epi32(m.seeks[at]);
+  for (std::int32_t k = begin; k < end; k += 4) {
+    const auto i = static_cast<std::size_t>(k);
+    __m128 touch = _mm_and_ps(_mm_cmple_ps(minX, _mm_loadu_ps(&m.maxX[i])), _mm_cmple_ps(_mm_loadu_ps(&m.minX[i]), maxX));
+    touch = _mm_and_ps(touch, _mm_cmple_ps(minY, _mm_loadu_ps(&m.maxY[i])));
+    touch = _mm_and_ps(touch, _mm_cmple_ps(_mm_loadu_ps(&m.minY[i]), maxY));
+    touch = _mm_and_ps(touch, _mm_cmple_ps(minZ, _mm_loadu_ps(&m.maxZ[i])));
+    touch = _mm_and_ps(touch, _mm_cmple_ps(_mm_loadu_ps(&m.minZ[i]), maxZ));
+    const __m128i later = _mm_cmpgt_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&m.rank[i])), rank);
+    const __m128i seeking = _mm_or_si128(seeks, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&m.seeks[i])));
+    const __m128i take = _mm_and_si128(_mm_and_si128(_mm_castps_si128(touch), later), seeking);
+    unsigned lanes = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(take)));
+    if (end - k < 4) lanes &= (1u << (end - k)) - 1u;
+    for (; lanes != 0; lanes &= lanes - 1) partners[used++] = m.rank[i + static_cast<std::size_t>(std::countr_zero(lanes))];
+  }
+#else
+  for (auto k = static_cast<std::size_t>(begin); k < static_cast<std::size_t>(end); ++k) {
+    const bool take = (m.rank[k] > m.rank[at]) & ((m.seeks[k] | m.seeks[at]) != 0) & (m.minX[at] <= m.maxX[k]) &
+                      (m.minX[k] <= m.maxX[at]) & (m.minY[at] <= m.maxY[k]) & (m.minY[k] <= m.maxY[at]) &
+                      (m.minZ[at] <= m.maxZ[k]) & (m.minZ[k] <= m.maxZ[at]);
+    partners[used] = m.rank[k];
+    used += take ? 1 : 0;
+  }
+#endif
+  return used;
 }
 
 // A grid entry can touch a large one only with its centre within reach of the large box: the
@@ -369,7 +414,7 @@ void BroadPhase::PairsOfLarge(const std::vector<Entry>& entries, int large) {
         if (slot < 0) continue;
         const std::int32_t end = _cellStart[static_cast<std::size_t>(slot) + 1];
         for (std::int32_t m = _cellStart[static_cast<std::size_t>(slot)]; m < end; ++m) {
-          AddIfTouching(entries, large, _grid[static_cast<std::size_t>(_members[static_cast<std::size_t>(m)].rank)], _largePairs);
+          AddIfTouching(entries, large, _grid[static_cast<std::size_t>(_members.rank[static_cast<std::size_t>(m)])], _largePairs);
         }
       }
     }

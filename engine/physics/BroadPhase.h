@@ -35,13 +35,16 @@ class BroadPhase {
 
  private:
   using Pair = std::pair<int, int>;
-  // A grid entry as its cell lists it: its box beside its place in _grid, so that a scan of
-  // neighbouring cells reads memory in order.
-  struct Member {
-    Vector3 min;
-    Vector3 max;
-    std::int32_t rank;
-    bool seeks;
+  // The grid entries as the cells list them, a list per coordinate, so that a scan of
+  // neighbouring cells reads memory in order and tests several at once. Each entry's rank is its
+  // place in _grid; a seeker's seeks has every bit set.
+  struct Members {
+    std::vector<float> minX, minY, minZ, maxX, maxY, maxZ;
+    std::vector<std::int32_t> rank;
+    std::vector<std::int32_t> seeks;
+    std::vector<std::int32_t> slot;
+
+    void Resize(std::size_t count);
   };
 
   // Sorts the entries into grid ones and large ones, and sizes the cells. False when none is
@@ -53,6 +56,10 @@ class BroadPhase {
   // `add`, else -1 for a cell nobody is in).
   std::int32_t Slot(const std::int32_t cell[3], bool add);
   void PairsOfGrid(std::vector<Pair>& pairs);
+  // Appends to `partners` (from `used` on) the ranks of the members in [begin, end) that pair
+  // with the member at `at`, and returns the new count.
+  std::size_t Scan(std::size_t at, std::int32_t begin, std::int32_t end, std::int32_t* partners,
+                   std::size_t used) const;
   void PairsOfLarge(const std::vector<Entry>& entries, int large);
   void PairsAmongLarge(const std::vector<Entry>& entries);
   void AddIfTouching(const std::vector<Entry>& entries, int i, int j, std::vector<Pair>& pairs) const;
@@ -87,8 +94,7 @@ class BroadPhase {
   std::vector<std::int32_t> _cells;
   std::vector<std::int32_t> _slots;
   std::vector<std::int32_t> _cellStart;
-  std::vector<Member> _members;
-  std::vector<std::int32_t> _memberSlots;
+  Members _members;
   // The grid entries' partners (as places in _grid), and where each one's run starts and ends.
   std::vector<std::int32_t> _partners;
   std::vector<std::pair<std::int32_t, std::int32_t>> _partnersOf;

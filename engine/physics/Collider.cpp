@@ -44,8 +44,12 @@ void Collider::FillHit(const Ray& ray, float distance, const Vector3& normal, Ra
 Rigidbody* Collider::attachedRigidbody() const {
   // A collider in the world stands on an active object, and every body above it is in the world
   // too: the world's index answers without searching components.
-  if (_worldIndex >= 0) return PhysicsWorld::Get().BodyAbove(*gameObject());
-  return GetComponentInParent<Rigidbody>(true);
+  if (_worldIndex < 0) return GetComponentInParent<Rigidbody>(true);
+  Rigidbody* own = _ownBody.get();
+  if (own && own->_indexed) return own;
+  Rigidbody* body = PhysicsWorld::Get().BodyAbove(*gameObject());
+  _ownBody = body && body->gameObject() == gameObject() ? body : nullptr;
+  return body;
 }
 
 void Collider::OnEnable() { PhysicsWorld::Get().Add(*this); }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Ray.h"
@@ -71,6 +72,9 @@ class Collider : public Component {
   std::int32_t _worldIndex = -1;
   // Issued each time the collider joins the world; orders contacts by joining time.
   std::uint32_t _serial = 0;
+  // The rigid body on the collider's own object, as last found: it stays the answer while the
+  // world's index keeps it, whatever happens above the object.
+  mutable Ref<Rigidbody> _ownBody;
 };
 
 }  // namespace engine

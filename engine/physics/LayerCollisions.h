@@ -20,6 +20,13 @@ class LayerCollisions {
     if (!Valid(a) || !Valid(b)) return true;
     return (_masks[static_cast<std::size_t>(a)] >> b & 1u) != 0;
   }
+  // Whether some pair of layers is kept apart.
+  bool KeepsAnyApart() const {
+    for (std::uint32_t mask : _masks) {
+      if (mask != ~std::uint32_t{0}) return true;
+    }
+    return false;
+  }
   // Both layers must be valid.
   void SetIgnore(int a, int b, bool ignore) {
     ENGINE_ASSERT(Valid(a) && Valid(b), "a layer lies between 0 and 31");

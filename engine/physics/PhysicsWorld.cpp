@@ -60,13 +60,14 @@ void PhysicsWorld::Add(Rigidbody& body) {
   if (body._worldIndex >= 0) return;
   body._worldIndex = static_cast<std::int32_t>(_bodies.size());
   _bodies.push_back(&body);
-  _bodyOn.emplace(body.gameObject(), &body);
+  body._indexed = _bodyOn.emplace(body.gameObject(), &body).second;
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) {
   if (body._worldIndex < 0) return;
   auto found = _bodyOn.find(body.gameObject());
   if (found != _bodyOn.end() && found->second == &body) _bodyOn.erase(found);
+  body._indexed = false;
   _bodies[static_cast<std::size_t>(body._worldIndex)] = nullptr;
   body._worldIndex = -1;
   ++_bodyGaps;

@@ -54,6 +54,7 @@ class Rigidbody final : public Component {
 
  private:
   friend class BodyContacts;
+  friend class Collider;
   friend class PhysicsWorld;
 
   // One physics step of `dt` seconds under `gravity`.
@@ -80,6 +81,8 @@ class Rigidbody final : public Component {
   std::optional<Quaternion> _targetRotation;
 
   std::int32_t _worldIndex = -1;
+  // Whether the world's index finds this body on its object (one body per object is indexed).
+  bool _indexed = false;
 };
 
 }  // namespace engine

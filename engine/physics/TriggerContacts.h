@@ -30,51 +30,58 @@ class TriggerContacts {
   void Clear() { _contacts.clear(); }
 
  private:
+  // What a collider in a touching pair brings to its contacts, looked up once a step and only for
+  // such colliders. A step's sides are kept through the next step, which delivers the pairs that
+  // ended through them, when the colliders may be gone.
+  struct Side {
+    Ref<Collider> collider;
+    Ref<GameObject> object;
+    // Its rigid body's object, when that is another one.
+    Ref<GameObject> bodyObject;
+    // For this step's tests only.
+    Rigidbody* body;
+    // Whether its side would take OnTriggerStay, as things stand in this step: -1 until asked.
+    std::int8_t hearsStay;
+  };
+
   struct Contact {
     // The two colliders' joining serials, the earlier first.
     std::uint64_t key;
-    Ref<Collider> colliders[2];
-    // Each side's object and its rigid body's object, kept for the step where the pair ends,
-    // when the colliders may be gone.
-    Ref<GameObject> objects[2];
-    Ref<GameObject> bodies[2];
-    // Whether either side would take OnTriggerStay, as things stood when the pair was found.
-    bool staysHeard;
+    // Their sides in the step that found the pair.
+    std::uint32_t sides[2];
+  };
+
+  struct Event {
+    TriggerMessage message;
+    std::uint32_t sides[2];
   };
 
   // What the pair tests read of each collider, gathered in one pass so that they do not go back
-  // to the colliders and their objects scattered in memory. The pointer serves the search only,
-  // which calls no game code.
+  // to the colliders scattered in memory. The pointer serves the search only, which calls no game
+  // code.
   struct Part {
-    Ref<Collider> collider;
-    Ref<GameObject> object;
-    GameObject* objectNow;
+    GameObject* object;
     std::uint32_t serial;
-    int layer;
-  };
-
-  // What a collider that touches something brings to its contacts, looked up once a step and
-  // only for those colliders.
-  struct Side {
-    Rigidbody* body;
-    Ref<GameObject> bodyObject;
-    bool hearsStay;
   };
 
   void FindContacts(const std::vector<Collider*>& colliders, const LayerCollisions& layers, bool anyBodies);
-  const Side& SideOf(const std::vector<Collider*>& colliders, int index, bool anyBodies);
-  static void Deliver(const Contact& contact, TriggerMessage message);
+  Side& SideOf(const std::vector<Collider*>& colliders, std::uint32_t index, bool anyBodies);
+  bool HearsStay(Side& side);
+  static void Deliver(const std::vector<Side>& sides, const Event& event);
 
+  // The last step's pairs (until the merge), then this step's; both sorted by key.
   std::vector<Contact> _contacts;
   std::vector<Contact> _found;
+  // This step's sides and the last step's, by collider index, taking turns.
+  std::vector<Side> _sides[2];
+  std::vector<bool> _sideKnown;
+  int _current = 0;
   std::vector<BroadPhase::Entry> _entries;
   std::vector<Part> _parts;
   std::vector<WorldShape> _shapes;
   std::vector<std::pair<int, int>> _pairs;
-  std::vector<Side> _sides;
-  std::vector<bool> _sideKnown;
-  std::vector<Contact> _ended;
-  std::vector<std::pair<TriggerMessage, Contact>> _events;
+  std::vector<Event> _ended;
+  std::vector<Event> _events;
   BroadPhase _broadPhase;
 };
 

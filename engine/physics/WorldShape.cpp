@@ -182,20 +182,6 @@ WorldShape WorldShape::Nothing(const Vector3& center) {
   return shape;
 }
 
-Bounds WorldShape::bounds() const {
-  Vector3 reach;
-  if (kind == Kind::Nothing) return Bounds(center, Vector3::zero);
-  if (kind == Kind::Round) {
-    for (int k = 0; k < 3; ++k) reach[k] = std::fabs(halfSegment[k]) + radius;
-  } else {
-    for (int k = 0; k < 3; ++k) {
-      reach[k] =
-          std::fabs(axes[0][k]) * extents[0] + std::fabs(axes[1][k]) * extents[1] + std::fabs(axes[2][k]) * extents[2];
-    }
-  }
-  return Bounds(center, reach * 2.0f);
-}
-
 bool Overlaps(const WorldShape& a, const WorldShape& b) {
   if (a.kind == WorldShape::Kind::Nothing || b.kind == WorldShape::Kind::Nothing) return false;
   if (a.kind == WorldShape::Kind::Box && b.kind == WorldShape::Kind::Box) return BoxesOverlap(a, b);

@@ -5,6 +5,8 @@
 // are oriented. A collider without a shape (a mesh collider without a mesh) is Nothing: a point
 // that meets nothing. Every test is closed: shapes that touch overlap.
 
+#include <cmath>
+
 #include "engine/math/Bounds.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Ray.h"
@@ -33,6 +35,21 @@ struct WorldShape {
   // The axis-aligned box around the shape.
   Bounds bounds() const;
 };
+
+// Inline: every physics step takes it of every collider.
+inline Bounds WorldShape::bounds() const {
+  Vector3 reach;
+  if (kind == Kind::Nothing) return Bounds(center, Vector3::zero);
+  if (kind == Kind::Round) {
+    for (int k = 0; k < 3; ++k) reach[k] = std::fabs(halfSegment[k]) + radius;
+  } else {
+    for (int k = 0; k < 3; ++k) {
+      reach[k] =
+          std::fabs(axes[0][k]) * extents[0] + std::fabs(axes[1][k]) * extents[1] + std::fabs(axes[2][k]) * extents[2];
+    }
+  }
+  return Bounds(center, reach * 2.0f);
+}
 
 bool Overlaps(const WorldShape& a, const WorldShape& b);
 

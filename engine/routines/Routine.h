@@ -31,7 +31,11 @@ struct RoutineWait {
     EndOfFrame,
     Routine,
     Child,
-    Operation
+    Operation,
+    // Not waits: the routine has returned or failed,
+    Finished,
+    // or (on its scheduler's record only) it is running now.
+    Resuming
   };
 
   Kind kind = Kind::Start;
@@ -89,10 +93,11 @@ struct RoutineWaitDetail {
   Routine child;
   std::exception_ptr exception;
 
-  // Forgets what the last wait set, before the next one.
+  // Forgets what the last wait set. The scheduler calls it as that wait ends, so the routine's
+  // own code never looks at the detail when it begins a wait.
   void ClearWait();
 
-  // Out of line, like ClearWait, to keep the routine's own code lean.
+  // Out of line to keep the routine's own code lean.
   struct Deleter {
     void operator()(RoutineWaitDetail* detail) const;
   };
@@ -116,80 +121,75 @@ struct Routine::promise_type {
 
   Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
   std::suspend_always initial_suspend() noexcept { return {}; }
-  std::suspend_always final_suspend() noexcept { return {}; }
+  std::suspend_always final_suspend() noexcept {
+    wait.kind = Kind::Finished;
+    return {};
+  }
   void return_void() noexcept {}
   void unhandled_exception() noexcept { Detail().exception = std::current_exception(); }
 
   bool failed() const { return detail && detail->exception; }
 
-  Awaiter await_transform(NextFrame) {
-    Begin(Kind::NextFrame);
-    return {false};
+  // The waits that always suspend keep nothing in the frame across the suspension.
+  std::suspend_always await_transform(NextFrame) {
+    wait.kind = Kind::NextFrame;
+    return {};
   }
-  Awaiter await_transform(WaitForSeconds wait_) {
-    Begin(Kind::ScaledTime);
+  std::suspend_always await_transform(WaitForSeconds wait_) {
+    wait.kind = Kind::ScaledTime;
     wait.until = Time::timeAsDouble() + wait_.seconds;
-    return {false};
+    return {};
   }
-  Awaiter await_transform(WaitForSecondsRealtime wait_) {
-    Begin(Kind::RealTime);
+  std::suspend_always await_transform(WaitForSecondsRealtime wait_) {
+    wait.kind = Kind::RealTime;
     wait.until = Time::unscaledTimeAsDouble() + wait_.seconds;
-    return {false};
+    return {};
   }
   Awaiter await_transform(WaitUntil wait_) {
     if (wait_.predicate()) return {true};
-    Begin(Kind::Until);
+    wait.kind = Kind::Until;
     Detail().predicate = std::move(wait_.predicate);
     return {false};
   }
   Awaiter await_transform(WaitWhile wait_) {
     if (!wait_.predicate()) return {true};
-    Begin(Kind::While);
+    wait.kind = Kind::While;
     Detail().predicate = std::move(wait_.predicate);
     return {false};
   }
   Awaiter await_transform(WaitForEndOfFrame) {
-    Begin(Kind::EndOfFrame);
+    wait.kind = Kind::EndOfFrame;
     Detail().endOfFramePass = RoutineClock::endOfFramePass;
     return {false};
   }
   Awaiter await_transform(const Coroutine& running) {
     if (!running.IsRunning()) return {true};
-    Begin(Kind::Routine);
+    wait.kind = Kind::Routine;
     Detail().routine = running.state();
     return {false};
   }
   Awaiter await_transform(Routine nested) {
-    Begin(Kind::Child);
+    wait.kind = Kind::Child;
     Detail().child = std::move(nested);
     return {false};
   }
   template <std::derived_from<AsyncOperation> Operation>
   Awaiter await_transform(const std::shared_ptr<Operation>& operation) {
     if (!operation || operation->isDone()) return {true};
-    Begin(Kind::Operation);
+    wait.kind = Kind::Operation;
     Detail().operation = operation;
     return {false};
   }
 
-  Awaiter yield_value(std::nullptr_t) { return await_transform(NextFrame{}); }
+  std::suspend_always yield_value(std::nullptr_t) { return await_transform(NextFrame{}); }
   template <class Wait>
-  Awaiter yield_value(Wait&& wait_) {
+  auto yield_value(Wait&& wait_) {
     return await_transform(std::forward<Wait>(wait_));
   }
 
   RoutineWaitDetail& Detail() {
     if (!detail) detail.reset(new RoutineWaitDetail);
     return *detail;
-  }
-
- private:
-  // Runs at every wait. The clearing is out of line so that a routine that never needed the
-  // detail resumes and suspends without saving registers.
-  void Begin(Kind kind) {
-    if (detail) [[unlikely]]
-      detail->ClearWait();
-    wait.kind = kind;
   }
 };
 

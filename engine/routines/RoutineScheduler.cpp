@@ -1,5 +1,8 @@
 #include "engine/routines/RoutineScheduler.h"
 
+#include <bit>
+#include <cstddef>
+#include <cstring>
 #include <exception>
 #include <string>
 
@@ -37,19 +40,30 @@ struct RoutineScheduler::Running {
     kLateUpdate = 1 << 0,
     // Ended during a pass: a hole until the pass is over.
     kEnded = 1 << 1,
-    // Inside Resume: ending it now would pull the frame from under the running code.
-    kBusy = 1 << 2,
-    kKillRequested = 1 << 3,
+    // Stopped while running (its kind is Resuming): ending it then would pull the frame from
+    // under the running code, so it ends as it suspends.
+    kKillRequested = 1 << 2,
     // What the owner allowed at its last change.
-    kOwnerGone = 1 << 4,
-    kOwnerPaused = 1 << 5,
+    kOwnerGone = 1 << 3,
+    kOwnerPaused = 1 << 4,
     // Suspended on WaitForEndOfFrame, so the end-of-frame pass need not read every frame.
-    kAtEndOfFrame = 1 << 6,
+    kAtEndOfFrame = 1 << 5,
   };
 
   static std::uint8_t SegmentFlag(Segment segment) { return segment == Segment::LateUpdate ? kLateUpdate : 0; }
 
   bool Has(Flag flag) const { return (flags & flag) != 0; }
+  bool resuming() const { return kind == RoutineWait::Kind::Resuming; }
+  // The kind and the flags in one: a pass tells the most common entry (on NextFrame, nothing
+  // flagged) with one compare.
+  static std::uint16_t KindAndFlags(RoutineWait::Kind kind, std::uint8_t flags) {
+    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(kind) | flags << 8);
+  }
+  std::uint16_t kindAndFlags() const {
+    std::uint16_t both;
+    std::memcpy(&both, reinterpret_cast<const std::byte*>(this) + offsetof(Running, kind), sizeof both);
+    return both;
+  }
   void Set(Flag flag, bool on) { flags = on ? flags | flag : flags & ~flag; }
   Segment segment() const { return Has(kLateUpdate) ? Segment::LateUpdate : Segment::Update; }
 
@@ -57,7 +71,9 @@ struct RoutineScheduler::Running {
   Routine::Handle handle;
   // The frame in which the wait began; only later frames may end it.
   int frame = -1;
+  // What the routine waits for, or Resuming while it runs.
   RoutineWait::Kind kind = RoutineWait::Kind::Start;
+  // Right after `kind`, for kindAndFlags.
   std::uint8_t flags = 0;
 };
 
@@ -83,6 +99,7 @@ std::vector<RoutineScheduler*>& Schedulers() {
 
 RoutineScheduler::RoutineScheduler() {
   static_assert(sizeof(Running) <= 16);
+  static_assert(offsetof(Running, flags) == offsetof(Running, kind) + 1 && std::endian::native == std::endian::little);
   Schedulers().push_back(this);
 }
 
@@ -209,6 +226,8 @@ bool RoutineScheduler::Ready(std::size_t index) const {
       return running.handle.promise().detail->operation->isDone();
     case RoutineWait::Kind::EndOfFrame:
     case RoutineWait::Kind::Child:
+    case RoutineWait::Kind::Finished:
+    case RoutineWait::Kind::Resuming:
       return false;
   }
   return false;
@@ -225,17 +244,38 @@ inline void RoutineScheduler::Suspended(std::size_t index, const RoutineWait& wa
   }
 }
 
+// Out of line: inlined, it would take the registers the pass keeps for the common case.
+[[gnu::noinline]] bool RoutineScheduler::Due(std::size_t index, Segment segment) {
+  const Running& running = _running[index];
+  const std::uint8_t free = Running::SegmentFlag(segment);
+  if (running.flags != free) {
+    const std::uint8_t passedBy = running.flags & (Running::kLateUpdate | Running::kEnded);
+    if (passedBy != free || running.resuming() || running.Has(Running::kOwnerPaused)) return false;
+    if (running.Has(Running::kOwnerGone)) {
+      Kill(*_tasks[index]);
+      return false;
+    }
+  }
+  if (!Ready(index)) return false;
+  ForgetWait(index);
+  return true;
+}
+
+void RoutineScheduler::ForgetWait(std::size_t index) {
+  if (RoutineWaitDetail* detail = _running[index].handle.promise().detail.get()) detail->ClearWait();
+}
+
 inline void RoutineScheduler::Resume(std::size_t index) {
   Routine::Handle handle = _running[index].handle;
-  _running[index].flags |= Running::kBusy;
+  _running[index].kind = RoutineWait::Kind::Resuming;
   handle.resume();
   // Routines started meanwhile may have moved the entries.
   Running& running = _running[index];
-  const Routine::promise_type& promise = handle.promise();
-  // Most routines wait on frames and time, which need no follow-up: the pass stays lean for them.
-  if (!promise.detail && !running.Has(Running::kKillRequested) && !handle.done()) {
-    Suspended(index, promise.wait);
-    running.flags &= ~Running::kBusy;
+  const RoutineWait& wait = handle.promise().wait;
+  // The most common wait needs no follow-up: the pass stays lean for it.
+  if (wait.kind == RoutineWait::Kind::NextFrame && !running.Has(Running::kKillRequested)) {
+    running.kind = RoutineWait::Kind::NextFrame;
+    running.frame = Time::frameCount();
     return;
   }
   AfterResume(index);
@@ -277,10 +317,8 @@ void RoutineScheduler::AfterResume(std::size_t index) {
       ++_endOfFrameWaiters;
     }
     Suspended(index, wait);
-    running->Set(Running::kBusy, false);
     return;
   }
-  _running[index].Set(Running::kBusy, false);
   End(*_tasks[index]);
 }
 
@@ -288,19 +326,20 @@ void RoutineScheduler::Wake(const std::shared_ptr<RoutineState>& state) {
   auto* task = static_cast<Task*>(state->task);
   if (!task) return;
   const Running& running = _running[task->index];
-  if (running.Has(Running::kBusy)) return;
   if (running.kind != RoutineWait::Kind::Routine || !running.handle.promise().detail->routine->done) return;
   if (running.Has(Running::kOwnerGone)) {
     Kill(*task);
     return;
   }
   // A paused routine finds the awaited one done at its next pass.
-  if (!running.Has(Running::kOwnerPaused)) Resume(task->index);
+  if (running.Has(Running::kOwnerPaused)) return;
+  ForgetWait(task->index);
+  Resume(task->index);
 }
 
 void RoutineScheduler::Kill(Task& task) {
   Running& running = _running[task.index];
-  if (running.Has(Running::kBusy)) {
+  if (running.resuming()) {
     running.Set(Running::kKillRequested, true);
     return;
   }
@@ -354,22 +393,11 @@ int RoutineScheduler::StopBoundTo(const GameObject& object) {
 void RoutineScheduler::RunPass(Segment segment) {
   ++_passes;
   const int frame = Time::frameCount();
-  const std::uint8_t free = Running::SegmentFlag(segment);
+  const std::uint16_t nextFrame = Running::KindAndFlags(RoutineWait::Kind::NextFrame, Running::SegmentFlag(segment));
   // By index: routines started meanwhile are appended and seen too, but not yet ready.
   for (std::size_t i = 0; i < _running.size(); ++i) {
     const Running& running = _running[i];
-    if (running.flags != free) {
-      const std::uint8_t passedBy = running.flags & (Running::kLateUpdate | Running::kEnded | Running::kBusy);
-      if (passedBy != free) continue;
-      if (running.Has(Running::kOwnerGone)) {
-        Kill(*_tasks[i]);
-        continue;
-      }
-      if (running.Has(Running::kOwnerPaused)) continue;
-    }
-    // The most common wait, checked here rather than through Ready.
-    bool ready = running.kind == RoutineWait::Kind::NextFrame ? frame > running.frame : Ready(i);
-    if (ready) Resume(i);
+    if (running.kindAndFlags() == nextFrame ? frame > running.frame : Due(i, segment)) Resume(i);
   }
   if (--_passes == 0) CloseHoles();
 }
@@ -379,7 +407,7 @@ void RoutineScheduler::RunEndOfFrame() {
   ++_passes;
   for (std::size_t i = 0; i < _running.size(); ++i) {
     Running& running = _running[i];
-    if (!running.Has(Running::kAtEndOfFrame) || running.Has(Running::kBusy)) continue;
+    if (!running.Has(Running::kAtEndOfFrame) || running.resuming()) continue;
     if (running.handle.promise().detail->endOfFramePass >= RoutineClock::endOfFramePass) continue;
     if (running.Has(Running::kOwnerGone)) {
       Kill(*_tasks[i]);
@@ -388,6 +416,7 @@ void RoutineScheduler::RunEndOfFrame() {
     if (running.Has(Running::kOwnerPaused)) continue;
     running.Set(Running::kAtEndOfFrame, false);
     --_endOfFrameWaiters;
+    ForgetWait(i);
     Resume(i);
   }
   if (--_passes == 0) CloseHoles();

@@ -87,8 +87,13 @@ class RoutineScheduler {
   void Unwatch(Task& task);
   void Recheck(const GameObject& object);
   bool Ready(std::size_t index) const;
+  // Whether a pass of the segment resumes the routine now (ending it if its owner is gone), for
+  // the routines that the pass does not tell at a glance.
+  bool Due(std::size_t index, Segment segment);
+  // Drops what the routine's ended wait kept (a predicate, an awaited routine or operation).
+  void ForgetWait(std::size_t index);
   void Resume(std::size_t index);
-  // What Resume does beyond copying the wait: failures, ends, nested routines, end-of-frame waits.
+  // What Resume does beyond a NextFrame wait: failures, ends, nested routines, the other waits.
   void AfterResume(std::size_t index);
   void Suspended(std::size_t index, const RoutineWait& wait);
   void Kill(Task& task);

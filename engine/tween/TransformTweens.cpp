@@ -9,7 +9,6 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/PropertyTweener.h"
 #include "engine/tween/TargetTweens.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/Vibration.h"
 
@@ -34,15 +33,6 @@ constexpr Property<Quaternion> kRotation{[](const Transform& t) { return t.rotat
 constexpr Property<Quaternion> kLocalRotation{[](const Transform& t) { return t.localRotation(); },
                                               [](Transform& t, const Quaternion& q) { t.SetLocalRotation(q); }};
 
-// Every transform tween writes the pose and its stale flag; the step fetches both ahead.
-Tween WritingPose(Tween tween, const Transform* transform) {
-  if (TweenState* state = TweenManager::Get().Find(tween.handle())) {
-    state->writes[0] = transform->poseAddress();
-    state->writes[1] = transform->staleFlagAddress();
-  }
-  return tween;
-}
-
 template <class T>
 std::function<T()> Getter(Ref<Transform> ref, const Property<T>& property) {
   return [ref, get = property.get] { return get(*ref); };
@@ -55,12 +45,12 @@ std::function<void(const T&)> Setter(Ref<Transform> ref, const Property<T>& prop
 
 Tween VectorTween(const char* name, Transform* transform, const Property<Vector3>& property, const Vector3& end,
                   float duration) {
-  return WritingPose(TweenProperty(name, transform, property.get, property.set, end, duration), transform);
+  return TweenProperty(name, transform, property.get, property.set, end, duration);
 }
 
 Tween AxisTween(const char* name, Transform* transform, const Property<Vector3>& property, int axis, float end,
                 float duration) {
-  return WritingPose(TweenPropertyPart(name, transform, property.get, property.set, axis, end, duration), transform);
+  return TweenPropertyPart(name, transform, property.get, property.set, axis, end, duration);
 }
 
 class RotationTweener final : public Tweener {
@@ -203,33 +193,30 @@ class JumpTweener final : public PropertyTweener<Vector3> {
 
 Tween RotateTween(const char* name, Transform* transform, const Property<Quaternion>& property, const Vector3& end,
                   float duration, RotateMode mode) {
-  Tween tween = TweenOn(name, transform, [&](Ref<Transform> ref) {
+  return TweenOn(name, transform, [&](Ref<Transform> ref) {
     return Tweens::Make(std::make_unique<RotationTweener>(Getter(ref, property), Setter(ref, property), end, mode),
                         duration);
   });
-  return WritingPose(tween, transform);
 }
 
 Tween JumpTween(const char* name, Transform* transform, const Property<Vector3>& property, const Vector3& end,
                 float power, int jumps, float duration) {
-  Tween tween = TweenOn(name, transform, [&](Ref<Transform> ref) {
+  return TweenOn(name, transform, [&](Ref<Transform> ref) {
     return Tweens::Make(std::make_unique<JumpTweener>(
                             FunctionAccess<Vector3>{Getter(ref, property), Setter(ref, property)}, end, power, jumps),
                         duration);
   });
-  return WritingPose(tween, transform);
 }
 
 template <class T>
 Tween Vibrate(const char* name, Transform* transform, const Property<T>& property, VibrationPath path, float duration,
               bool snapping = false) {
-  Tween tween = TweenOn(name, transform, [&](Ref<Transform> ref) {
+  return TweenOn(name, transform, [&](Ref<Transform> ref) {
     return Tweens::Make(std::make_unique<VibrationTweener<T>>(Getter(ref, property), Setter(ref, property),
                                                               std::move(path), snapping),
                         duration)
         .SetEase(Ease::Linear);
   });
-  return WritingPose(tween, transform);
 }
 
 }  // namespace
@@ -284,10 +271,9 @@ Tween DOLocalRotate(Transform* transform, const Vector3& end, float duration, Ro
 
 Tween DOLookAt(Transform* transform, const Vector3& towards, float duration, AxisConstraint constraint,
                const Vector3& up) {
-  Tween tween = TweenOn("DOLookAt", transform, [&](Ref<Transform> ref) {
+  return TweenOn("DOLookAt", transform, [&](Ref<Transform> ref) {
     return Tweens::Make(std::make_unique<LookAtTweener>(ref, towards, constraint, up), duration);
   });
-  return WritingPose(tween, transform);
 }
 
 Tween DOJump(Transform* transform, const Vector3& end, float power, int jumps, float duration) {

@@ -108,6 +108,10 @@ void TweenBase::SetCallback(std::function<void()> TweenExtras::*callback, std::f
   if (TweenState* tween = state()) tween->SetCallback(callback, std::move(action));
 }
 
+void TweenBase::SetCompleteOf(std::function<void()> action) const {
+  if (TweenState* tween = state()) tween->onComplete = std::move(action);
+}
+
 Tween& Tween::From(bool relative) {
   TweenState* tween = state();
   if (!tween) return *this;

@@ -60,6 +60,7 @@ class TweenBase {
   void SetIdOf(std::string id) const;
   void SetTargetOf(const Object* target) const;
   void SetCallback(std::function<void()> TweenExtras::*callback, std::function<void()> action) const;
+  void SetCompleteOf(std::function<void()> action) const;
 
   TweenHandle _handle;
 };
@@ -98,9 +99,7 @@ class TweenControls : public TweenBase {
   Self& OnStepComplete(std::function<void()> action) {
     return Then(&TweenControls::SetCallback, &TweenExtras::onStepComplete, std::move(action));
   }
-  Self& OnComplete(std::function<void()> action) {
-    return Then(&TweenControls::SetCallback, &TweenExtras::onComplete, std::move(action));
-  }
+  Self& OnComplete(std::function<void()> action) { return Then(&TweenControls::SetCompleteOf, std::move(action)); }
   Self& OnKill(std::function<void()> action) {
     return Then(&TweenControls::SetCallback, &TweenExtras::onKill, std::move(action));
   }

@@ -57,7 +57,6 @@ void TweenManager::Step(float deltaTime, float unscaledDeltaTime) {
   const std::size_t count = _live.size();
   std::size_t kept = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    FetchAhead(i, count);
     const TweenHandle handle = _live[i];
     TweenState* tween = Find(handle);
     if (!tween || tween->parent) continue;
@@ -71,28 +70,6 @@ void TweenManager::Step(float deltaTime, float unscaledDeltaTime) {
     if (!tween->killed && !tween->parent) _live[kept++] = handle;
   }
   _live.erase(_live.begin() + static_cast<std::ptrdiff_t>(kept), _live.begin() + static_cast<std::ptrdiff_t>(count));
-}
-
-void TweenManager::FetchAhead(std::size_t at, std::size_t count) const {
-  // Two stages: the tween itself a long way ahead; then, its fields at hand, its target's entry in
-  // the object table (which the step looks up too) and what it writes, a shorter way ahead, so
-  // that each arrives before the step needs it.
-  constexpr std::size_t kTweensAhead = 16;
-  constexpr std::size_t kWritesAhead = 8;
-  if (at + kTweensAhead < count) {
-    if (const TweenState* tween = _slots[_live[at + kTweensAhead].slot].tween.get()) {
-      __builtin_prefetch(tween);
-      __builtin_prefetch(reinterpret_cast<const char*>(tween) + 64);
-    }
-  }
-  if (at + kWritesAhead < count) {
-    const TweenState* tween = _slots[_live[at + kWritesAhead].slot].tween.get();
-    if (tween && ObjectRegistry::Resolve(tween->target)) {
-      for (const void* address : tween->writes) {
-        if (address) __builtin_prefetch(address, 1);
-      }
-    }
-  }
 }
 
 void TweenManager::Kill(TweenState& tween, bool complete) {

@@ -98,8 +98,6 @@ class TweenManager {
   // target's object.
   void Discard(TweenState& tween);
   void Collect();
-  // Asks the cache for what the step will read a few live tweens after the one at `at`.
-  void FetchAhead(std::size_t at, std::size_t count) const;
   std::vector<TweenState*> LiveTopLevel() const;
   // Pushes the live top-level tweens of `target` onto `_found`, in the order they were tied to it.
   // Callers take their entries from where the stack stood and pop them when done, so a callback

@@ -74,7 +74,7 @@ void TweenState::Finish() {
     // now, once.
     if (!completed) {
       completed = true;
-      Fire(&TweenExtras::onComplete);
+      if (onComplete) onComplete();
     }
     return;
   }
@@ -84,7 +84,7 @@ void TweenState::Finish() {
   Fire(&TweenExtras::onStepComplete);
   if (ended()) return;
   completed = true;
-  Fire(&TweenExtras::onComplete);
+  if (onComplete) onComplete();
 }
 
 bool TweenState::TargetGone() {

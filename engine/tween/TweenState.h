@@ -22,8 +22,9 @@ namespace engine {
 
 class SequenceState;
 
-// The callbacks and id of a tween, which most tweens never set: they live in a block of their own,
-// made on first use, so that the block a step reads holds only the timeline and the tweener.
+// The callbacks and id that most tweens never set: they live in a block of their own, made on
+// first use, so that the block a step reads holds little more than the timeline and the tweener.
+// OnComplete is not among them (see TweenState::onComplete).
 struct TweenExtras {
   static void* operator new(std::size_t size) { return TweenPool::Allocate(size); }
   static void operator delete(void* block, std::size_t size) noexcept { TweenPool::Release(block, size); }
@@ -31,7 +32,6 @@ struct TweenExtras {
   std::function<void()> onStart;
   std::function<void()> onUpdate;
   std::function<void()> onStepComplete;
-  std::function<void()> onComplete;
   std::function<void()> onKill;
   std::string id;
 };
@@ -110,10 +110,6 @@ class TweenState {
   // The object the tween animates, if any: when it is destroyed the tween ends quietly. Set
   // through TweenManager::SetTarget, which keeps the index by target.
   ObjectHandle target;
-  // Where in memory the step will write, when the shortcut knows: only fetched ahead into the
-  // cache, never read through (the target may be gone by then; `target` decides that). Thousands
-  // of targets scattered over the heap otherwise cost a cache miss each, one after the other.
-  const void* writes[2] = {nullptr, nullptr};
 
   // Where the tween stands.
   TweenHandle handle;
@@ -136,6 +132,9 @@ class TweenState {
 
   // A designer curve replaces `ease` when set.
   std::shared_ptr<const AnimationCurve> curve;
+  // Kept with the tween rather than in the extras: a match sets it on nearly every tween it makes
+  // (each cell's bump), where a second block per tween would cost more than it saves.
+  std::function<void()> onComplete;
 
  protected:
   TweenState() = default;

@@ -1,6 +1,8 @@
 #include "game/match/BoardManager.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -28,19 +30,47 @@ bool Matches(const engine::Color& element, const engine::Color& legend) {
 
 std::string CellName(int x, int y) { return "Cell (" + std::to_string(x) + "-" + std::to_string(y) + ")"; }
 
+// Rides on each cell object the board places and is freed with it, whatever frees the object (a
+// Destroy, its scene going, the engine's reset; with or without the cell's OnDestroy reaching the
+// board), then clears the board's raw pointer to the cell if the entry still holds it.
+class CellPointerLink : public engine::Component {
+ public:
+  CellPointerLink() = default;
+  // A copy stands in no grid.
+  CellPointerLink(const CellPointerLink& other) : engine::Component(other) {}
+  ~CellPointerLink() override {
+    if (_grid && (*_grid)(_x, _y) == _cell) (*_grid)(_x, _y) = nullptr;
+  }
+
+  void Bind(std::shared_ptr<CellGrid<BoardCell*>> grid, BoardCell& cell, int x, int y) {
+    _grid = std::move(grid);
+    _cell = &cell;
+    _x = x;
+    _y = y;
+  }
+
+ private:
+  std::shared_ptr<CellGrid<BoardCell*>> _grid;
+  // Compared, never read: the cell may be freed before its link.
+  const BoardCell* _cell = nullptr;
+  int _x = 0;
+  int _y = 0;
+};
+
 }  // namespace
 
 BoardCell* BoardManager::GetCell(const engine::Vector3& position, bool forceCreation) {
   int x = 0;
   int y = 0;
   if (!GridIndex(position, x, y)) return nullptr;
-  BoardCell* cell = _cellBoard(x, y).get();
+  BoardCell* cell = (*_cellPointers)(x, y);
   if (!cell && forceCreation) cell = CreateNewCell({x, y});
   return cell;
 }
 
 void BoardManager::ResetCellBoard() {
   _cellBoard = CellGrid<engine::Ref<BoardCell>>(_width, _height);
+  _cellPointers = std::make_shared<CellGrid<BoardCell*>>(_width, _height);
   _states = CellGrid<CellState>(_width, _height);
 }
 
@@ -56,7 +86,9 @@ void BoardManager::RefreshState(const BoardCell& cell) {
 }
 
 void BoardManager::ForgetCell(const BoardCell& cell) {
-  if (Holds(cell)) _states(cell.Position.x, cell.Position.y) = CellState{};
+  if (!Holds(cell)) return;
+  _states(cell.Position.x, cell.Position.y) = CellState{};
+  (*_cellPointers)(cell.Position.x, cell.Position.y) = nullptr;
 }
 
 BoardCell* BoardManager::CreateNewCell(const engine::Vector2Int& position) {
@@ -74,7 +106,7 @@ void BoardManager::SetEffect(BoardCell& cell, brelmoss::CellEffect effect) {
 void BoardManager::ColorAll(const engine::Color& color, const engine::Vector3& origin) {
   for (int x = 0; x < _width; ++x) {
     for (int y = 0; y < _height; ++y) {
-      BoardCell* cell = _cellBoard(x, y).get();
+      BoardCell* cell = (*_cellPointers)(x, y);
       if (!cell) continue;
       const float distance = engine::Vector3::Distance(origin, cell->transform()->position());
       cell->BumpAndColor(color, 2.0f, kWaveDelayPerUnit * distance);
@@ -172,6 +204,8 @@ BoardCell* BoardManager::PlaceCell(const engine::PrefabRef& prefab, int x, int y
   cell->Position = {x, y};
   cell->Type = type;
   _cellBoard(x, y) = cell;
+  (*_cellPointers)(x, y) = cell;
+  object->AddComponent<CellPointerLink>()->Bind(_cellPointers, *cell, x, y);
   _cells(x, y) = type;
   RefreshState(*cell);
   return cell;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -183,6 +184,12 @@ class BoardManager : public SingletonMB<BoardManager> {
 
   CellGrid<int> _cells;
   CellGrid<engine::Ref<BoardCell>> _cellBoard;
+  // The same cells as raw pointers, which GetCell reads: resolving a Ref goes through the object
+  // registry, whose table is far larger than the cache. An entry is cleared when its cell is
+  // forgotten and, whatever destroys the cell, by a link component freed with the cell object.
+  // Shared with those links, so a link outliving the board, or a grid the board has since
+  // replaced, clears only the grid its cell was placed in.
+  std::shared_ptr<CellGrid<BoardCell*>> _cellPointers = std::make_shared<CellGrid<BoardCell*>>();
   CellGrid<CellState> _states;
   int _width = 0;
   int _height = 0;

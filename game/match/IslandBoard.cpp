@@ -87,6 +87,7 @@ void BoardManager::RemoveGridCell(const engine::Vector2Int& position) {
   std::erase_if(_gridCells, [cell](const engine::Ref<BoardCell>& marker) { return marker.get() == cell; });
   _cells(position.x, position.y) = EMPTY_CELL;
   _cellBoard(position.x, position.y) = nullptr;
+  (*_cellPointers)(position.x, position.y) = nullptr;
   _states(position.x, position.y) = CellState{};
   if (cell) engine::Object::Destroy(cell->gameObject());
 }

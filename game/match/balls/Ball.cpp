@@ -61,6 +61,13 @@ void Ball::Start() { Initialize(); }
 
 Player* Ball::Owner() const { return _owner.get(); }
 
+BoardManager* Ball::Board() const {
+  if (_madeBy && _madeBy->PassBoard()) return _madeBy->PassBoard();
+  return BoardManager::Instance();
+}
+
+BallManager* Ball::Manager() const { return _madeBy ? _madeBy : BallManager::Instance(); }
+
 Tower* Ball::TowerSpawn() const { return _towerSpawn.get(); }
 
 Player* Ball::Holder() const { return _holder.get(); }
@@ -106,14 +113,14 @@ float Ball::GetCurrentSpeed() const {
 }
 
 BoardCell* Ball::ProbeCell(float step) const {
-  BoardManager* board = BoardManager::Instance();
+  BoardManager* board = Board();
   if (!board) return nullptr;
   const engine::Vector3 ahead = transform()->position() + _direction * kProbeLead + _direction * step;
   return board->GetCell(ahead, false);
 }
 
 bool Ball::ConvertAndBounceStep(float step) {
-  BoardManager* board = BoardManager::Instance();
+  BoardManager* board = Board();
   engine::Transform* body = transform();
   const engine::Vector3 position = body->position();
   const engine::Vector3 ahead = position + _direction * kProbeLead + _direction * step;
@@ -164,7 +171,7 @@ BoardCell* Ball::PassOverStep(float step) {
 }
 
 void Ball::ConvertSquare(const engine::Vector3& centre, int h) {
-  BoardManager* board = BoardManager::Instance();
+  BoardManager* board = Board();
   if (!board) return;
   for (int dx = -h; dx <= h; ++dx) {
     for (int dz = -h; dz <= h; ++dz) {
@@ -220,7 +227,7 @@ void Ball::OnEnterCell(BoardCell& cell) {
   if (cell.OwnerId == _ownerId) return;
   if (cell.CellEffect == CellEffect::None) return;
   const CellEffect effect = cell.CellEffect;
-  if (BoardManager* board = BoardManager::Instance()) board->SetEffect(cell, CellEffect::None);
+  if (BoardManager* board = Board()) board->SetEffect(cell, CellEffect::None);
   if (effect != CellEffect::Ice) return;
   AddDebuff(DebuffType::Slow, ICE_SLOW_DURATION, cell.OwnerId);
   if (cell.OwnerId == 0) AchievementCounters::IncrementPersistentData(AchievementKeys::FrozenBall, 1);
@@ -238,7 +245,7 @@ void Ball::InvadeCell(BoardCell& cell, bool giveReward, float magnitude, float d
       if (UIFloatingText* coins = UIManager::FloatingText()) coins->ShowCoin(cell.transform()->position());
     }
   }
-  if (BoardManager* board = BoardManager::Instance()) board->SetEffect(cell, CellEffect::None);
+  if (BoardManager* board = Board()) board->SetEffect(cell, CellEffect::None);
 }
 
 void Ball::SetOwner(Player& owner) {
@@ -267,7 +274,7 @@ void Ball::OnTriggerEnter(engine::Collider& other) {
   // A collider of a known tag whose object carries no such component (a decorative copy, a
   // template mistake) is no contact at all.
   if (other.CompareTag("Ball")) {
-    BallManager* balls = BallManager::Instance();
+    BallManager* balls = Manager();
     Ball* ball = balls ? balls->BallOfCollider(other) : nullptr;
     if (!ball) ball = other.GetComponentInParent<Ball>(true);
     if (ball) OnCollisionBall(*ball);

@@ -21,6 +21,7 @@ namespace brelmoss {
 class BallManager;
 class BallParameters;
 class BoardCell;
+class BoardManager;
 class EffectZone;
 class Player;
 class Tower;
@@ -172,6 +173,10 @@ class Ball : public engine::MonoBehaviour {
  private:
   // A random horizontal direction, not normalised into the model's yaw.
   static engine::Vector3 RandomDirection();
+  // BoardManager::Instance(), taken from the manager's pass while it runs.
+  BoardManager* Board() const;
+  // BallManager::Instance(), or the manager that made the ball while it lives.
+  BallManager* Manager() const;
   void UpdateDebuffs();
 
   engine::Ref<Player> _holder;

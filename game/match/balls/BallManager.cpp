@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
+#include "game/match/BoardManager.h"
 #include "game/match/balls/Ball.h"
 #include "game/match/balls/BallParameters.h"
 #include "game/match/balls/ClassicBall.h"
@@ -145,6 +146,8 @@ void BallManager::Update() {
   const auto ahead = [this](std::size_t i, std::size_t distance) -> const Ball* {
     return i + distance < _updateOrder.size() ? _updateOrder[i + distance] : nullptr;
   };
+  // No ball's update adds, removes or switches off a board, so the board found now holds for the pass.
+  _passBoard = BoardManager::Instance();
   for (std::size_t i = 0; i < _updateOrder.size(); ++i) {
     if (const Ball* next = ahead(i, kFetchFieldsAhead)) FetchLines(next, sizeof(Ball));
     if (const Ball* next = ahead(i, kFetchObjectAhead)) FetchLines(next->gameObject(), sizeof(engine::GameObject));
@@ -153,6 +156,7 @@ void BallManager::Update() {
     if (!ball || !ball->gameObject()->activeSelf()) continue;
     ball->OnUpdate();
   }
+  _passBoard = nullptr;
 }
 
 void BallManager::AddDebuffFX(DebuffType type, Ball& b) {

@@ -19,6 +19,7 @@ namespace brelmoss {
 
 class Ball;
 class BallParameters;
+class BoardManager;
 
 // Owns every ball of the running match: creates a ball for a ball power, keeps the registry in
 // order of creation, moves each active ball once a frame, destroys balls, shows the debuff
@@ -68,6 +69,10 @@ class BallManager : public SingletonMB<BallManager> {
   friend class Ball;
   // From the ball's destructor: no pointer to it is left here.
   void ForgetMade(Ball& ball);
+  // The board while the pass runs, looked up once for every ball's step; nullptr outside it.
+  BoardManager* PassBoard() const { return _passBoard; }
+
+  BoardManager* _passBoard = nullptr;
 
   std::vector<engine::Ref<Ball>> _allBalls;
   // Entry for entry beside _allBalls, the same balls as raw pointers, null once a ball is freed.

@@ -123,10 +123,27 @@ TEST_F(ColliderTest, AttachedRigidbodyIsTheNearestOnTheObjectOrItsParents) {
   auto* innerBody = inner->AddComponent<engine::Rigidbody>();
   GameObject* loose = GameObject::Create("Loose");
 
-  EXPECT_EQ(root->AddComponent<engine::SphereCollider>()->attachedRigidbody(), rootBody);
+  auto* rootCollider = root->AddComponent<engine::SphereCollider>();
+  EXPECT_EQ(rootCollider->attachedRigidbody(), rootBody);
   EXPECT_EQ(child->AddComponent<engine::SphereCollider>()->attachedRigidbody(), rootBody);
-  EXPECT_EQ(inner->AddComponent<engine::SphereCollider>()->attachedRigidbody(), innerBody);
-  EXPECT_EQ(loose->AddComponent<engine::SphereCollider>()->attachedRigidbody(), nullptr);
+  auto* innerCollider = inner->AddComponent<engine::SphereCollider>();
+  EXPECT_EQ(innerCollider->attachedRigidbody(), innerBody);
+  auto* looseCollider = loose->AddComponent<engine::SphereCollider>();
+  EXPECT_EQ(looseCollider->attachedRigidbody(), nullptr);
+
+  // The answer follows bodies that go and come.
+  engine::Object::Destroy(innerBody);
+  Step();
+  EXPECT_EQ(innerCollider->attachedRigidbody(), rootBody);
+  auto* newBody = inner->AddComponent<engine::Rigidbody>();
+  EXPECT_EQ(innerCollider->attachedRigidbody(), newBody);
+  auto* looseBody = loose->AddComponent<engine::Rigidbody>();
+  EXPECT_EQ(looseCollider->attachedRigidbody(), looseBody);
+  root->transform()->SetParent(loose->transform());
+  EXPECT_EQ(rootCollider->attachedRigidbody(), rootBody);
+  engine::Object::Destroy(rootBody);
+  Step();
+  EXPECT_EQ(rootCollider->attachedRigidbody(), looseBody);
 }
 
 TEST_F(ColliderTest, ACloneCarriesTheSettingsAndTakesPartOnItsOwn) {

@@ -205,6 +205,64 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"StopOuter", [](Host& host, engine::Coroutine& outer) { host.StopCoroutine(outer); }, true, false}),
     [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
+// What a routine does to itself or its owner in the middle of its own step.
+struct InsideCase {
+  const char* name;
+  std::function<void(Host&, const engine::Coroutine& self)> act;
+  bool goesOn;
+};
+
+void PrintTo(const InsideCase& insideCase, std::ostream* out) { *out << insideCase.name; }
+
+struct InsideProbe {
+  const InsideCase* insideCase = nullptr;
+  Host* host = nullptr;
+  engine::Coroutine self;
+  int steps = 0;
+  int stepsFinished = 0;
+};
+
+Routine ActsOnItself(InsideProbe* probe) {
+  for (;;) {
+    co_yield nullptr;
+    if (++probe->steps == 1) probe->insideCase->act(*probe->host, probe->self);
+    ++probe->stepsFinished;
+  }
+}
+
+class RoutineInsideTest : public testing_support::EngineTest, public testing::WithParamInterface<InsideCase> {};
+
+TEST_P(RoutineInsideTest, WhatARoutineDoesToItselfTakesEffectOnceItsStepEnds) {
+  InsideProbe probe;
+  probe.insideCase = &GetParam();
+  probe.host = GameObject::Create("Host")->AddComponent<Host>();
+  probe.self = probe.host->StartCoroutine(ActsOnItself(&probe));
+  Step(4);
+  const int steps = GetParam().goesOn ? 4 : 1;
+  EXPECT_EQ(probe.steps, steps);
+  EXPECT_EQ(probe.stepsFinished, steps);
+  EXPECT_EQ(probe.self.IsRunning(), GetParam().goesOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Acts, RoutineInsideTest,
+    testing::Values(
+        InsideCase{"StopsItself", [](Host& host, const engine::Coroutine& self) { host.StopCoroutine(self); }, false},
+        InsideCase{"StopsAllOfItsOwner", [](Host& host, const engine::Coroutine&) { host.StopAllCoroutines(); },
+                   false},
+        InsideCase{"DestroysItsObject",
+                   [](Host& host, const engine::Coroutine&) { engine::Object::Destroy(host.gameObject()); }, false},
+        InsideCase{"DeactivatesItsObject",
+                   [](Host& host, const engine::Coroutine&) { host.gameObject()->SetActive(false); }, false},
+        // Enough new routines to move every routine's record while this one runs.
+        InsideCase{"StartsManyRoutines",
+                   [](Host& host, const engine::Coroutine&) {
+                     static int counted = 0;
+                     for (int i = 0; i < 100; ++i) host.StartCoroutine(CountFrames(&counted));
+                   },
+                   true}),
+    [](const testing::TestParamInfo<InsideCase>& info) { return std::string(info.param.name); });
+
 TEST_F(RoutineTest, AnInactiveObjectStartsNoRoutine) {
   Host* host = MakeHost("Sleeper");
   host->gameObject()->SetActive(false);

@@ -216,6 +216,40 @@ TEST_F(BoardManagerTest, TheCellStateFollowsItsCellThroughOwnerEffectCreationAnd
   EXPECT_FALSE(board->StateAt(ground)->present);
 }
 
+// Cells are looked up through raw pointers: however a cell object goes, the board must not keep it,
+// also when the cell's OnDestroy never reaches the board, and cells outliving the board go cleanly.
+TEST_F(BoardManagerTest, NoWayOfDestroyingACellLeavesItOnTheBoard) {
+  struct Case {
+    const char* way;
+    bool boardActive;
+    bool containerActive;
+  };
+  const Case cases[] = {
+      {"the cell tells the board", true, true},
+      {"the board is switched off, so the cell does not find it", false, true},
+      {"the cell never woke, so it has no OnDestroy", true, false},
+  };
+  engine::GameObject* container = board->references.boardContainer->gameObject();
+  const Vector3 at(11, 0, 10);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.way);
+    container->SetActive(c.containerActive);
+    board->Generate(Draw({"###"}));
+    BoardCell* cell = board->GetCell(at, false);
+    ASSERT_NE(cell, nullptr);
+    board->gameObject()->SetActive(c.boardActive);
+    engine::Object::Destroy(cell->gameObject());
+    Step();
+    board->gameObject()->SetActive(true);
+    EXPECT_EQ(board->GetCell(at, false), nullptr);
+    EXPECT_NE(board->GetCell(at + Vector3(1, 0, 0), false), nullptr);
+  }
+  engine::Object::Destroy(board->gameObject());
+  Step();
+  engine::Object::Destroy(container);
+  Step();
+}
+
 TEST_F(BoardManagerTest, TheVictoryWaveRecoloursConvertibleCellsOutwardsFromTheOrigin) {
   board->Generate(Draw({"###-#####"}));
   const engine::Color winner(0.2f, 0.4f, 0.9f, 1);

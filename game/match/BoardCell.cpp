@@ -119,6 +119,11 @@ void BoardCell::SetEffect(brelmoss::CellEffect effect, const engine::PrefabRef& 
   if (!effectTemplate.empty()) _currentEffect = effectTemplate.Instantiate(references.effectContainer.get());
 }
 
+BoardCell::~BoardCell() {
+  CellGrid<BoardCell*>* grid = _gridEntry.grid.get();
+  if (grid && (*grid)(_gridEntry.x, _gridEntry.y) == this) (*grid)(_gridEntry.x, _gridEntry.y) = nullptr;
+}
+
 void BoardCell::OnDestroy() {
   if (BoardManager* board = BoardManager::Instance()) board->ForgetCell(*this);
 }

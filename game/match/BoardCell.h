@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -11,6 +12,7 @@
 #include "engine/math/Vector2Int.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "game/match/CellGrid.h"
 
 namespace brelmoss {
 
@@ -70,12 +72,32 @@ class BoardCell : public engine::MonoBehaviour {
   // unless the template reference is empty, a copy of it is made under the effect container.
   void SetEffect(brelmoss::CellEffect effect, const engine::PrefabRef& effectTemplate);
 
+  BoardCell() = default;
+  BoardCell(const BoardCell& other) = default;
+  // Clears the board's raw pointer to the cell, whatever frees the cell object (a Destroy, its
+  // scene going, the engine's reset; with or without OnDestroy reaching the board).
+  ~BoardCell() override;
+
   void RemapReferences(engine::ReferenceMap& map) override;
 
  protected:
   void OnDestroy() override;
 
  private:
+  friend class BoardManager;
+  // Where the board that placed the cell keeps its raw pointer: the board's grid, shared so that
+  // it outlives the board, and the cell's entry in it. A copy stands in no grid.
+  struct GridEntry {
+    GridEntry() = default;
+    GridEntry(std::shared_ptr<CellGrid<BoardCell*>> pointers, int atX, int atY)
+        : grid(std::move(pointers)), x(atX), y(atY) {}
+    GridEntry(const GridEntry& /*other*/) {}
+    GridEntry& operator=(GridEntry&&) = default;
+    std::shared_ptr<CellGrid<BoardCell*>> grid;
+    int x = 0;
+    int y = 0;
+  };
+
   // The bump's top: the colour goes on and the cell comes back down.
   void BumpTop();
 
@@ -83,6 +105,7 @@ class BoardCell : public engine::MonoBehaviour {
   // The running bump's colour and whether the side face showed before it.
   engine::Color _bumpColor = engine::Color(1, 1, 1, 1);
   bool _sideShownBeforeBump = false;
+  GridEntry _gridEntry;
 };
 
 }  // namespace brelmoss

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "engine/math/Vector2Int.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/tween/Tween.h"
 #include "game/match/CellGrid.h"
 
 namespace brelmoss {
@@ -105,6 +107,20 @@ class BoardCell : public engine::MonoBehaviour {
   // The running bump's colour and whether the side face showed before it.
   engine::Color _bumpColor = engine::Color(1, 1, 1, 1);
   bool _sideShownBeforeBump = false;
+  // The running bump's rise, with the tween phase it was made in and what it was made with. A
+  // copy has no bump running.
+  struct Rise {
+    Rise() = default;
+    Rise(engine::Tween madeTween, std::uint64_t madePhase, float madeMagnitude, float madeDelay)
+        : tween(madeTween), phase(madePhase), magnitude(madeMagnitude), delay(madeDelay) {}
+    Rise(const Rise& /*other*/) {}
+    Rise& operator=(Rise&&) = default;
+    engine::Tween tween;
+    std::uint64_t phase = 0;
+    float magnitude = 0.0f;
+    float delay = 0.0f;
+  };
+  Rise _rise;
   GridEntry _gridEntry;
 };
 

@@ -53,7 +53,11 @@ bool BoardManager::Holds(const BoardCell& cell) const {
 }
 
 void BoardManager::RefreshState(const BoardCell& cell) {
-  if (!Holds(cell)) return;
+  // The pointer grid holds a cell only where the cell grid does, and it is the line a ball's
+  // lookup of the cell has just read.
+  const bool pointed = _cellPointers->Contains(cell.Position.x, cell.Position.y) &&
+                       (*_cellPointers)(cell.Position.x, cell.Position.y) == &cell;
+  if (!pointed && !Holds(cell)) return;
   _states(cell.Position.x, cell.Position.y) = {cell.OwnerId, true, cell.CanBeConverted, cell.CellEffect != CellEffect::None};
 }
 

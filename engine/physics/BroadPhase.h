@@ -36,13 +36,12 @@ class BroadPhase {
  private:
   using Pair = std::pair<int, int>;
   // The grid entries as the cells list them, a list per coordinate, so that a scan of
-  // neighbouring cells reads memory in order and tests several at once. Each entry's rank is its
-  // place in _grid; a seeker's seeks has every bit set.
+  // neighbouring cells reads memory in order and tests several at once. Each one's index is its
+  // place in the entries; a seeker's seeks has every bit set.
   struct Members {
     std::vector<float> minX, minY, minZ, maxX, maxY, maxZ;
-    std::vector<std::int32_t> rank;
+    std::vector<std::int32_t> index;
     std::vector<std::int32_t> seeks;
-    std::vector<std::int32_t> slot;
 
     void Resize(std::size_t count);
   };
@@ -50,16 +49,18 @@ class BroadPhase {
   // Sorts the entries into grid ones and large ones, and sizes the cells. False when none is
   // fit for the grid.
   bool ChooseCells(const std::vector<Entry>& entries);
+  void AdmitLarge(const std::vector<Entry>& entries, double cell, double low[3], double high[3]);
   std::int32_t CellOf(double value, int axis) const;
   void BuildGrid(const std::vector<Entry>& entries);
   // The slot of cell (x, y, z): its index in the dense grid, or its entry in the table (added when
   // `add`, else -1 for a cell nobody is in).
   std::int32_t Slot(const std::int32_t cell[3], bool add);
-  void PairsOfGrid(std::vector<Pair>& pairs);
-  // Appends to `partners` (from `used` on) the ranks of the members in [begin, end) that pair
-  // with the member at `at`, and returns the new count.
-  std::size_t Scan(std::size_t at, std::int32_t begin, std::int32_t end, std::int32_t* partners,
-                   std::size_t used) const;
+  void PairsOfGrid(const std::vector<Entry>& entries, std::vector<Pair>& pairs);
+  // Writes to `partners` the indexes above `index` of the members in the stretches
+  // [begins[k], ends[k]) that touch `box`, a seeker among the two, and returns their count. It
+  // writes up to a few places past that.
+  std::size_t Scan(const Entry& box, std::int32_t index, const std::int32_t* begins, const std::int32_t* ends,
+                   std::size_t stretches, std::int32_t* partners) const;
   void PairsOfLarge(const std::vector<Entry>& entries, int large);
   void PairsAmongLarge(const std::vector<Entry>& entries);
   void AddIfTouching(const std::vector<Entry>& entries, int i, int j, std::vector<Pair>& pairs) const;
@@ -68,6 +69,7 @@ class BroadPhase {
   // In entry order: the grid entries and the large ones.
   std::vector<int> _grid;
   std::vector<int> _large;
+  std::vector<int> _admitted;
   // The lowest and the highest centre of a grid entry.
   double _origin[3] = {0.0, 0.0, 0.0};
   double _highest[3] = {0.0, 0.0, 0.0};
@@ -82,6 +84,7 @@ class BroadPhase {
   // one axis lie side by side, only the middle of each such row is listed, and _rowReach is 1.
   bool _dense = false;
   std::int64_t _rowReach = 0;
+  int _along = 0;
   std::int64_t _strides[3] = {1, 1, 1};
   std::vector<std::int64_t> _neighbours;
   std::vector<std::array<std::int32_t, 3>> _steps;
@@ -95,9 +98,8 @@ class BroadPhase {
   std::vector<std::int32_t> _slots;
   std::vector<std::int32_t> _cellStart;
   Members _members;
-  // The grid entries' partners (as places in _grid), and where each one's run starts and ends.
+  // The partners one entry found.
   std::vector<std::int32_t> _partners;
-  std::vector<std::pair<std::int32_t, std::int32_t>> _partnersOf;
   // The pairs with a large entry in them, and the sorted pairs merged from both kinds.
   std::vector<Pair> _largePairs;
   std::vector<Pair> _merged;

@@ -1,6 +1,9 @@
 #include "game/match/BoardCell.h"
 
+#include <cstdint>
+
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/ReferenceMap.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
@@ -28,6 +31,13 @@ void AddScore(int id, int amount) {
   }
   engine::Debug::LogError("Player not found for cell owner " + std::to_string(id));
 }
+
+// Counts the engine's tween phases, moving on just before the tweens are stepped: a tween made
+// while the count stands where it was has not moved yet.
+std::uint64_t tweenPhases = 0;
+[[maybe_unused]] const int kTweenPhaseHook = engine::Engine::AddHook(engine::EngineHook::Tweens, [] { ++tweenPhases; }, -1);
+
+std::uint64_t TweenPhase() { return tweenPhases; }
 
 // The board's flat copy of what a ball's step reads follows every change.
 void TellBoard(const BoardCell& cell) {
@@ -64,22 +74,31 @@ void BoardCell::BumpAndColor(const engine::Color& color, float magnitude, float 
   const bool sideWasShown = side && side->activeSelf();
   if (side) side->SetActive(true);
 
+  // What the top of the bump needs waits on the cell, so the callbacks hold only a Ref and make
+  // no allocation of their own: a new bump kills these tweens before it overwrites them.
+  _bumpColor = color;
+  _sideShownBeforeBump = sideWasShown;
+
+  // Balls of two owners on one cell convert it back and forth, several times before the tweens
+  // move. A rise made since the last tween phase, with this bump's height and delay, has not
+  // moved yet and plays exactly as a new one would: it stays, and so does the cell at rest.
   engine::Transform* cellTransform = transform();
+  if (_rise.phase == TweenPhase() && _rise.magnitude == magnitude && _rise.delay == delay && _rise.tween.IsActive() &&
+      cellTransform->localPosition().y == 0.0f)
+    return;
+
   engine::Tweens::Kill(cellTransform);
   engine::Vector3 rest = cellTransform->localPosition();
   rest.y = 0.0f;
   cellTransform->SetLocalPosition(rest);
 
-  // What the top of the bump needs waits on the cell, so the callbacks hold only a Ref and make
-  // no allocation of their own: a new bump kills these tweens before it overwrites them.
-  _bumpColor = color;
-  _sideShownBeforeBump = sideWasShown;
-  engine::DOLocalMoveY(cellTransform, magnitude * 0.5f, kBumpStepSeconds)
-      .SetEase(engine::Ease::Linear)
-      .SetDelay(delay)
-      .OnComplete([self = engine::Ref<BoardCell>(this)] {
-        if (BoardCell* cell = self.get()) cell->BumpTop();
-      });
+  const engine::Tween rise = engine::DOLocalMoveY(cellTransform, magnitude * 0.5f, kBumpStepSeconds)
+                                 .SetEase(engine::Ease::Linear)
+                                 .SetDelay(delay)
+                                 .OnComplete([self = engine::Ref<BoardCell>(this)] {
+                                   if (BoardCell* cell = self.get()) cell->BumpTop();
+                                 });
+  _rise = Rise(rise, TweenPhase(), magnitude, delay);
 }
 
 void BoardCell::BumpTop() {
@@ -117,6 +136,11 @@ void BoardCell::SetEffect(brelmoss::CellEffect effect, const engine::PrefabRef& 
   if (_currentEffect) engine::Object::Destroy(_currentEffect.get());
   _currentEffect = nullptr;
   if (!effectTemplate.empty()) _currentEffect = effectTemplate.Instantiate(references.effectContainer.get());
+}
+
+BoardCell::~BoardCell() {
+  CellGrid<BoardCell*>* grid = _gridEntry.grid.get();
+  if (grid && (*grid)(_gridEntry.x, _gridEntry.y) == this) (*grid)(_gridEntry.x, _gridEntry.y) = nullptr;
 }
 
 void BoardCell::OnDestroy() {

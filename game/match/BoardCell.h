@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -11,6 +13,8 @@
 #include "engine/math/Vector2Int.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/tween/Tween.h"
+#include "game/match/CellGrid.h"
 
 namespace brelmoss {
 
@@ -70,12 +74,32 @@ class BoardCell : public engine::MonoBehaviour {
   // unless the template reference is empty, a copy of it is made under the effect container.
   void SetEffect(brelmoss::CellEffect effect, const engine::PrefabRef& effectTemplate);
 
+  BoardCell() = default;
+  BoardCell(const BoardCell& other) = default;
+  // Clears the board's raw pointer to the cell, whatever frees the cell object (a Destroy, its
+  // scene going, the engine's reset; with or without OnDestroy reaching the board).
+  ~BoardCell() override;
+
   void RemapReferences(engine::ReferenceMap& map) override;
 
  protected:
   void OnDestroy() override;
 
  private:
+  friend class BoardManager;
+  // Where the board that placed the cell keeps its raw pointer: the board's grid, shared so that
+  // it outlives the board, and the cell's entry in it. A copy stands in no grid.
+  struct GridEntry {
+    GridEntry() = default;
+    GridEntry(std::shared_ptr<CellGrid<BoardCell*>> pointers, int atX, int atY)
+        : grid(std::move(pointers)), x(atX), y(atY) {}
+    GridEntry(const GridEntry& /*other*/) {}
+    GridEntry& operator=(GridEntry&&) = default;
+    std::shared_ptr<CellGrid<BoardCell*>> grid;
+    int x = 0;
+    int y = 0;
+  };
+
   // The bump's top: the colour goes on and the cell comes back down.
   void BumpTop();
 
@@ -83,6 +107,21 @@ class BoardCell : public engine::MonoBehaviour {
   // The running bump's colour and whether the side face showed before it.
   engine::Color _bumpColor = engine::Color(1, 1, 1, 1);
   bool _sideShownBeforeBump = false;
+  // The running bump's rise, with the tween phase it was made in and what it was made with. A
+  // copy has no bump running.
+  struct Rise {
+    Rise() = default;
+    Rise(engine::Tween madeTween, std::uint64_t madePhase, float madeMagnitude, float madeDelay)
+        : tween(madeTween), phase(madePhase), magnitude(madeMagnitude), delay(madeDelay) {}
+    Rise(const Rise& /*other*/) {}
+    Rise& operator=(Rise&&) = default;
+    engine::Tween tween;
+    std::uint64_t phase = 0;
+    float magnitude = 0.0f;
+    float delay = 0.0f;
+  };
+  Rise _rise;
+  GridEntry _gridEntry;
 };
 
 }  // namespace brelmoss

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -30,33 +29,6 @@ bool Matches(const engine::Color& element, const engine::Color& legend) {
 
 std::string CellName(int x, int y) { return "Cell (" + std::to_string(x) + "-" + std::to_string(y) + ")"; }
 
-// Rides on each cell object the board places and is freed with it, whatever frees the object (a
-// Destroy, its scene going, the engine's reset; with or without the cell's OnDestroy reaching the
-// board), then clears the board's raw pointer to the cell if the entry still holds it.
-class CellPointerLink : public engine::Component {
- public:
-  CellPointerLink() = default;
-  // A copy stands in no grid.
-  CellPointerLink(const CellPointerLink& other) : engine::Component(other) {}
-  ~CellPointerLink() override {
-    if (_grid && (*_grid)(_x, _y) == _cell) (*_grid)(_x, _y) = nullptr;
-  }
-
-  void Bind(std::shared_ptr<CellGrid<BoardCell*>> grid, BoardCell& cell, int x, int y) {
-    _grid = std::move(grid);
-    _cell = &cell;
-    _x = x;
-    _y = y;
-  }
-
- private:
-  std::shared_ptr<CellGrid<BoardCell*>> _grid;
-  // Compared, never read: the cell may be freed before its link.
-  const BoardCell* _cell = nullptr;
-  int _x = 0;
-  int _y = 0;
-};
-
 }  // namespace
 
 BoardCell* BoardManager::GetCell(const engine::Vector3& position, bool forceCreation) {
@@ -81,7 +53,11 @@ bool BoardManager::Holds(const BoardCell& cell) const {
 }
 
 void BoardManager::RefreshState(const BoardCell& cell) {
-  if (!Holds(cell)) return;
+  // The pointer grid holds a cell only where the cell grid does, and it is the line a ball's
+  // lookup of the cell has just read.
+  const bool pointed = _cellPointers->Contains(cell.Position.x, cell.Position.y) &&
+                       (*_cellPointers)(cell.Position.x, cell.Position.y) == &cell;
+  if (!pointed && !Holds(cell)) return;
   _states(cell.Position.x, cell.Position.y) = {cell.OwnerId, true, cell.CanBeConverted, cell.CellEffect != CellEffect::None};
 }
 
@@ -205,7 +181,7 @@ BoardCell* BoardManager::PlaceCell(const engine::PrefabRef& prefab, int x, int y
   cell->Type = type;
   _cellBoard(x, y) = cell;
   (*_cellPointers)(x, y) = cell;
-  object->AddComponent<CellPointerLink>()->Bind(_cellPointers, *cell, x, y);
+  cell->_gridEntry = {_cellPointers, x, y};
   _cells(x, y) = type;
   RefreshState(*cell);
   return cell;

@@ -186,9 +186,9 @@ class BoardManager : public SingletonMB<BoardManager> {
   CellGrid<engine::Ref<BoardCell>> _cellBoard;
   // The same cells as raw pointers, which GetCell reads: resolving a Ref goes through the object
   // registry, whose table is far larger than the cache. An entry is cleared when its cell is
-  // forgotten and, whatever destroys the cell, by a link component freed with the cell object.
-  // Shared with those links, so a link outliving the board, or a grid the board has since
-  // replaced, clears only the grid its cell was placed in.
+  // forgotten and, whatever destroys the cell, by the cell as it is freed. Shared with the cells,
+  // so a cell outliving the board, or a grid the board has since replaced, clears only the grid it
+  // was placed in.
   std::shared_ptr<CellGrid<BoardCell*>> _cellPointers = std::make_shared<CellGrid<BoardCell*>>();
   CellGrid<CellState> _states;
   int _width = 0;

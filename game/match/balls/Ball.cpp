@@ -36,6 +36,13 @@ constexpr float kProbeLead = 0.2f;
 constexpr float kBounceYaw = 80.0f;
 constexpr float kExtraSpeedDecayPerSecond = 0.5f;
 
+// The model's turn to face `direction` about the vertical. Vector2ToAngle gives a yaw in
+// [0, 360), whose half-turn has a sine of at least 0: there Euler(0, yaw, 0), whose two other
+// turns are the identity, is AngleAxis(yaw, up) to the bit, without the two extra turns.
+engine::Quaternion FacingYaw(const engine::Vector3& direction) {
+  return engine::Quaternion::AngleAxis(MathUtils::Vector2ToAngle(-direction.x, direction.z), engine::Vector3::up);
+}
+
 bool TintsBody(const BallParameters* parameters) {
   return parameters && (parameters->Id == "P_CLASSIC" || parameters->Id == "P_CONVERT");
 }
@@ -206,10 +213,7 @@ void Ball::ChangeDirection() {
 
 void Ball::SetDirection(const engine::Vector3& direction) {
   _direction = direction;
-  if (references.rendererContainer) {
-    const float yaw = MathUtils::Vector2ToAngle(-direction.x, direction.z);
-    references.rendererContainer->SetRotation(engine::Quaternion::Euler(0.0f, yaw, 0.0f));
-  }
+  if (engine::Transform* model = references.rendererContainer.get()) model->SetRotation(FacingYaw(direction));
 }
 
 void Ball::ForceDirection(const engine::Vector3& direction) {
@@ -351,11 +355,10 @@ void Ball::ResetTrail() {
 }
 
 void Ball::ChangeDirectionForced(const engine::Vector3& direction, float force) {
-  if (references.rendererContainer) {
-    const float yaw = MathUtils::Vector2ToAngle(-direction.x, direction.z);
-    references.rendererContainer->SetRotation(engine::Quaternion::Euler(0.0f, yaw, 0.0f));
-    engine::Tweens::Kill(references.rendererContainer.get());
-    references.rendererContainer->SetLocalScale(engine::Vector3::one);
+  if (engine::Transform* model = references.rendererContainer.get()) {
+    model->SetRotation(FacingYaw(direction));
+    engine::Tweens::Kill(model);
+    model->SetLocalScale(engine::Vector3::one);
   }
   if (references.AimArrow) {
     engine::Transform* arrow = references.AimArrow->transform();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "game/app/GameReferences.h"
@@ -116,6 +120,54 @@ TEST_F(BoardCellTest, ASecondBumpCancelsTheFirstAndFindsTheSideAlreadyShown) {
   EXPECT_EQ(cell->Color, kBlue);
   EXPECT_EQ(TopColor(*cell), kBlue);
   EXPECT_TRUE(cell->references.sideRendererObject->activeSelf());
+}
+
+// Balls of two owners on one cell convert it back and forth before the tweens move: whatever the
+// earlier bumps were, the cell plays the last one as if it were alone, only finding its side shown.
+TEST_F(BoardCellTest, BumpsMadeBeforeTheTweensMovePlayAsTheLastOneAlone) {
+  struct Bump {
+    float magnitude;
+    float delay;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Bump> earlier;
+    Bump last;
+  };
+  const Case cases[] = {
+      {"the same bump in another colour", {{2, 0}}, {2, 0}},
+      {"three alike", {{2, 0.1f}, {2, 0.1f}}, {2, 0.1f}},
+      {"a higher one first", {{4, 0}}, {2, 0}},
+      {"a delayed one first", {{2, 0.1f}}, {2, 0}},
+      {"a delayed one last", {{2, 0}, {2, 0}}, {2, 0.1f}},
+  };
+  const int rows = static_cast<int>(std::size(cases));
+  board->Generate(2, rows);
+  for (int row = 0; row < rows; ++row) {
+    const Case& c = cases[row];
+    BoardCell* bumped = Cell(0, row);
+    BoardCell* alone = Cell(1, row);
+    bumped->SetBorderCell(false);
+    alone->SetBorderCell(false);
+    for (const Bump& earlier : c.earlier) bumped->BumpAndColor(kRed, earlier.magnitude, earlier.delay);
+    bumped->BumpAndColor(kBlue, c.last.magnitude, c.last.delay);
+    alone->BumpAndColor(kBlue, c.last.magnitude, c.last.delay);
+  }
+  for (int step = 1; step <= 7; ++step) {
+    Step(1);
+    for (int row = 0; row < rows; ++row) {
+      SCOPED_TRACE(std::string(cases[row].what) + ", step " + std::to_string(step));
+      EXPECT_FLOAT_EQ(Height(*Cell(0, row)), Height(*Cell(1, row)));
+      EXPECT_EQ(Cell(0, row)->Color, Cell(1, row)->Color);
+    }
+  }
+  for (int row = 0; row < rows; ++row) {
+    SCOPED_TRACE(cases[row].what);
+    EXPECT_EQ(Cell(0, row)->Color, kBlue);
+    EXPECT_EQ(TopColor(*Cell(0, row)), kBlue);
+    EXPECT_TRUE(Cell(0, row)->references.sideRendererObject->activeSelf());
+    EXPECT_FALSE(Cell(1, row)->references.sideRendererObject->activeSelf());
+  }
 }
 
 TEST_F(BoardCellTest, HighlightShowsBuildabilityAndThenTheCellsOwnColour) {

@@ -31,6 +31,8 @@ constexpr double kFlatCells = 4.0;
 constexpr double kDenseCellsPerEntry = 8.0;
 // Up to this many large entries are tried against each other directly.
 constexpr std::size_t kFewLarge = 32;
+// A stretch of members up to this long is tested in two steps of four, whatever its length.
+constexpr std::int32_t kShortStretch = 8;
 constexpr std::uint64_t kEmptyKey = ~std::uint64_t{0};
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
@@ -47,12 +49,16 @@ double Centre(const BroadPhase::Entry& entry, int axis) {
 }  // namespace
 
 void BroadPhase::Members::Resize(std::size_t count) {
-  // Room for a whole four read past the last member.
-  const std::size_t padded = count + 3;
-  for (std::vector<float>* coordinate : {&minX, &minY, &minZ, &maxX, &maxY, &maxZ}) coordinate->resize(padded);
-  rank.resize(padded);
+  // Room for the short stretch read from the last member on.
+  const std::size_t padded = count + kShortStretch - 1;
+  for (int axis = 0; axis < 3; ++axis) {
+    min[axis].resize(padded);
+    max[axis].resize(padded);
+  }
+  index.resize(padded);
   seeks.resize(padded);
-  slot.resize(padded);
+  slot.resize(count);
+  cell.resize(3 * count);
 }
 
 BroadPhase::BroadPhase() = default;
@@ -69,16 +75,11 @@ void BroadPhase::FindPairs(const std::vector<Entry>& entries, std::vector<Pair>&
     return;
   }
   BuildGrid(entries);
-  PairsOfGrid(pairs);
-  if (_large.empty()) return;
-  _largePairs.clear();
+  _found.clear();
+  PairsOfGrid(entries);
   for (int large : _large) PairsOfLarge(entries, large);
   PairsAmongLarge(entries);
-  // Few, against the grid's many, which come out in order already.
-  std::sort(_largePairs.begin(), _largePairs.end());
-  _merged.clear();
-  std::merge(pairs.begin(), pairs.end(), _largePairs.begin(), _largePairs.end(), std::back_inserter(_merged));
-  pairs.swap(_merged);
+  Sort(entries.size(), pairs);
 }
 
 // The grid's limit comes from the sizes' binary exponents: the smallest exponent that, with all
@@ -154,6 +155,7 @@ bool BroadPhase::ChooseCells(const std::vector<Entry>& entries) {
   // Far-flung entries: keep the coordinates within their bits.
   cell = std::max(cell, widest / static_cast<double>(kMaxCell));
   if (!(cell > 0.0)) cell = 1.0;
+  if (!_large.empty() && cell > static_cast<double>(limit) * kCellMargin) AdmitLarge(entries, cell, low, high);
   _reach = cell * 0.5;
   for (int axis = 0; axis < 3; ++axis) {
     _origin[axis] = low[axis];
@@ -161,6 +163,32 @@ bool BroadPhase::ChooseCells(const std::vector<Entry>& entries) {
     _inverseCellSize[axis] = flat[axis] ? 0.0 : 1.0 / cell;
   }
   return true;
+}
+
+// The cells that crowding grew hold, as they are, the large entries that fit them: the grid
+// takes those, in entry order, and the bounds of the centres grow to theirs. A centre past the
+// coordinates' bits shares the last cell, which keeps touching entries in neighbouring cells.
+void BroadPhase::AdmitLarge(const std::vector<Entry>& entries, double cell, double low[3], double high[3]) {
+  _admitted.clear();
+  std::size_t kept = 0;
+  std::size_t next = 0;
+  for (int large : _large) {
+    const auto i = static_cast<std::size_t>(large);
+    if (!(static_cast<double>(_sizes[i]) * kCellMargin <= cell)) {
+      _large[kept++] = large;
+      continue;
+    }
+    for (; next < _grid.size() && _grid[next] < large; ++next) _admitted.push_back(_grid[next]);
+    _admitted.push_back(large);
+    for (int axis = 0; axis < 3; ++axis) {
+      double centre = Centre(entries[i], axis);
+      low[axis] = std::min(low[axis], centre);
+      high[axis] = std::max(high[axis], centre);
+    }
+  }
+  _admitted.insert(_admitted.end(), _grid.begin() + static_cast<std::ptrdiff_t>(next), _grid.end());
+  _large.resize(kept);
+  _grid.swap(_admitted);
 }
 
 std::int32_t BroadPhase::CellOf(double value, int axis) const {
@@ -221,13 +249,20 @@ void BroadPhase::BuildGrid(const std::vector<Entry>& entries) {
   int along = 0;
   while (along < 3 && ring[along] == 0) ++along;
   _rowReach = _dense && along < 3 ? 1 : 0;
+  _along = along;
   _neighbours.clear();
   _steps.clear();
+  // Listed in order, the last axis first; only those past the cell itself are kept.
+  bool past = false;
   for (int z = -1; z <= 1; ++z) {
     for (int y = -1; y <= 1; ++y) {
       for (int x = -1; x <= 1; ++x) {
         const int step[3] = {x, y, z};
-        bool skipped = false;
+        if (x == 0 && y == 0 && z == 0) {
+          past = true;
+          continue;
+        }
+        bool skipped = !past;
         std::int64_t offset = 0;
         for (int axis = 0; axis < 3; ++axis) {
           skipped = skipped || (step[axis] != 0 && (ring[axis] == 0 || (_rowReach > 0 && axis == along)));
@@ -272,114 +307,179 @@ void BroadPhase::BuildGrid(const std::vector<Entry>& entries) {
     for (std::int32_t slot : _slots) ++_cellStart[static_cast<std::size_t>(slot) + 2];
   }
   for (std::size_t slot = 2; slot < _cellStart.size(); ++slot) _cellStart[slot] += _cellStart[slot - 1];
-  // Filled in entry order, so each cell lists its members in entry order.
+  // An axis along which every grid entry covers one point (the height of a flat board) needs no
+  // test between grid entries: it is listed last and left out. Nor does the seeking, when all seek.
+  float lowTop[3] = {-kInfinity, -kInfinity, -kInfinity};
+  float highBottom[3] = {kInfinity, kInfinity, kInfinity};
+  _allSeek = true;
+  for (int i : _grid) {
+    const Entry& entry = entries[static_cast<std::size_t>(i)];
+    for (int axis = 0; axis < 3; ++axis) {
+      lowTop[axis] = std::max(lowTop[axis], entry.min[axis]);
+      highBottom[axis] = std::min(highBottom[axis], entry.max[axis]);
+    }
+    _allSeek = _allSeek && entry.seeks;
+  }
+  _sharedAxis = false;
+  for (int axis = 0; axis < 3; ++axis) _axisOf[axis] = axis;
+  for (int axis = 0; axis < 3 && !_sharedAxis; ++axis) {
+    if (!(lowTop[axis] <= highBottom[axis])) continue;
+    _sharedAxis = true;
+    std::swap(_axisOf[axis], _axisOf[2]);
+  }
   _members.Resize(gridCount);
   for (std::size_t k = 0; k < gridCount; ++k) {
     const Entry& entry = entries[static_cast<std::size_t>(_grid[k])];
     const auto at = static_cast<std::size_t>(_cellStart[static_cast<std::size_t>(_slots[k]) + 1]++);
-    _members.minX[at] = entry.min.x;
-    _members.minY[at] = entry.min.y;
-    _members.minZ[at] = entry.min.z;
-    _members.maxX[at] = entry.max.x;
-    _members.maxY[at] = entry.max.y;
-    _members.maxZ[at] = entry.max.z;
-    _members.rank[at] = static_cast<std::int32_t>(k);
+    for (int axis = 0; axis < 3; ++axis) {
+      _members.min[axis][at] = entry.min[_axisOf[axis]];
+      _members.max[axis][at] = entry.max[_axisOf[axis]];
+    }
+    _members.index[at] = _grid[k];
     _members.seeks[at] = entry.seeks ? -1 : 0;
     _members.slot[at] = _slots[k];
+    if (!_dense) std::copy_n(&_cells[3 * k], 3, &_members.cell[3 * at]);
   }
 }
 
-// Each grid entry takes the partners that come after it. The entries are visited cell by cell,
-// so that neighbours looked through for one are still at hand for the next, and each one's
-// partners are kept aside, sorted; then they are written out in entry order, which puts the pairs
-// in order.
-void BroadPhase::PairsOfGrid(std::vector<Pair>& pairs) {
+// Each pair of grid entries is tried once: an entry looks through the rest of its own cell and
+// the neighbouring cells that come after it.
+void BroadPhase::PairsOfGrid(const std::vector<Entry>& entries) {
   const std::size_t gridCount = _grid.size();
-  _partnersOf.resize(gridCount);
   const std::int32_t* starts = _cellStart.data();
-  std::size_t used = 0;
   for (std::size_t at = 0; at < gridCount; ++at) {
     // The stretches of members to look through: rows when dense, cells when hashed.
-    std::int32_t begins[27];
-    std::int32_t ends[27];
-    std::size_t stretches = 0;
-    std::size_t most = 0;
+    std::int32_t begins[14];
+    std::int32_t ends[14];
+    std::size_t stretches = 1;
+    const std::int32_t slot = _members.slot[at];
+    begins[0] = static_cast<std::int32_t>(at) + 1;
     if (_dense) {
+      ends[0] = starts[slot + _rowReach + 1];
       for (std::int64_t offset : _neighbours) {
-        const std::int64_t middle = _members.slot[at] + offset;
+        const std::int64_t middle = slot + offset;
         begins[stretches] = starts[middle - _rowReach];
         ends[stretches] = starts[middle + _rowReach + 1];
-        most += static_cast<std::size_t>(ends[stretches] - begins[stretches]);
         ++stretches;
       }
     } else {
-      const std::int32_t* cellAt = &_cells[3 * static_cast<std::size_t>(_members.rank[at])];
+      ends[0] = starts[slot + 1];
+      const std::int32_t* cellAt = &_members.cell[3 * at];
       for (const auto& step : _steps) {
         const std::int32_t cell[3] = {cellAt[0] + step[0], cellAt[1] + step[1], cellAt[2] + step[2]};
         if (std::min({cell[0], cell[1], cell[2]}) < 0 || std::max({cell[0], cell[1], cell[2]}) > kMaxCell) continue;
-        const std::int32_t slot = Slot(cell, false);
-        if (slot < 0) continue;
-        begins[stretches] = starts[slot];
-        ends[stretches] = starts[slot + 1];
-        most += static_cast<std::size_t>(ends[stretches] - begins[stretches]);
+        const std::int32_t other = Slot(cell, false);
+        if (other < 0) continue;
+        begins[stretches] = starts[other];
+        ends[stretches] = starts[other + 1];
         ++stretches;
       }
     }
-    if (_partners.size() < used + most) _partners.resize(2 * (used + most));
-    std::int32_t* partners = _partners.data();
-    const std::size_t first = used;
+    std::size_t most = 0;
     for (std::size_t stretch = 0; stretch < stretches; ++stretch) {
-      used = Scan(at, begins[stretch], ends[stretch], partners, used);
+      most += static_cast<std::size_t>(ends[stretch] - begins[stretch]);
     }
-    for (std::size_t a = first + 1; a < used; ++a) {
-      for (std::size_t b = a; b > first && partners[b - 1] > partners[b]; --b) std::swap(partners[b - 1], partners[b]);
-    }
-    _partnersOf[static_cast<std::size_t>(_members.rank[at])] = {static_cast<std::int32_t>(first),
-                                                                static_cast<std::int32_t>(used)};
-  }
-  for (std::size_t k = 0; k < gridCount; ++k) {
-    const auto [first, end] = _partnersOf[k];
-    for (std::int32_t a = first; a < end; ++a) {
-      pairs.emplace_back(_grid[k], _grid[static_cast<std::size_t>(_partners[static_cast<std::size_t>(a)])]);
-    }
+    // Scan writes up to a short stretch past what it keeps.
+    if (_partners.size() < most + kShortStretch) _partners.resize(2 * (most + kShortStretch));
+    std::int32_t* partners = _partners.data();
+    const int self = _members.index[at];
+    const std::size_t used = Scan(entries[static_cast<std::size_t>(self)], false, begins, ends, stretches, partners);
+    for (std::size_t a = 0; a < used; ++a) _found.emplace_back(std::min(self, partners[a]), std::max(self, partners[a]));
   }
 }
 
-// Four members at a time where the processor has the instructions for it, one at a time without
-// branches on what it meets elsewhere; the same test either way.
-std::size_t BroadPhase::Scan(std::size_t at, std::int32_t begin, std::int32_t end, std::int32_t* partners,
-                             std::size_t used) const {
+// The pairs found, sorted: placed by their second entry and then, keeping that order, by their
+// first, each time counted first to know where each one goes.
+void BroadPhase::Sort(std::size_t count, std::vector<Pair>& pairs) {
+  pairs.resize(_found.size());
+  auto place = [&](const std::vector<Pair>& from, std::vector<Pair>& to, int Pair::*by) {
+    _places.assign(count + 1, 0);
+    for (const Pair& pair : from) ++_places[static_cast<std::size_t>(pair.*by) + 1];
+    for (std::size_t i = 1; i <= count; ++i) _places[i] += _places[i - 1];
+    for (const Pair& pair : from) to[static_cast<std::size_t>(_places[static_cast<std::size_t>(pair.*by)]++)] = pair;
+  };
+  place(_found, pairs, &Pair::second);
+  _found.swap(pairs);
+  pairs.resize(_found.size());
+  place(_found, pairs, &Pair::first);
+}
+
+std::size_t BroadPhase::Scan(const Entry& box, bool everyAxis, const std::int32_t* begins, const std::int32_t* ends,
+                             std::size_t stretches, std::int32_t* partners) const {
+  const bool eachAxis = everyAxis || !_sharedAxis;
+  if (eachAxis) {
+    return _allSeek ? ScanWith<3, true>(box, begins, ends, stretches, partners)
+                    : ScanWith<3, false>(box, begins, ends, stretches, partners);
+  }
+  return _allSeek ? ScanWith<2, true>(box, begins, ends, stretches, partners)
+                  : ScanWith<2, false>(box, begins, ends, stretches, partners);
+}
+
+// Four members at a time where the processor has the instructions for it, one at a time
+// elsewhere; the same test either way, and no branch on what it meets.
+template <int kAxes, bool kAllSeek>
+std::size_t BroadPhase::ScanWith(const Entry& box, const std::int32_t* begins, const std::int32_t* ends,
+                                 std::size_t stretches, std::int32_t* partners) const {
   const Members& m = _members;
+  std::size_t used = 0;
 #if defined(__SSE2__)
-  const __m128 minX = _mm_set1_ps(m.minX[at]);
-  const __m128 minY = _mm_set1_ps(m.minY[at]);
-  const __m128 minZ = _mm_set1_ps(m.minZ[at]);
-  const __m128 maxX = _mm_set1_ps(m.maxX[at]);
-  const __m128 maxY = _mm_set1_ps(m.maxY[at]);
-  const __m128 maxZ = _mm_set1_ps(m.maxZ[at]);
-  const __m128i rank = _mm_set1_epi32(m.rank[at]);
-  const __m128i seeks = _mm_set1_epi32(m.seeks[at]);
-  for (std::int32_t k = begin; k < end; k += 4) {
-    const auto i = static_cast<std::size_t>(k);
-    __m128 touch = _mm_and_ps(_mm_cmple_ps(minX, _mm_loadu_ps(&m.maxX[i])), _mm_cmple_ps(_mm_loadu_ps(&m.minX[i]), maxX));
-    touch = _mm_and_ps(touch, _mm_cmple_ps(minY, _mm_loadu_ps(&m.maxY[i])));
-    touch = _mm_and_ps(touch, _mm_cmple_ps(_mm_loadu_ps(&m.minY[i]), maxY));
-    touch = _mm_and_ps(touch, _mm_cmple_ps(minZ, _mm_loadu_ps(&m.maxZ[i])));
-    touch = _mm_and_ps(touch, _mm_cmple_ps(_mm_loadu_ps(&m.minZ[i]), maxZ));
-    const __m128i later = _mm_cmpgt_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&m.rank[i])), rank);
-    const __m128i seeking = _mm_or_si128(seeks, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&m.seeks[i])));
-    const __m128i take = _mm_and_si128(_mm_and_si128(_mm_castps_si128(touch), later), seeking);
-    unsigned lanes = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(take)));
-    if (end - k < 4) lanes &= (1u << (end - k)) - 1u;
-    for (; lanes != 0; lanes &= lanes - 1) partners[used++] = m.rank[i + static_cast<std::size_t>(std::countr_zero(lanes))];
+  __m128 low[kAxes];
+  __m128 high[kAxes];
+  for (int axis = 0; axis < kAxes; ++axis) {
+    low[axis] = _mm_set1_ps(box.min[_axisOf[axis]]);
+    high[axis] = _mm_set1_ps(box.max[_axisOf[axis]]);
+  }
+  const __m128i seeks = _mm_set1_epi32(box.seeks ? -1 : 0);
+  // The lanes of members i to i + 3 that pair with the box, as bits.
+  auto lanesAt = [&](std::size_t i) {
+    __m128 touch = _mm_cmple_ps(low[0], _mm_loadu_ps(&m.max[0][i]));
+    touch = _mm_and_ps(touch, _mm_cmple_ps(_mm_loadu_ps(&m.min[0][i]), high[0]));
+    for (int axis = 1; axis < kAxes; ++axis) {
+      touch = _mm_and_ps(touch, _mm_cmple_ps(low[axis], _mm_loadu_ps(&m.max[axis][i])));
+      touch = _mm_and_ps(touch, _mm_cmple_ps(_mm_loadu_ps(&m.min[axis][i]), high[axis]));
+    }
+    if (!kAllSeek) {
+      const __m128i seeking = _mm_or_si128(seeks, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&m.seeks[i])));
+      touch = _mm_and_ps(touch, _mm_castsi128_ps(seeking));
+    }
+    return static_cast<unsigned>(_mm_movemask_ps(touch));
+  };
+  // Each lane written, the count moved on by the kept ones: a kept lane is never overwritten.
+  auto keep = [&](std::size_t i, unsigned lanes, int count) {
+    for (int lane = 0; lane < count; ++lane) {
+      partners[used] = m.index[i + static_cast<std::size_t>(lane)];
+      used += (lanes >> lane) & 1u;
+    }
+  };
+  for (std::size_t stretch = 0; stretch < stretches; ++stretch) {
+    const auto i = static_cast<std::size_t>(begins[stretch]);
+    const std::int32_t count = ends[stretch] - begins[stretch];
+    // Nearly every stretch is short: a fixed count of steps, so the loop costs no mispredicted
+    // branch.
+    if (count <= 4) {
+      keep(i, lanesAt(i) & ((1u << count) - 1u), 4);
+      continue;
+    }
+    if (count <= kShortStretch) {
+      keep(i, (lanesAt(i) | lanesAt(i + 4) << 4) & ((1u << count) - 1u), kShortStretch);
+      continue;
+    }
+    for (std::int32_t k = 0; k < count; k += 4) {
+      unsigned lanes = lanesAt(i + static_cast<std::size_t>(k));
+      if (count - k < 4) lanes &= (1u << (count - k)) - 1u;
+      keep(i + static_cast<std::size_t>(k), lanes, 4);
+    }
   }
 #else
-  for (auto k = static_cast<std::size_t>(begin); k < static_cast<std::size_t>(end); ++k) {
-    const bool take = (m.rank[k] > m.rank[at]) & ((m.seeks[k] | m.seeks[at]) != 0) & (m.minX[at] <= m.maxX[k]) &
-                      (m.minX[k] <= m.maxX[at]) & (m.minY[at] <= m.maxY[k]) & (m.minY[k] <= m.maxY[at]) &
-                      (m.minZ[at] <= m.maxZ[k]) & (m.minZ[k] <= m.maxZ[at]);
-    partners[used] = m.rank[k];
-    used += take ? 1 : 0;
+  for (std::size_t stretch = 0; stretch < stretches; ++stretch) {
+    for (auto k = static_cast<std::size_t>(begins[stretch]); k < static_cast<std::size_t>(ends[stretch]); ++k) {
+      bool take = kAllSeek || box.seeks || m.seeks[k] != 0;
+      for (int axis = 0; axis < kAxes; ++axis) {
+        take = take & (box.min[_axisOf[axis]] <= m.max[axis][k]) & (m.min[axis][k] <= box.max[_axisOf[axis]]);
+      }
+      partners[used] = m.index[k];
+      used += take ? 1 : 0;
+    }
   }
 #endif
   return used;
@@ -402,29 +502,42 @@ void BroadPhase::PairsOfLarge(const std::vector<Entry>& entries, int large) {
     high[axis] = static_cast<std::int32_t>(std::min(to, static_cast<double>(_dims[axis] - 1)));
     cells *= high[axis] - low[axis] + 1;
   }
+  // Each grid entry is met at most once.
+  if (_partners.size() < _grid.size() + kShortStretch) _partners.resize(_grid.size() + kShortStretch);
+  std::int32_t* partners = _partners.data();
+  std::size_t used = 0;
   if (everything || cells > static_cast<double>(_grid.size())) {
-    for (int other : _grid) AddIfTouching(entries, large, other, _largePairs);
-    return;
-  }
-  std::int32_t cell[3];
-  for (cell[2] = low[2]; cell[2] <= high[2]; ++cell[2]) {
-    for (cell[1] = low[1]; cell[1] <= high[1]; ++cell[1]) {
-      for (cell[0] = low[0]; cell[0] <= high[0]; ++cell[0]) {
-        std::int32_t slot = Slot(cell, false);
-        if (slot < 0) continue;
-        const std::int32_t end = _cellStart[static_cast<std::size_t>(slot) + 1];
-        for (std::int32_t m = _cellStart[static_cast<std::size_t>(slot)]; m < end; ++m) {
-          AddIfTouching(entries, large, _grid[static_cast<std::size_t>(_members.rank[static_cast<std::size_t>(m)])], _largePairs);
+    const std::int32_t all[2] = {0, static_cast<std::int32_t>(_grid.size())};
+    used = Scan(self, true, &all[0], &all[1], 1, partners);
+  } else {
+    // Dense, the cells along the first axis that is not flat lie side by side: one stretch a row.
+    std::int32_t top[3] = {high[0], high[1], high[2]};
+    std::int32_t across = 0;
+    if (_rowReach > 0) {
+      across = high[_along] - low[_along];
+      top[_along] = low[_along];
+    }
+    std::int32_t cell[3];
+    for (cell[2] = low[2]; cell[2] <= top[2]; ++cell[2]) {
+      for (cell[1] = low[1]; cell[1] <= top[1]; ++cell[1]) {
+        for (cell[0] = low[0]; cell[0] <= top[0]; ++cell[0]) {
+          const std::int32_t slot = Slot(cell, false);
+          if (slot < 0) continue;
+          used += Scan(self, true, &_cellStart[static_cast<std::size_t>(slot)],
+                       &_cellStart[static_cast<std::size_t>(slot + across) + 1], 1, partners + used);
         }
       }
     }
+  }
+  for (std::size_t a = 0; a < used; ++a) {
+    _found.emplace_back(std::min(large, partners[a]), std::max(large, partners[a]));
   }
 }
 
 void BroadPhase::PairsAmongLarge(const std::vector<Entry>& entries) {
   if (_large.size() <= kFewLarge) {
     for (std::size_t a = 0; a < _large.size(); ++a) {
-      for (std::size_t b = a + 1; b < _large.size(); ++b) AddIfTouching(entries, _large[a], _large[b], _largePairs);
+      for (std::size_t b = a + 1; b < _large.size(); ++b) AddIfTouching(entries, _large[a], _large[b], _found);
     }
     return;
   }
@@ -434,7 +547,7 @@ void BroadPhase::PairsAmongLarge(const std::vector<Entry>& entries) {
   if (!_largePhase) _largePhase = std::make_unique<BroadPhase>();
   _largePhase->FindPairs(_largeEntries, _largeAmong);
   for (auto [a, b] : _largeAmong) {
-    _largePairs.emplace_back(_large[static_cast<std::size_t>(a)], _large[static_cast<std::size_t>(b)]);
+    _found.emplace_back(_large[static_cast<std::size_t>(a)], _large[static_cast<std::size_t>(b)]);
   }
 }
 

@@ -35,14 +35,16 @@ class BroadPhase {
 
  private:
   using Pair = std::pair<int, int>;
-  // The grid entries as the cells list them, a list per coordinate, so that a scan of
-  // neighbouring cells reads memory in order and tests several at once. Each entry's rank is its
-  // place in _grid; a seeker's seeks has every bit set.
+  // The grid entries as the cells list them, a list per coordinate (the axes in _axisOf's order),
+  // so that a scan of neighbouring cells reads memory in order and tests several at once. Each one's index is its
+  // place in the entries; a seeker's seeks has every bit set.
   struct Members {
-    std::vector<float> minX, minY, minZ, maxX, maxY, maxZ;
-    std::vector<std::int32_t> rank;
+    std::vector<float> min[3], max[3];
+    std::vector<std::int32_t> index;
     std::vector<std::int32_t> seeks;
+    // Its slot, and its cell (for the table only).
     std::vector<std::int32_t> slot;
+    std::vector<std::int32_t> cell;
 
     void Resize(std::size_t count);
   };
@@ -50,24 +52,33 @@ class BroadPhase {
   // Sorts the entries into grid ones and large ones, and sizes the cells. False when none is
   // fit for the grid.
   bool ChooseCells(const std::vector<Entry>& entries);
+  void AdmitLarge(const std::vector<Entry>& entries, double cell, double low[3], double high[3]);
   std::int32_t CellOf(double value, int axis) const;
   void BuildGrid(const std::vector<Entry>& entries);
   // The slot of cell (x, y, z): its index in the dense grid, or its entry in the table (added when
   // `add`, else -1 for a cell nobody is in).
   std::int32_t Slot(const std::int32_t cell[3], bool add);
-  void PairsOfGrid(std::vector<Pair>& pairs);
-  // Appends to `partners` (from `used` on) the ranks of the members in [begin, end) that pair
-  // with the member at `at`, and returns the new count.
-  std::size_t Scan(std::size_t at, std::int32_t begin, std::int32_t end, std::int32_t* partners,
-                   std::size_t used) const;
+  void PairsOfGrid(const std::vector<Entry>& entries);
+  // Writes to `partners` the indexes of the members in the stretches [begins[k], ends[k]) that
+  // touch `box`, a seeker among the two, and returns their count. It writes up to a few places
+  // past that. Unless `everyAxis`, the box is a grid entry's, which need not be tried along a
+  // shared axis.
+  std::size_t Scan(const Entry& box, bool everyAxis, const std::int32_t* begins, const std::int32_t* ends,
+                   std::size_t stretches, std::int32_t* partners) const;
+  template <int kAxes, bool kAllSeek>
+  std::size_t ScanWith(const Entry& box, const std::int32_t* begins, const std::int32_t* ends, std::size_t stretches,
+                       std::int32_t* partners) const;
   void PairsOfLarge(const std::vector<Entry>& entries, int large);
   void PairsAmongLarge(const std::vector<Entry>& entries);
+  // Sorts the pairs found into `pairs`; `count` entries in all.
+  void Sort(std::size_t count, std::vector<Pair>& pairs);
   void AddIfTouching(const std::vector<Entry>& entries, int i, int j, std::vector<Pair>& pairs) const;
 
   std::vector<float> _sizes;
   // In entry order: the grid entries and the large ones.
   std::vector<int> _grid;
   std::vector<int> _large;
+  std::vector<int> _admitted;
   // The lowest and the highest centre of a grid entry.
   double _origin[3] = {0.0, 0.0, 0.0};
   double _highest[3] = {0.0, 0.0, 0.0};
@@ -82,6 +93,7 @@ class BroadPhase {
   // one axis lie side by side, only the middle of each such row is listed, and _rowReach is 1.
   bool _dense = false;
   std::int64_t _rowReach = 0;
+  int _along = 0;
   std::int64_t _strides[3] = {1, 1, 1};
   std::vector<std::int64_t> _neighbours;
   std::vector<std::array<std::int32_t, 3>> _steps;
@@ -90,17 +102,20 @@ class BroadPhase {
   std::vector<std::int32_t> _slotOfKey;
   std::int32_t _slotCount = 0;
   // Per grid entry (in _grid's order), its cell (kept for the table only) and its slot; per slot,
-  // where its members start in _members (the next slot's start ends them), listed in entry order.
+  // where its members start in _members (the next slot's start ends them).
   std::vector<std::int32_t> _cells;
   std::vector<std::int32_t> _slots;
   std::vector<std::int32_t> _cellStart;
   Members _members;
-  // The grid entries' partners (as places in _grid), and where each one's run starts and ends.
+  // Where the members' axes come from; the last is shared by every grid entry when _sharedAxis.
+  int _axisOf[3] = {0, 1, 2};
+  bool _sharedAxis = false;
+  bool _allSeek = false;
+  // The partners one entry found.
   std::vector<std::int32_t> _partners;
-  std::vector<std::pair<std::int32_t, std::int32_t>> _partnersOf;
-  // The pairs with a large entry in them, and the sorted pairs merged from both kinds.
-  std::vector<Pair> _largePairs;
-  std::vector<Pair> _merged;
+  // The pairs found, unsorted, and where those with each entry go as they are sorted.
+  std::vector<Pair> _found;
+  std::vector<std::int32_t> _places;
   std::vector<Entry> _largeEntries;
   std::vector<Pair> _largeAmong;
   std::unique_ptr<BroadPhase> _largePhase;

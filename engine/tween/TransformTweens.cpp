@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/PropertyTweener.h"
 #include "engine/tween/TargetTweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/Vibration.h"
 
@@ -20,18 +21,32 @@ template <class T>
 struct Property {
   T (*get)(const Transform&);
   void (*set)(Transform&, const T&);
+  // The field the pair reads and writes (the world pose is derived from the local one).
+  const void* (*field)(const Transform&);
 };
 
 constexpr Property<Vector3> kPosition{[](const Transform& t) { return t.position(); },
-                                      [](Transform& t, const Vector3& v) { t.SetPosition(v); }};
+                                      [](Transform& t, const Vector3& v) { t.SetPosition(v); },
+                                      [](const Transform& t) -> const void* { return &t.localPosition(); }};
 constexpr Property<Vector3> kLocalPosition{[](const Transform& t) { return t.localPosition(); },
-                                           [](Transform& t, const Vector3& v) { t.SetLocalPosition(v); }};
+                                           [](Transform& t, const Vector3& v) { t.SetLocalPosition(v); },
+                                           [](const Transform& t) -> const void* { return &t.localPosition(); }};
 constexpr Property<Vector3> kLocalScale{[](const Transform& t) { return t.localScale(); },
-                                        [](Transform& t, const Vector3& v) { t.SetLocalScale(v); }};
+                                        [](Transform& t, const Vector3& v) { t.SetLocalScale(v); },
+                                        [](const Transform& t) -> const void* { return &t.localScale(); }};
 constexpr Property<Quaternion> kRotation{[](const Transform& t) { return t.rotation(); },
-                                         [](Transform& t, const Quaternion& q) { t.SetRotation(q); }};
+                                         [](Transform& t, const Quaternion& q) { t.SetRotation(q); },
+                                         [](const Transform& t) -> const void* { return &t.localRotation(); }};
 constexpr Property<Quaternion> kLocalRotation{[](const Transform& t) { return t.localRotation(); },
-                                              [](Transform& t, const Quaternion& q) { t.SetLocalRotation(q); }};
+                                              [](Transform& t, const Quaternion& q) { t.SetLocalRotation(q); },
+                                              [](const Transform& t) -> const void* { return &t.localRotation(); }};
+
+// Tells the tween manager which field of the transform the tween's steps touch.
+template <class T>
+Tween Touching(Tween tween, const Transform* transform, const Property<T>& property) {
+  if (transform) TweenManager::Get().SetTouched(tween.handle(), *transform, property.field(*transform));
+  return tween;
+}
 
 template <class T>
 std::function<T()> Getter(Ref<Transform> ref, const Property<T>& property) {
@@ -45,12 +60,13 @@ std::function<void(const T&)> Setter(Ref<Transform> ref, const Property<T>& prop
 
 Tween VectorTween(const char* name, Transform* transform, const Property<Vector3>& property, const Vector3& end,
                   float duration) {
-  return TweenProperty(name, transform, property.get, property.set, end, duration);
+  return Touching(TweenProperty(name, transform, property.get, property.set, end, duration), transform, property);
 }
 
 Tween AxisTween(const char* name, Transform* transform, const Property<Vector3>& property, int axis, float end,
                 float duration) {
-  return TweenPropertyPart(name, transform, property.get, property.set, axis, end, duration);
+  return Touching(TweenPropertyPart(name, transform, property.get, property.set, axis, end, duration), transform,
+                  property);
 }
 
 class RotationTweener final : public Tweener {
@@ -193,30 +209,33 @@ class JumpTweener final : public PropertyTweener<Vector3> {
 
 Tween RotateTween(const char* name, Transform* transform, const Property<Quaternion>& property, const Vector3& end,
                   float duration, RotateMode mode) {
-  return TweenOn(name, transform, [&](Ref<Transform> ref) {
+  Tween tween = TweenOn(name, transform, [&](Ref<Transform> ref) {
     return Tweens::Make(std::make_unique<RotationTweener>(Getter(ref, property), Setter(ref, property), end, mode),
                         duration);
   });
+  return Touching(tween, transform, property);
 }
 
 Tween JumpTween(const char* name, Transform* transform, const Property<Vector3>& property, const Vector3& end,
                 float power, int jumps, float duration) {
-  return TweenOn(name, transform, [&](Ref<Transform> ref) {
+  Tween tween = TweenOn(name, transform, [&](Ref<Transform> ref) {
     return Tweens::Make(std::make_unique<JumpTweener>(
                             FunctionAccess<Vector3>{Getter(ref, property), Setter(ref, property)}, end, power, jumps),
                         duration);
   });
+  return Touching(tween, transform, property);
 }
 
 template <class T>
 Tween Vibrate(const char* name, Transform* transform, const Property<T>& property, VibrationPath path, float duration,
               bool snapping = false) {
-  return TweenOn(name, transform, [&](Ref<Transform> ref) {
+  Tween tween = TweenOn(name, transform, [&](Ref<Transform> ref) {
     return Tweens::Make(std::make_unique<VibrationTweener<T>>(Getter(ref, property), Setter(ref, property),
                                                               std::move(path), snapping),
                         duration)
         .SetEase(Ease::Linear);
   });
+  return Touching(tween, transform, property);
 }
 
 }  // namespace

@@ -1,14 +1,40 @@
 #include "engine/tween/TweenManager.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
 #include "engine/core/Assert.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
 #include "engine/core/Time.h"
 
 namespace engine {
+
+namespace {
+
+// How many live tweens Warm readies at once: enough waits on memory to overlap, few enough that
+// what arrives is still in the nearest cache when its tween steps.
+constexpr std::size_t kWarmBatch = 32;
+// What a step reads of a tween's block: the timeline, then the tweener built into it.
+constexpr std::size_t kTweenBytes = 256;
+constexpr std::size_t kCacheLine = 64;
+
+void Prefetch(const void* at, std::size_t bytes) {
+  for (std::size_t offset = 0; offset < bytes; offset += kCacheLine)
+    __builtin_prefetch(static_cast<const char*>(at) + offset);
+}
+
+// Reads one byte and throws it away. A load where a prefetch would do: measured on the match,
+// prefetching the targets saved next to nothing (a prefetch may be dropped, as on an address that
+// has left the page cache), loading them saved a quarter of the step.
+void Touch(const void* at) {
+  const char byte = *static_cast<const volatile char*>(at);
+  asm volatile("" : : "r"(byte));
+}
+
+}  // namespace
 
 TweenManager& TweenManager::Get() {
   static TweenManager manager;
@@ -57,6 +83,7 @@ void TweenManager::Step(float deltaTime, float unscaledDeltaTime) {
   const std::size_t count = _live.size();
   std::size_t kept = 0;
   for (std::size_t i = 0; i < count; ++i) {
+    if (i % kWarmBatch == 0) Warm(i, std::min(i + kWarmBatch, count));
     const TweenHandle handle = _live[i];
     TweenState* tween = Find(handle);
     if (!tween || tween->parent) continue;
@@ -70,6 +97,24 @@ void TweenManager::Step(float deltaTime, float unscaledDeltaTime) {
     if (!tween->killed && !tween->parent) _live[kept++] = handle;
   }
   _live.erase(_live.begin() + static_cast<std::ptrdiff_t>(kept), _live.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+void TweenManager::Warm(std::size_t from, std::size_t to) const {
+  // Each tween's step waits on its own block, on its target's entry in the object table and on
+  // the field it writes, each likely gone from the cache since the last frame and each found only
+  // through the one before. Asked for a batch at a time, in loops that do nothing else, the waits
+  // overlap instead of following one another. Only a live target is read.
+  const Object* targets[kWarmBatch];
+  for (std::size_t i = from; i < to; ++i) {
+    const Slot& slot = _slots[_live[i].slot];
+    if (const TweenState* tween = slot.tween.get()) Prefetch(tween, kTweenBytes);
+    targets[i - from] = slot.target == ObjectHandle{} ? nullptr : ObjectRegistry::Resolve(slot.target);
+  }
+  for (std::size_t i = from; i < to; ++i) {
+    const Slot& slot = _slots[_live[i].slot];
+    if (targets[i - from] && slot.touched != kNone)
+      Touch(reinterpret_cast<const char*>(targets[i - from]) + slot.touched);
+  }
 }
 
 void TweenManager::Kill(TweenState& tween, bool complete) {
@@ -130,8 +175,9 @@ int TweenManager::KillWhere(const std::function<bool(const TweenState&)>& match,
 void TweenManager::PushLiveOf(ObjectHandle target) {
   if (target.slot >= _byTarget.size()) return;
   for (std::uint32_t at = _byTarget[target.slot].first; at != kNone; at = _slots[at].next) {
+    if (_slots[at].target != target) continue;
     TweenState* tween = _slots[at].tween.get();
-    if (tween->target == target && !tween->killed && !tween->vanished && !tween->parent) _found.push_back(tween);
+    if (!tween->killed && !tween->vanished && !tween->parent) _found.push_back(tween);
   }
 }
 
@@ -172,7 +218,15 @@ void TweenManager::SetTarget(TweenState& tween, ObjectHandle target) {
   if (tween.target == target) return;
   Unindex(tween);
   tween.target = target;
+  _slots[tween.handle.slot].target = target;
   Index(tween);
+}
+
+void TweenManager::SetTouched(TweenHandle handle, const Object& target, const void* field) {
+  const TweenState* tween = Find(handle);
+  if (!tween || tween->target != target.handle()) return;
+  _slots[handle.slot].touched =
+      static_cast<std::uint32_t>(static_cast<const char*>(field) - reinterpret_cast<const char*>(&target));
 }
 
 void TweenManager::Index(const TweenState& tween) {
@@ -206,6 +260,8 @@ void TweenManager::Unindex(const TweenState& tween) {
   }
   slot.previous = kNone;
   slot.next = kNone;
+  slot.touched = kNone;
+  slot.target = ObjectHandle{};
 }
 
 int TweenManager::CompleteWhere(const std::function<bool(const TweenState&)>& match) {
@@ -232,7 +288,10 @@ void TweenManager::Clear() {
     }
     _freeSlots.push_back(i);
   }
-  for (Slot& slot : _slots) slot.previous = slot.next = kNone;
+  for (Slot& slot : _slots) {
+    slot.previous = slot.next = slot.touched = kNone;
+    slot.target = ObjectHandle{};
+  }
   _live.clear();
   _dead.clear();
   _byTarget.clear();
@@ -285,6 +344,8 @@ bool TweenManager::Validate() const {
     if (!slot.tween) continue;
     if (slot.tween->handle.generation != slot.generation) fault("a tween's handle does not match its slot");
     if (slot.tween->target != ObjectHandle{}) ++indexed;
+    if (slot.target != slot.tween->target) fault("a tween's slot names another target than the tween");
+    if (slot.touched != kNone && slot.target == ObjectHandle{}) fault("a tween without a target names a field");
   }
   if (listed != indexed) fault("the target index does not hold each tween with a target once");
   for (TweenHandle handle : _live) {

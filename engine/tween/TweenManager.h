@@ -21,6 +21,8 @@
 
 namespace engine {
 
+class Object;
+
 class TweenManager {
  public:
   static TweenManager& Get();
@@ -48,6 +50,9 @@ class TweenManager {
   int CompleteTarget(ObjectHandle target);
   // Ties the tween to `target` (or to nothing), moving it in the index.
   void SetTarget(TweenState& tween, ObjectHandle target);
+  // Names the field of its target that the tween's steps read and write, so that the step can
+  // ask for it ahead; a shortcut calls it after tying the tween to `target`.
+  void SetTouched(TweenHandle handle, const Object& target, const void* field);
 
   // Debug builds: checks that the live list, the index and the table agree, and logs an error for
   // each fault; true when all is well. Tests run it after each case.
@@ -83,6 +88,10 @@ class TweenManager {
     // The tween's neighbours in its target's list, by slot.
     std::uint32_t previous = kNone;
     std::uint32_t next = kNone;
+    // Where in its target the tween's step reads and writes, from the target's start (kNone: not
+    // known), and the target itself, kept here so that Warm reads neither from the tween.
+    std::uint32_t touched = kNone;
+    ObjectHandle target;
   };
 
   // The tweens tied to any object in one object slot, in the order they were tied. An object slot
@@ -98,6 +107,8 @@ class TweenManager {
   // target's object.
   void Discard(TweenState& tween);
   void Collect();
+  // Asks the cache for what stepping the live tweens from `from` to `to` will read.
+  void Warm(std::size_t from, std::size_t to) const;
   std::vector<TweenState*> LiveTopLevel() const;
   // Pushes the live top-level tweens of `target` onto `_found`, in the order they were tied to it.
   // Callers take their entries from where the stack stood and pop them when done, so a callback

@@ -2,29 +2,32 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/ShapePenetration.h"
 
 namespace engine {
 
-void BodyContacts::Resolve(const std::vector<Collider*>& colliders, const LayerCollisions& layers) {
+void BodyContacts::Resolve(const std::vector<ColliderRecord>& records, const LayerCollisions& layers) {
   _entries.clear();
   _shapes.clear();
   _bodies.clear();
   _layers.clear();
   bool anyMoving = false;
-  for (Collider* collider : colliders) {
-    if (collider->isTrigger()) continue;
-    Rigidbody* body = collider->attachedRigidbody();
+  PhysicsWorld& world = PhysicsWorld::Get();
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const ColliderRecord& record = records[i];
+    if (record.isTrigger) continue;
+    Rigidbody* body = world.BodyOf(i);
     bool moving = body && !body->isKinematic();
     anyMoving = anyMoving || moving;
-    _shapes.push_back(collider->worldShape());
+    _shapes.push_back(ShapeOf(record));
     Bounds bounds = _shapes.back().bounds();
     _entries.push_back({bounds.min(), bounds.max(), moving});
     _bodies.push_back(moving ? body : nullptr);
-    _layers.push_back(collider->gameObject()->layer());
+    _layers.push_back(record.object->layer());
   }
   if (!anyMoving) return;
 

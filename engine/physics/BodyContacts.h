@@ -5,12 +5,12 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/physics/BroadPhase.h"
+#include "engine/physics/ColliderRecord.h"
 #include "engine/physics/LayerCollisions.h"
 #include "engine/physics/WorldShape.h"
 
 namespace engine {
 
-class Collider;
 class Rigidbody;
 
 // The one collision response physics offers: moving bodies come to rest on what stands still.
@@ -20,9 +20,9 @@ class Rigidbody;
 // pass through one another. Engine code; the buffers are kept between steps.
 class BodyContacts {
  public:
-  // `colliders` in joining order, no gaps; colliders on layers that `layers` keeps apart pass
-  // through each other.
-  void Resolve(const std::vector<Collider*>& colliders, const LayerCollisions& layers);
+  // The colliders of `records` in joining order, no gaps; colliders on layers that `layers` keeps
+  // apart pass through each other.
+  void Resolve(const std::vector<ColliderRecord>& records, const LayerCollisions& layers);
 
  private:
   struct Push {

@@ -10,11 +10,18 @@ namespace engine {
 class BoxCollider final : public Collider {
  public:
   const Vector3& center() const { return _center; }
-  void SetCenter(const Vector3& center) { _center = center; }
+  void SetCenter(const Vector3& center) {
+    _center = center;
+    Reshaped();
+  }
   const Vector3& size() const { return _size; }
-  void SetSize(const Vector3& size) { _size = size; }
+  void SetSize(const Vector3& size) {
+    _size = size;
+    Reshaped();
+  }
 
-  WorldShape worldShape() const override;
+ protected:
+  LocalShape localShape() const override;
 
  private:
   Vector3 _center;

@@ -1,7 +1,6 @@
 #include "engine/physics/CapsuleCollider.h"
 
-#include <algorithm>
-#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -15,18 +14,17 @@ void CapsuleCollider::SetDirection(int direction) {
     return;
   }
   _direction = direction;
+  Reshaped();
 }
 
-WorldShape CapsuleCollider::worldShape() const {
-  Pose pose = WorldPose(_center);
-  const Vector3& scale = pose.scale;
-  Vector3 axis;
-  axis[_direction] = 1.0f;
-  float axisScale = std::fabs(scale[_direction]);
-  float sideScale = std::max(std::fabs(scale[(_direction + 1) % 3]), std::fabs(scale[(_direction + 2) % 3]));
-  float radius = std::fabs(_radius) * sideScale;
-  float halfLength = std::max(0.0f, std::fabs(_height) * axisScale * 0.5f - radius);
-  return WorldShape::Capsule(pose.point, pose.rotation * axis * halfLength, radius);
+LocalShape CapsuleCollider::localShape() const {
+  LocalShape shape;
+  shape.kind = LocalShape::Kind::Capsule;
+  shape.direction = static_cast<std::uint8_t>(_direction);
+  shape.center = _center;
+  shape.radius = _radius;
+  shape.height = _height;
+  return shape;
 }
 
 }  // namespace engine

@@ -11,16 +11,26 @@ namespace engine {
 class CapsuleCollider final : public Collider {
  public:
   const Vector3& center() const { return _center; }
-  void SetCenter(const Vector3& center) { _center = center; }
+  void SetCenter(const Vector3& center) {
+    _center = center;
+    Reshaped();
+  }
   float radius() const { return _radius; }
-  void SetRadius(float radius) { _radius = radius; }
+  void SetRadius(float radius) {
+    _radius = radius;
+    Reshaped();
+  }
   float height() const { return _height; }
-  void SetHeight(float height) { _height = height; }
+  void SetHeight(float height) {
+    _height = height;
+    Reshaped();
+  }
   int direction() const { return _direction; }
   // Anything but 0, 1 or 2 logs an error and keeps the axis.
   void SetDirection(int direction);
 
-  WorldShape worldShape() const override;
+ protected:
+  LocalShape localShape() const override;
 
  private:
   Vector3 _center;

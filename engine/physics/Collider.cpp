@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/core/Transform.h"
+#include "engine/physics/ColliderRecord.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -13,14 +14,18 @@ Collider::~Collider() {
   if (_worldIndex >= 0) PhysicsWorld::Get().Remove(*this);
 }
 
-Collider::Pose Collider::WorldPose(const Vector3& local) const {
-  Pose pose{local, Quaternion::identity, Vector3::one};
-  for (const Transform* at = transform(); at; at = at->parent()) {
-    pose.point = at->localPosition() + at->localRotation() * Vector3::Scale(pose.point, at->localScale());
-    pose.rotation = at->localRotation() * pose.rotation;
-    pose.scale = Vector3::Scale(pose.scale, at->localScale());
-  }
-  return pose;
+WorldShape ShapeOf(const ColliderRecord& record) {
+  if (record.shape.kind == LocalShape::Kind::Custom) return record.collider->worldShape();
+  return ShapeOn(record.shape, *record.transform);
+}
+
+void Collider::SetIsTrigger(bool isTrigger) {
+  _isTrigger = isTrigger;
+  Reshaped();
+}
+
+void Collider::Reshaped() {
+  if (_worldIndex >= 0) PhysicsWorld::Get().Reshape(*this);
 }
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
@@ -45,11 +50,7 @@ Rigidbody* Collider::attachedRigidbody() const {
   // A collider in the world stands on an active object, and every body above it is in the world
   // too: the world's index answers without searching components.
   if (_worldIndex < 0) return GetComponentInParent<Rigidbody>(true);
-  Rigidbody* own = _ownBody.get();
-  if (own && own->_indexed) return own;
-  Rigidbody* body = PhysicsWorld::Get().BodyAbove(*gameObject());
-  _ownBody = body && body->gameObject() == gameObject() ? body : nullptr;
-  return body;
+  return PhysicsWorld::Get().BodyOf(static_cast<std::size_t>(_worldIndex));
 }
 
 void Collider::OnEnable() { PhysicsWorld::Get().Add(*this); }

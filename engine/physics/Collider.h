@@ -3,11 +3,10 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
-#include "engine/math/Quaternion.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/LocalShape.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/WorldShape.h"
 
@@ -30,7 +29,7 @@ class Collider : public Component {
   bool enabled() const { return enabledSelf(); }
   void SetEnabled(bool enabled) { SetEnabledSelf(enabled); }
   bool isTrigger() const { return _isTrigger; }
-  void SetIsTrigger(bool isTrigger) { _isTrigger = isTrigger; }
+  void SetIsTrigger(bool isTrigger);
 
   // The world-space box around the collider, as its transform stands now.
   Bounds bounds() const { return worldShape().bounds(); }
@@ -38,7 +37,7 @@ class Collider : public Component {
   Rigidbody* attachedRigidbody() const;
 
   // The collider in world space, as its transform stands now.
-  virtual WorldShape worldShape() const = 0;
+  virtual WorldShape worldShape() const { return ShapeOn(localShape(), *transform()); }
 
   // Where the ray first enters this collider within maxDistance, as Physics::Raycast reports it;
   // the shape's own test, whatever the collider's layer, trigger setting or enabled state.
@@ -49,20 +48,15 @@ class Collider : public Component {
   // Copies the settings; the copy joins the physics world when it is enabled.
   Collider(const Collider& other);
 
-  struct Pose {
-    Vector3 point;
-    Quaternion rotation;
-    Vector3 scale;
-  };
-  // Where `local` (a point in this object's space) lies in the world, with the object's world
-  // rotation and lossy scale: one walk up the parents, as every step reads every collider.
-  Pose WorldPose(const Vector3& local) const;
+  // The shape as the settings stand; Custom for one that only worldShape() can place.
+  virtual LocalShape localShape() const = 0;
+  // After a change of the settings localShape() reads: the physics world keeps a copy.
+  void Reshaped();
   // Fills the hit's point, distance, normal and the collider, rigid body and transform met.
   void FillHit(const Ray& ray, float distance, const Vector3& normal, RaycastHit& hit);
 
  private:
   friend class PhysicsWorld;
-  friend class TriggerContacts;
 
   void OnEnable() final;
   void OnDisable() final;
@@ -70,11 +64,6 @@ class Collider : public Component {
   bool _isTrigger = false;
   // Place in the physics world's list, -1 while not in it.
   std::int32_t _worldIndex = -1;
-  // Issued each time the collider joins the world; orders contacts by joining time.
-  std::uint32_t _serial = 0;
-  // The rigid body on the collider's own object, as last found: it stays the answer while the
-  // world's index keeps it, whatever happens above the object.
-  mutable Ref<Rigidbody> _ownBody;
 };
 
 }  // namespace engine

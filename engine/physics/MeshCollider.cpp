@@ -15,9 +15,9 @@ void MeshCollider::Awake() {
 }
 
 WorldShape MeshCollider::worldShape() const {
-  if (!_sharedMesh) return WorldShape::Nothing(WorldPose(Vector3::zero).point);
+  if (!_sharedMesh) return WorldShape::Nothing(WorldPose(*transform(), Vector3::zero).point);
   const Bounds& box = _sharedMesh->bounds();
-  Pose pose = WorldPose(box.center());
+  const WorldPose pose(*transform(), box.center());
   Vector3 extents = Vector3::Scale(box.extents(), pose.scale);
   for (int i = 0; i < 3; ++i) extents[i] = std::fabs(extents[i]);
   return WorldShape::Box(pose.point, pose.rotation, extents);

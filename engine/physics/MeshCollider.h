@@ -25,6 +25,8 @@ class MeshCollider final : public Collider {
 
  protected:
   void Awake() override;
+  // Custom: the box follows the mesh, which may change under the collider.
+  LocalShape localShape() const override { return {}; }
 
  private:
   std::shared_ptr<Mesh> _sharedMesh;

@@ -16,15 +16,30 @@ constexpr Vector3 kDefaultGravity{0.0f, -9.81f, 0.0f};
 
 }  // namespace
 
-template <class T>
-void PhysicsWorld::CloseList(std::vector<T*>& list) {
+void PhysicsWorld::CloseBodyList() {
   std::size_t kept = 0;
-  for (T* item : list) {
-    if (!item) continue;
-    item->_worldIndex = static_cast<std::int32_t>(kept);
-    list[kept++] = item;
+  for (std::size_t i = 0; i < _bodies.size(); ++i) {
+    Rigidbody* body = _bodies[i];
+    if (!body) continue;
+    body->_worldIndex = static_cast<std::int32_t>(kept);
+    _bodies[kept] = body;
+    _bodyAtRest[kept++] = _bodyAtRest[i];
   }
-  list.resize(kept);
+  _bodies.resize(kept);
+  _bodyAtRest.resize(kept);
+}
+
+void PhysicsWorld::CloseColliderList() {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < _colliders.size(); ++i) {
+    Collider* collider = _colliders[i];
+    if (!collider) continue;
+    collider->_worldIndex = static_cast<std::int32_t>(kept);
+    _colliders[kept] = collider;
+    _records[kept++] = _records[i];
+  }
+  _colliders.resize(kept);
+  _records.resize(kept);
 }
 
 PhysicsWorld& PhysicsWorld::Get() {
@@ -45,37 +60,72 @@ PhysicsWorld::PhysicsWorld() : _gravity(kDefaultGravity) {
 void PhysicsWorld::Add(Collider& collider) {
   if (collider._worldIndex >= 0) return;
   collider._worldIndex = static_cast<std::int32_t>(_colliders.size());
-  collider._serial = _nextSerial++;
   _colliders.push_back(&collider);
+  ColliderRecord& record = _records.emplace_back();
+  record.transform = collider.transform();
+  record.shape = collider.localShape();
+  record.isTrigger = collider._isTrigger;
+  record.serial = _nextSerial++;
+  record.object = collider.gameObject();
+  record.collider = &collider;
+  record.colliderRef = &collider;
+  record.objectRef = collider.gameObject();
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
   if (collider._worldIndex < 0) return;
   _colliders[static_cast<std::size_t>(collider._worldIndex)] = nullptr;
+  _records[static_cast<std::size_t>(collider._worldIndex)] = {};
   collider._worldIndex = -1;
   ++_colliderGaps;
+}
+
+void PhysicsWorld::Reshape(const Collider& collider) {
+  ColliderRecord& record = _records[static_cast<std::size_t>(collider._worldIndex)];
+  record.shape = collider.localShape();
+  record.isTrigger = collider._isTrigger;
 }
 
 void PhysicsWorld::Add(Rigidbody& body) {
   if (body._worldIndex >= 0) return;
   body._worldIndex = static_cast<std::int32_t>(_bodies.size());
   _bodies.push_back(&body);
+  _bodyAtRest.push_back(false);
   body._indexed = _bodyOn.emplace(body.gameObject(), &body).second;
+  if (body._indexed) ++_bodyIndexTurn;
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) {
   if (body._worldIndex < 0) return;
   auto found = _bodyOn.find(body.gameObject());
-  if (found != _bodyOn.end() && found->second == &body) _bodyOn.erase(found);
+  if (found != _bodyOn.end() && found->second == &body) {
+    _bodyOn.erase(found);
+    ++_bodyIndexTurn;
+  }
   body._indexed = false;
   _bodies[static_cast<std::size_t>(body._worldIndex)] = nullptr;
   body._worldIndex = -1;
   ++_bodyGaps;
 }
 
-Rigidbody* PhysicsWorld::BodyAbove(const GameObject& object) const {
+void PhysicsWorld::Wake(const Rigidbody& body) { _bodyAtRest[static_cast<std::size_t>(body._worldIndex)] = false; }
+
+Rigidbody* PhysicsWorld::BodyAbove(const GameObject& object) const { return BodyFrom(object.transform()); }
+
+Rigidbody* PhysicsWorld::BodyOf(std::size_t index) {
   if (_bodyOn.empty()) return nullptr;
-  for (const Transform* at = object.transform(); at; at = at->parent()) {
+  ColliderRecord& record = _records[index];
+  if (record.bodyIndexTurn != _bodyIndexTurn) {
+    auto found = _bodyOn.find(record.object);
+    record.ownBody = found != _bodyOn.end() ? found->second : nullptr;
+    record.bodyIndexTurn = _bodyIndexTurn;
+  }
+  return record.ownBody ? record.ownBody : BodyFrom(record.transform->parent());
+}
+
+Rigidbody* PhysicsWorld::BodyFrom(const Transform* at) const {
+  if (_bodyOn.empty()) return nullptr;
+  for (; at; at = at->parent()) {
     auto found = _bodyOn.find(at->gameObject());
     if (found != _bodyOn.end()) return found->second;
   }
@@ -90,15 +140,21 @@ void PhysicsWorld::Simulate(float dt) {
   _simulating = true;
   CloseGaps();
   // Moving bodies calls no game code, so the list holds still meanwhile.
-  for (Rigidbody* body : _bodies) body->Integrate(dt, _gravity);
-  if (!_bodies.empty()) _bodyContacts.Resolve(_colliders, _layerCollisions);
-  _contacts.Step(_colliders, _layerCollisions, !_bodies.empty());
+  for (std::size_t i = 0; i < _bodies.size(); ++i) {
+    if (_bodyAtRest[i]) continue;
+    Rigidbody* body = _bodies[i];
+    body->Integrate(dt, _gravity);
+    // Integrating took in what was pending; a kinematic body now waits to be sent somewhere.
+    _bodyAtRest[i] = body->_isKinematic;
+  }
+  if (!_bodies.empty()) _bodyContacts.Resolve(_records, _layerCollisions);
+  _contacts.Step(_records, _layerCollisions, !_bodies.empty());
   _simulating = false;
 }
 
 void PhysicsWorld::CloseGaps() {
-  if (_colliderGaps > 0) CloseList(_colliders);
-  if (_bodyGaps > 0) CloseList(_bodies);
+  if (_colliderGaps > 0) CloseColliderList();
+  if (_bodyGaps > 0) CloseBodyList();
   _colliderGaps = 0;
   _bodyGaps = 0;
 }
@@ -113,7 +169,17 @@ bool PhysicsWorld::Validate() const {
     } else if (collider->_worldIndex != static_cast<std::int32_t>(i)) {
       Debug::LogError("Physics check: a collider of '" + collider->name() + "' has a wrong world index");
       valid = false;
+    } else if (i >= _records.size() || _records[i].collider != collider ||
+               _records[i].isTrigger != collider->_isTrigger || !(_records[i].shape == collider->localShape())) {
+      Debug::LogError("Physics check: the record of a collider of '" + collider->name() +
+                      "' does not match its settings");
+      valid = false;
     }
+  }
+  if (_records.size() != _colliders.size()) {
+    Debug::LogError("Physics check: the collider list has " + std::to_string(_colliders.size()) + " places and " +
+                    std::to_string(_records.size()) + " records");
+    valid = false;
   }
   if (gaps != _colliderGaps) {
     Debug::LogError("Physics check: the collider list has " + std::to_string(gaps) + " gaps, not " +

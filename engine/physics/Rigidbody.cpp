@@ -58,6 +58,25 @@ void Rigidbody::SetMass(float mass) {
   _mass = mass;
 }
 
+void Rigidbody::SetIsKinematic(bool isKinematic) {
+  _isKinematic = isKinematic;
+  Wake();
+}
+
+void Rigidbody::MovePosition(const Vector3& position) {
+  _targetPosition = position;
+  Wake();
+}
+
+void Rigidbody::MoveRotation(const Quaternion& rotation) {
+  _targetRotation = rotation;
+  Wake();
+}
+
+void Rigidbody::Wake() {
+  if (_worldIndex >= 0) PhysicsWorld::Get().Wake(*this);
+}
+
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
   if (_isKinematic) return;
   Accumulate(force, mode, _mass, _acceleration, _velocityChange);

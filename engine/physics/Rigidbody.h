@@ -42,15 +42,15 @@ class Rigidbody final : public Component {
   bool useGravity() const { return _useGravity; }
   void SetUseGravity(bool useGravity) { _useGravity = useGravity; }
   bool isKinematic() const { return _isKinematic; }
-  void SetIsKinematic(bool isKinematic) { _isKinematic = isKinematic; }
+  void SetIsKinematic(bool isKinematic);
 
   // World-space force or torque, taken in at the next step (see ForceMode). A kinematic body
   // ignores them.
   void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
   void AddTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
   // Places the body at the next step, in place of moving it by its velocity.
-  void MovePosition(const Vector3& position) { _targetPosition = position; }
-  void MoveRotation(const Quaternion& rotation) { _targetRotation = rotation; }
+  void MovePosition(const Vector3& position);
+  void MoveRotation(const Quaternion& rotation);
 
  private:
   friend class BodyContacts;
@@ -62,6 +62,8 @@ class Rigidbody final : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  // After anything that gives a kinematic body something to do at the next step.
+  void Wake();
 
   float _mass = 1.0f;
   Vector3 _velocity;

@@ -10,11 +10,18 @@ namespace engine {
 class SphereCollider final : public Collider {
  public:
   const Vector3& center() const { return _center; }
-  void SetCenter(const Vector3& center) { _center = center; }
+  void SetCenter(const Vector3& center) {
+    _center = center;
+    Reshaped();
+  }
   float radius() const { return _radius; }
-  void SetRadius(float radius) { _radius = radius; }
+  void SetRadius(float radius) {
+    _radius = radius;
+    Reshaped();
+  }
 
-  WorldShape worldShape() const override;
+ protected:
+  LocalShape localShape() const override;
 
  private:
   Vector3 _center;

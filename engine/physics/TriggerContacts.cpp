@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -18,21 +20,27 @@ void Send(const Ref<GameObject>& target, TriggerMessage message, const Ref<Colli
 
 }  // namespace
 
-void TriggerContacts::Step(const std::vector<Collider*>& colliders, const LayerCollisions& layers, bool anyBodies) {
-  bool anyTrigger = std::any_of(colliders.begin(), colliders.end(), [](Collider* c) { return c->isTrigger(); });
+void TriggerContacts::Step(const std::vector<ColliderRecord>& records, const LayerCollisions& layers, bool anyBodies) {
+  bool anyTrigger = std::any_of(records.begin(), records.end(), [](const ColliderRecord& r) { return r.isTrigger; });
   // Nothing can touch and nothing can end: the step costs nothing more.
   if (!anyTrigger && _contacts.empty()) return;
   // The last step's sides stay as they are for its pairs that end now.
   _current ^= 1;
-  _sides[_current].resize(colliders.size());
-  _sideKnown.assign(colliders.size(), false);
+  _sides[_current].resize(records.size());
+  _hearsStay.assign(records.size(), -1);
+  if (anyBodies) {
+    _bodies.assign(records.size(), nullptr);
+    _bodyKnown.assign(records.size(), false);
+    _bodyObjects[_current].assign(records.size(), nullptr);
+  } else {
+    _bodyObjects[_current].clear();
+  }
   _found.clear();
-  if (anyTrigger) FindContacts(colliders, layers, anyBodies);
+  if (anyTrigger) FindContacts(records, layers, anyBodies);
 
   // Both lists are sorted by key: one merge tells ended, continuing and new pairs apart.
   _ended.clear();
   _events.clear();
-  std::vector<Side>& sides = _sides[_current];
   std::size_t old = 0;
   for (const Contact& contact : _found) {
     while (old < _contacts.size() && _contacts[old].key < contact.key) {
@@ -41,8 +49,9 @@ void TriggerContacts::Step(const std::vector<Collider*>& colliders, const LayerC
     }
     bool continuing = old < _contacts.size() && _contacts[old].key == contact.key;
     if (continuing) ++old;
-    if (continuing && !HearsStay(sides[contact.sides[0]]) && !HearsStay(sides[contact.sides[1]])) continue;
-    _events.push_back({continuing ? TriggerMessage::Stay : TriggerMessage::Enter, {contact.sides[0], contact.sides[1]}});
+    if (continuing && !HearsStay(contact.sides[0]) && !HearsStay(contact.sides[1])) continue;
+    _events.push_back(
+        {continuing ? TriggerMessage::Stay : TriggerMessage::Enter, {contact.sides[0], contact.sides[1]}});
   }
   for (; old < _contacts.size(); ++old) {
     _ended.push_back({TriggerMessage::Exit, {_contacts[old].sides[0], _contacts[old].sides[1]}});
@@ -51,20 +60,32 @@ void TriggerContacts::Step(const std::vector<Collider*>& colliders, const LayerC
 
   // Callbacks may create, disable and destroy colliders: the events and the sides they name stay
   // as they are until the next step, and every target is looked up again by handle.
-  for (const Event& event : _ended) Deliver(_sides[_current ^ 1], event);
-  for (const Event& event : _events) Deliver(_sides[_current], event);
+  for (const Event& event : _ended) Deliver(_sides[_current ^ 1], _bodyObjects[_current ^ 1], event);
+  for (const Event& event : _events) Deliver(_sides[_current], _bodyObjects[_current], event);
 }
 
-void TriggerContacts::FindContacts(const std::vector<Collider*>& colliders, const LayerCollisions& layers,
+void TriggerContacts::FindContacts(const std::vector<ColliderRecord>& records, const LayerCollisions& layers,
                                    bool anyBodies) {
   _shapes.clear();
   _entries.clear();
   _parts.clear();
-  for (Collider* collider : colliders) {
-    _shapes.push_back(collider->worldShape());
+  std::vector<Side>& sides = _sides[_current];
+  // The transforms lie scattered in memory and each is read once: they are fetched a few
+  // colliders ahead, so that the reads overlap instead of waiting one after another.
+  constexpr std::size_t kAhead = 8;
+  const std::size_t count = records.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) {
+      const Transform* ahead = records[i + kAhead].transform;
+      __builtin_prefetch(&ahead->localPosition());
+      __builtin_prefetch(&ahead->localScale());
+    }
+    const ColliderRecord& record = records[i];
+    _shapes.push_back(ShapeOf(record));
     Bounds bounds = _shapes.back().bounds();
-    _entries.push_back({bounds.min(), bounds.max(), collider->isTrigger()});
-    _parts.push_back({collider->gameObject(), collider->_serial});
+    _entries.push_back({bounds.min(), bounds.max(), record.isTrigger});
+    _parts.push_back({record.object, record.serial});
+    sides[i] = {record.colliderRef, record.objectRef};
   }
   _broadPhase.FindPairs(_entries, _pairs);
   // Layers are read only where some are kept apart.
@@ -77,45 +98,51 @@ void TriggerContacts::FindContacts(const std::vector<Collider*>& colliders, cons
     if (!Overlaps(_shapes[static_cast<std::size_t>(i)], _shapes[static_cast<std::size_t>(j)])) continue;
     const auto first = static_cast<std::uint32_t>(i);
     const auto second = static_cast<std::uint32_t>(j);
-    Rigidbody* body = SideOf(colliders, first, anyBodies).body;
-    if (body && body == SideOf(colliders, second, anyBodies).body) continue;
-    SideOf(colliders, second, anyBodies);
+    if (anyBodies) {
+      Rigidbody* body = BodyOf(records, first);
+      Rigidbody* otherBody = BodyOf(records, second);
+      if (body && body == otherBody) continue;
+    }
     _found.push_back({static_cast<std::uint64_t>(a.serial) << 32 | b.serial, {first, second}});
   }
 }
 
-TriggerContacts::Side& TriggerContacts::SideOf(const std::vector<Collider*>& colliders, std::uint32_t index,
-                                               bool anyBodies) {
-  Side& side = _sides[_current][index];
-  if (!_sideKnown[index]) {
-    Collider* collider = colliders[index];
-    GameObject* object = _parts[index].object;
-    Rigidbody* body = anyBodies ? collider->attachedRigidbody() : nullptr;
-    GameObject* bodyObject = body ? body->gameObject() : nullptr;
-    side = {collider, object, bodyObject != object ? bodyObject : nullptr, body, -1};
-    _sideKnown[index] = true;
+Rigidbody* TriggerContacts::BodyOf(const std::vector<ColliderRecord>& records, std::uint32_t index) {
+  if (!_bodyKnown[index]) {
+    Rigidbody* body = PhysicsWorld::Get().BodyOf(index);
+    // The world has just brought the record's own body up to date: any other body is a parent's.
+    if (body && body != records[index].ownBody) _bodyObjects[_current][index] = body->gameObject();
+    _bodies[index] = body;
+    _bodyKnown[index] = true;
   }
-  return side;
+  return _bodies[index];
 }
 
-bool TriggerContacts::HearsStay(Side& side) {
-  if (side.hearsStay < 0) {
-    // The pointers are this step's: no game code has run since the side was looked up.
-    side.hearsStay = HearsTriggerMessage(*side.object.get(), TriggerMessage::Stay) ||
-                     (side.body && HearsTriggerMessage(*side.body->gameObject(), TriggerMessage::Stay));
+bool TriggerContacts::HearsStay(std::uint32_t index) {
+  std::int8_t& hears = _hearsStay[index];
+  if (hears < 0) {
+    // The pointers are this step's: no game code has run since the search. A body on the
+    // collider's own object has nobody else to ask.
+    const std::vector<Ref<GameObject>>& bodyObjects = _bodyObjects[_current];
+    hears = HearsTriggerMessage(*_parts[index].object, TriggerMessage::Stay) ||
+            (!bodyObjects.empty() && bodyObjects[index].handle() != ObjectHandle{} &&
+             HearsTriggerMessage(*_bodies[index]->gameObject(), TriggerMessage::Stay));
   }
-  return side.hearsStay > 0;
+  return hears > 0;
 }
 
 // Each side's object, then its rigid body's object when that is another one, hears of the other
 // collider; a side whose object is gone or inactive, or whose other collider is gone, hears
 // nothing.
-void TriggerContacts::Deliver(const std::vector<Side>& sides, const Event& event) {
+void TriggerContacts::Deliver(const std::vector<Side>& sides, const std::vector<Ref<GameObject>>& bodyObjects,
+                              const Event& event) {
   for (int side = 0; side < 2; ++side) {
-    const Side& self = sides[event.sides[side]];
+    const std::uint32_t self = event.sides[side];
     const Ref<Collider>& other = sides[event.sides[1 - side]].collider;
-    Send(self.object, event.message, other);
-    if (self.bodyObject.handle() != ObjectHandle{}) Send(self.bodyObject, event.message, other);
+    Send(sides[self].object, event.message, other);
+    if (!bodyObjects.empty() && bodyObjects[self].handle() != ObjectHandle{}) {
+      Send(bodyObjects[self], event.message, other);
+    }
   }
 }
 

@@ -103,6 +103,22 @@ TEST_F(RigidbodyTest, AKinematicBodyMovesOnlyWhereItIsSent) {
   EXPECT_EQ(body->transform()->position(), Vector3(1.0f, 2.0f, 3.0f));
 }
 
+TEST_F(RigidbodyTest, AKinematicBodySetFreeMovesOnWithoutWhatItWasGivenBefore) {
+  Rigidbody* body = Body();
+  body->SetUseGravity(false);
+  body->AddForce(Vector3::up * 100.0f, ForceMode::Impulse);
+  body->SetIsKinematic(true);
+  Step(3);
+  EXPECT_EQ(body->transform()->position(), Vector3::zero);
+
+  body->SetIsKinematic(false);
+  body->SetVelocity(Vector3::right);
+  Step();
+  EXPECT_EQ(body->velocity(), Vector3::right);
+  EXPECT_GT(body->transform()->position().x, 0.0f);
+  EXPECT_EQ(body->transform()->position().y, 0.0f);
+}
+
 TEST_F(RigidbodyTest, BodiesStandStillWithTimeAndOnInactiveObjects) {
   Rigidbody* paused = Body({0.0f, 5.0f, 0.0f});
   Rigidbody* asleep = Body({1.0f, 5.0f, 0.0f});

@@ -126,6 +126,101 @@ TEST_F(TriggerContactsTest, WhichPairsTouch) {
   }
 }
 
+TEST_F(TriggerContactsTest, ASettingChangedInPlayTakesEffectAtTheNextStep) {
+  // A trigger ball of radius 0.5 at the origin, and B's collider 2 along x, apart until the
+  // change (or touching until it, for the trigger setting).
+  struct Case {
+    const char* name;
+    std::function<Collider*(GameObject* b)> setUp;
+    std::function<void(GameObject* a, Collider* b)> change;
+    // What the step before the change and the one after it deliver.
+    Journal before;
+    Journal after;
+  };
+  const Journal none;
+  const Journal enter = {"A.Enter(B)", "B.Enter(A)"};
+  const Journal stay = {"A.Stay(B)", "B.Stay(A)"};
+  const Journal exit = {"A.Exit(B)", "B.Exit(A)"};
+  auto capsule = [](GameObject* object, int direction, float height) {
+    auto* collider = object->AddComponent<engine::CapsuleCollider>();
+    collider->SetDirection(direction);
+    collider->SetHeight(height);
+    return collider;
+  };
+  auto sphere = [](GameObject* b) -> Collider* { return AddSphere(b, 0.5f, false); };
+  auto box = [](GameObject* b) -> Collider* { return AddBox(b, Vector3::one, false); };
+  const std::vector<Case> cases = {
+      {"sphere radius", sphere,
+       [](GameObject*, Collider* b) { static_cast<engine::SphereCollider*>(b)->SetRadius(1.6f); }, none, enter},
+      {"sphere centre", sphere,
+       [](GameObject*, Collider* b) {
+         static_cast<engine::SphereCollider*>(b)->SetCenter({-1.2f, 0.0f, 0.0f});
+       },
+       none, enter},
+      {"box size", box,
+       [](GameObject*, Collider* b) {
+         static_cast<engine::BoxCollider*>(b)->SetSize({3.2f, 1.0f, 1.0f});
+       },
+       none, enter},
+      {"box centre", box,
+       [](GameObject*, Collider* b) {
+         static_cast<engine::BoxCollider*>(b)->SetCenter({-1.2f, 0.0f, 0.0f});
+       },
+       none, enter},
+      {"capsule axis", [&](GameObject* b) -> Collider* { return capsule(b, 1, 3.2f); },
+       [](GameObject*, Collider* b) { static_cast<engine::CapsuleCollider*>(b)->SetDirection(0); }, none, enter},
+      {"capsule height", [&](GameObject* b) -> Collider* { return capsule(b, 0, 1.0f); },
+       [](GameObject*, Collider* b) { static_cast<engine::CapsuleCollider*>(b)->SetHeight(3.2f); }, none, enter},
+      {"capsule radius", [&](GameObject* b) -> Collider* { return capsule(b, 1, 2.0f); },
+       [](GameObject*, Collider* b) { static_cast<engine::CapsuleCollider*>(b)->SetRadius(1.6f); }, none, enter},
+      {"capsule centre", [&](GameObject* b) -> Collider* { return capsule(b, 1, 2.0f); },
+       [](GameObject*, Collider* b) {
+         static_cast<engine::CapsuleCollider*>(b)->SetCenter({-1.2f, 0.0f, 0.0f});
+       },
+       none, enter},
+      {"radius changed while out of the world",
+       [](GameObject* b) -> Collider* {
+         Collider* collider = AddSphere(b, 0.5f, false);
+         collider->SetEnabled(false);
+         return collider;
+       },
+       [](GameObject*, Collider* b) {
+         static_cast<engine::SphereCollider*>(b)->SetRadius(1.6f);
+         b->SetEnabled(true);
+       },
+       none, enter},
+      {"the trigger turned plain",
+       [](GameObject* b) -> Collider* {
+         b->transform()->SetPosition({0.8f, 0.0f, 0.0f});
+         return AddSphere(b, 0.5f, false);
+       },
+       [](GameObject* a, Collider*) { a->GetComponent<Collider>()->SetIsTrigger(false); }, enter, exit},
+      {"a plain collider turned trigger",
+       [](GameObject* b) -> Collider* {
+         b->transform()->SetPosition({0.8f, 0.0f, 0.0f});
+         return AddSphere(b, 0.5f, false);
+       },
+       [](GameObject* a, Collider* b) {
+         a->GetComponent<Collider>()->SetIsTrigger(false);
+         b->SetIsTrigger(true);
+       },
+       enter, stay},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Engine::Reset();
+    GameObject* a = At("A", Vector3::zero);
+    AddSphere(a, 0.5f, true);
+    GameObject* b = At("B", {2.0f, 0.0f, 0.0f});
+    Collider* collider = c.setUp(b);
+    Log(a, "A");
+    Log(b, "B");
+    EXPECT_THAT(StepAndTake(), ElementsAreArray(c.before));
+    c.change(a, collider);
+    EXPECT_THAT(StepAndTake(), ElementsAreArray(c.after));
+  }
+}
+
 TEST_F(TriggerContactsTest, TheTriggerOnTheSameObjectAsAColliderIgnoresIt) {
   GameObject* object = At("Ball", Vector3::zero);
   AddSphere(object, 0.5f, true);
@@ -379,8 +474,8 @@ TEST_F(LayerFilterTest, LayersKeptApartNeverTouchButQueriesStillSeeThem) {
   EXPECT_THAT(StepAndTake(), ElementsAre("Ball.Exit(Cell)", "Ball.Stay(Tower)"));
 
   engine::Physics::IgnoreLayerCollision(kBalls, 32);
-  EXPECT_TRUE(logs.ContainsError(
-      "Physics.IgnoreLayerCollision: layers are numbered 0 to 31, not 8 and 32; nothing changed."));
+  EXPECT_TRUE(
+      logs.ContainsError("Physics.IgnoreLayerCollision: layers are numbered 0 to 31, not 8 and 32; nothing changed."));
   engine::Engine::Reset();
   EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(kBalls, kCells));
 }

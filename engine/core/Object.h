@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/ObjectHandle.h"
+#include "engine/core/ObjectMemory.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
@@ -24,6 +25,10 @@ class Object {
  public:
   virtual ~Object();
   Object& operator=(const Object&) = delete;
+
+  // Objects and components live in ObjectMemory, beside others of their kind.
+  static void* operator new(std::size_t size) { return ObjectMemory::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { ObjectMemory::Free(block, size); }
 
   virtual const std::string& name() const = 0;
   virtual void SetName(std::string name) = 0;

@@ -22,7 +22,7 @@ constexpr double kCellMargin = 1.01;
 // Where the grid entries are sparse, cells grow (up to this many times) towards this many per
 // entry: fewer empty cells to look through.
 constexpr double kMaxCellGrowth = 2.0;
-constexpr double kCellsPerEntry = 2.0;
+constexpr double kCellsPerEntry = 1.0;
 // An axis the grid entries span in fewer cells than this (a flat board seen along its height)
 // is one cell deep.
 constexpr double kFlatCells = 4.0;
@@ -51,9 +51,14 @@ double Centre(const BroadPhase::Entry& entry, int axis) {
 void BroadPhase::Members::Resize(std::size_t count) {
   // Room for the short stretch read from the last member on.
   const std::size_t padded = count + kShortStretch - 1;
-  for (std::vector<float>* coordinate : {&minX, &minY, &minZ, &maxX, &maxY, &maxZ}) coordinate->resize(padded);
+  for (int axis = 0; axis < 3; ++axis) {
+    min[axis].resize(padded);
+    max[axis].resize(padded);
+  }
   index.resize(padded);
   seeks.resize(padded);
+  slot.resize(count);
+  cell.resize(3 * count);
 }
 
 BroadPhase::BroadPhase() = default;
@@ -70,16 +75,11 @@ void BroadPhase::FindPairs(const std::vector<Entry>& entries, std::vector<Pair>&
     return;
   }
   BuildGrid(entries);
-  PairsOfGrid(entries, pairs);
-  if (_large.empty()) return;
-  _largePairs.clear();
+  _found.clear();
+  PairsOfGrid(entries);
   for (int large : _large) PairsOfLarge(entries, large);
   PairsAmongLarge(entries);
-  // Few, against the grid's many, which come out in order already.
-  std::sort(_largePairs.begin(), _largePairs.end());
-  _merged.clear();
-  std::merge(pairs.begin(), pairs.end(), _largePairs.begin(), _largePairs.end(), std::back_inserter(_merged));
-  pairs.swap(_merged);
+  Sort(entries.size(), pairs);
 }
 
 // The grid's limit comes from the sizes' binary exponents: the smallest exponent that, with all
@@ -252,11 +252,17 @@ void BroadPhase::BuildGrid(const std::vector<Entry>& entries) {
   _along = along;
   _neighbours.clear();
   _steps.clear();
+  // Listed in order, the last axis first; only those past the cell itself are kept.
+  bool past = false;
   for (int z = -1; z <= 1; ++z) {
     for (int y = -1; y <= 1; ++y) {
       for (int x = -1; x <= 1; ++x) {
         const int step[3] = {x, y, z};
-        bool skipped = false;
+        if (x == 0 && y == 0 && z == 0) {
+          past = true;
+          continue;
+        }
+        bool skipped = !past;
         std::int64_t offset = 0;
         for (int axis = 0; axis < 3; ++axis) {
           skipped = skipped || (step[axis] != 0 && (ring[axis] == 0 || (_rowReach > 0 && axis == along)));
@@ -301,113 +307,142 @@ void BroadPhase::BuildGrid(const std::vector<Entry>& entries) {
     for (std::int32_t slot : _slots) ++_cellStart[static_cast<std::size_t>(slot) + 2];
   }
   for (std::size_t slot = 2; slot < _cellStart.size(); ++slot) _cellStart[slot] += _cellStart[slot - 1];
-  // Filled in entry order, so each cell lists its members in entry order.
+  // An axis along which every grid entry covers one point (the height of a flat board) needs no
+  // test between grid entries: it is listed last and left out. Nor does the seeking, when all seek.
+  float lowTop[3] = {-kInfinity, -kInfinity, -kInfinity};
+  float highBottom[3] = {kInfinity, kInfinity, kInfinity};
+  _allSeek = true;
+  for (int i : _grid) {
+    const Entry& entry = entries[static_cast<std::size_t>(i)];
+    for (int axis = 0; axis < 3; ++axis) {
+      lowTop[axis] = std::max(lowTop[axis], entry.min[axis]);
+      highBottom[axis] = std::min(highBottom[axis], entry.max[axis]);
+    }
+    _allSeek = _allSeek && entry.seeks;
+  }
+  _sharedAxis = false;
+  for (int axis = 0; axis < 3; ++axis) _axisOf[axis] = axis;
+  for (int axis = 0; axis < 3 && !_sharedAxis; ++axis) {
+    if (!(lowTop[axis] <= highBottom[axis])) continue;
+    _sharedAxis = true;
+    std::swap(_axisOf[axis], _axisOf[2]);
+  }
   _members.Resize(gridCount);
   for (std::size_t k = 0; k < gridCount; ++k) {
     const Entry& entry = entries[static_cast<std::size_t>(_grid[k])];
     const auto at = static_cast<std::size_t>(_cellStart[static_cast<std::size_t>(_slots[k]) + 1]++);
-    _members.minX[at] = entry.min.x;
-    _members.minY[at] = entry.min.y;
-    _members.minZ[at] = entry.min.z;
-    _members.maxX[at] = entry.max.x;
-    _members.maxY[at] = entry.max.y;
-    _members.maxZ[at] = entry.max.z;
+    for (int axis = 0; axis < 3; ++axis) {
+      _members.min[axis][at] = entry.min[_axisOf[axis]];
+      _members.max[axis][at] = entry.max[_axisOf[axis]];
+    }
     _members.index[at] = _grid[k];
     _members.seeks[at] = entry.seeks ? -1 : 0;
+    _members.slot[at] = _slots[k];
+    if (!_dense) std::copy_n(&_cells[3 * k], 3, &_members.cell[3 * at]);
   }
 }
 
-// Each grid entry, in entry order, takes the partners that come after it from the stretches
-// around its cell and sorts them (a few): the pairs come out in order.
-void BroadPhase::PairsOfGrid(const std::vector<Entry>& entries, std::vector<Pair>& pairs) {
+// Each pair of grid entries is tried once: an entry looks through the rest of its own cell and
+// the neighbouring cells that come after it.
+void BroadPhase::PairsOfGrid(const std::vector<Entry>& entries) {
   const std::size_t gridCount = _grid.size();
   const std::int32_t* starts = _cellStart.data();
-  for (std::size_t k = 0; k < gridCount; ++k) {
+  for (std::size_t at = 0; at < gridCount; ++at) {
     // The stretches of members to look through: rows when dense, cells when hashed.
-    std::int32_t begins[27];
-    std::int32_t ends[27];
-    std::size_t stretches = 0;
-    std::size_t most = 0;
+    std::int32_t begins[14];
+    std::int32_t ends[14];
+    std::size_t stretches = 1;
+    const std::int32_t slot = _members.slot[at];
+    begins[0] = static_cast<std::int32_t>(at) + 1;
     if (_dense) {
+      ends[0] = starts[slot + _rowReach + 1];
       for (std::int64_t offset : _neighbours) {
-        const std::int64_t middle = _slots[k] + offset;
+        const std::int64_t middle = slot + offset;
         begins[stretches] = starts[middle - _rowReach];
         ends[stretches] = starts[middle + _rowReach + 1];
-        most += static_cast<std::size_t>(ends[stretches] - begins[stretches]);
         ++stretches;
       }
     } else {
-      const std::int32_t* cellAt = &_cells[3 * k];
+      ends[0] = starts[slot + 1];
+      const std::int32_t* cellAt = &_members.cell[3 * at];
       for (const auto& step : _steps) {
         const std::int32_t cell[3] = {cellAt[0] + step[0], cellAt[1] + step[1], cellAt[2] + step[2]};
         if (std::min({cell[0], cell[1], cell[2]}) < 0 || std::max({cell[0], cell[1], cell[2]}) > kMaxCell) continue;
-        const std::int32_t slot = Slot(cell, false);
-        if (slot < 0) continue;
-        begins[stretches] = starts[slot];
-        ends[stretches] = starts[slot + 1];
-        most += static_cast<std::size_t>(ends[stretches] - begins[stretches]);
+        const std::int32_t other = Slot(cell, false);
+        if (other < 0) continue;
+        begins[stretches] = starts[other];
+        ends[stretches] = starts[other + 1];
         ++stretches;
       }
+    }
+    std::size_t most = 0;
+    for (std::size_t stretch = 0; stretch < stretches; ++stretch) {
+      most += static_cast<std::size_t>(ends[stretch] - begins[stretch]);
     }
     // Scan writes up to a short stretch past what it keeps.
     if (_partners.size() < most + kShortStretch) _partners.resize(2 * (most + kShortStretch));
     std::int32_t* partners = _partners.data();
-    const int self = _grid[k];
-    const Entry& entry = entries[static_cast<std::size_t>(self)];
-    const std::size_t used = Scan(entry, self, begins, ends, stretches, partners);
-    for (std::size_t a = 1; a < used; ++a) {
-      const std::int32_t partner = partners[a];
-      std::size_t b = a;
-      for (; b > 0 && partners[b - 1] > partner; --b) partners[b] = partners[b - 1];
-      partners[b] = partner;
-    }
-    for (std::size_t a = 0; a < used; ++a) pairs.emplace_back(self, partners[a]);
+    const int self = _members.index[at];
+    const std::size_t used = Scan(entries[static_cast<std::size_t>(self)], false, begins, ends, stretches, partners);
+    for (std::size_t a = 0; a < used; ++a) _found.emplace_back(std::min(self, partners[a]), std::max(self, partners[a]));
   }
 }
 
-#if defined(__SSE2__)
-namespace {
+// The pairs found, sorted: placed by their second entry and then, keeping that order, by their
+// first, each time counted first to know where each one goes.
+void BroadPhase::Sort(std::size_t count, std::vector<Pair>& pairs) {
+  pairs.resize(_found.size());
+  auto place = [&](const std::vector<Pair>& from, std::vector<Pair>& to, int Pair::*by) {
+    _places.assign(count + 1, 0);
+    for (const Pair& pair : from) ++_places[static_cast<std::size_t>(pair.*by) + 1];
+    for (std::size_t i = 1; i <= count; ++i) _places[i] += _places[i - 1];
+    for (const Pair& pair : from) to[static_cast<std::size_t>(_places[static_cast<std::size_t>(pair.*by)]++)] = pair;
+  };
+  place(_found, pairs, &Pair::second);
+  _found.swap(pairs);
+  pairs.resize(_found.size());
+  place(_found, pairs, &Pair::first);
+}
 
-// The box tested against four members at a time.
-struct Probe {
-  __m128 minX, minY, minZ, maxX, maxY, maxZ;
-  __m128i after, seeks;
-
-  Probe(const BroadPhase::Entry& box, std::int32_t index)
-      : minX(_mm_set1_ps(box.min.x)),
-        minY(_mm_set1_ps(box.min.y)),
-        minZ(_mm_set1_ps(box.min.z)),
-        maxX(_mm_set1_ps(box.max.x)),
-        maxY(_mm_set1_ps(box.max.y)),
-        maxZ(_mm_set1_ps(box.max.z)),
-        after(_mm_set1_epi32(index)),
-        seeks(_mm_set1_epi32(box.seeks ? -1 : 0)) {}
-};
-
-}  // namespace
-#endif
+std::size_t BroadPhase::Scan(const Entry& box, bool everyAxis, const std::int32_t* begins, const std::int32_t* ends,
+                             std::size_t stretches, std::int32_t* partners) const {
+  const bool eachAxis = everyAxis || !_sharedAxis;
+  if (eachAxis) {
+    return _allSeek ? ScanWith<3, true>(box, begins, ends, stretches, partners)
+                    : ScanWith<3, false>(box, begins, ends, stretches, partners);
+  }
+  return _allSeek ? ScanWith<2, true>(box, begins, ends, stretches, partners)
+                  : ScanWith<2, false>(box, begins, ends, stretches, partners);
+}
 
 // Four members at a time where the processor has the instructions for it, one at a time
 // elsewhere; the same test either way, and no branch on what it meets.
-std::size_t BroadPhase::Scan(const Entry& box, std::int32_t index, const std::int32_t* begins, const std::int32_t* ends,
-                             std::size_t stretches, std::int32_t* partners) const {
+template <int kAxes, bool kAllSeek>
+std::size_t BroadPhase::ScanWith(const Entry& box, const std::int32_t* begins, const std::int32_t* ends,
+                                 std::size_t stretches, std::int32_t* partners) const {
   const Members& m = _members;
   std::size_t used = 0;
 #if defined(__SSE2__)
-  const Probe probe(box, index);
+  __m128 low[kAxes];
+  __m128 high[kAxes];
+  for (int axis = 0; axis < kAxes; ++axis) {
+    low[axis] = _mm_set1_ps(box.min[_axisOf[axis]]);
+    high[axis] = _mm_set1_ps(box.max[_axisOf[axis]]);
+  }
+  const __m128i seeks = _mm_set1_epi32(box.seeks ? -1 : 0);
   // The lanes of members i to i + 3 that pair with the box, as bits.
   auto lanesAt = [&](std::size_t i) {
-    __m128 touch = _mm_and_ps(_mm_cmple_ps(probe.minX, _mm_loadu_ps(&m.maxX[i])),
-                              _mm_cmple_ps(_mm_loadu_ps(&m.minX[i]), probe.maxX));
-    touch = _mm_and_ps(touch, _mm_cmple_ps(probe.minY, _mm_loadu_ps(&m.maxY[i])));
-    touch = _mm_and_ps(touch, _mm_cmple_ps(_mm_loadu_ps(&m.minY[i]), probe.maxY));
-    touch = _mm_and_ps(touch, _mm_cmple_ps(probe.minZ, _mm_loadu_ps(&m.maxZ[i])));
-    touch = _mm_and_ps(touch, _mm_cmple_ps(_mm_loadu_ps(&m.minZ[i]), probe.maxZ));
-    const __m128i indices = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&m.index[i]));
-    const __m128i seeking = _mm_or_si128(probe.seeks, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&m.seeks[i])));
-    const __m128i take =
-        _mm_and_si128(_mm_and_si128(_mm_castps_si128(touch), _mm_cmpgt_epi32(indices, probe.after)), seeking);
-    return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(take)));
+    __m128 touch = _mm_cmple_ps(low[0], _mm_loadu_ps(&m.max[0][i]));
+    touch = _mm_and_ps(touch, _mm_cmple_ps(_mm_loadu_ps(&m.min[0][i]), high[0]));
+    for (int axis = 1; axis < kAxes; ++axis) {
+      touch = _mm_and_ps(touch, _mm_cmple_ps(low[axis], _mm_loadu_ps(&m.max[axis][i])));
+      touch = _mm_and_ps(touch, _mm_cmple_ps(_mm_loadu_ps(&m.min[axis][i]), high[axis]));
+    }
+    if (!kAllSeek) {
+      const __m128i seeking = _mm_or_si128(seeks, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&m.seeks[i])));
+      touch = _mm_and_ps(touch, _mm_castsi128_ps(seeking));
+    }
+    return static_cast<unsigned>(_mm_movemask_ps(touch));
   };
   // Each lane written, the count moved on by the kept ones: a kept lane is never overwritten.
   auto keep = [&](std::size_t i, unsigned lanes, int count) {
@@ -436,12 +471,12 @@ std::size_t BroadPhase::Scan(const Entry& box, std::int32_t index, const std::in
     }
   }
 #else
-  const std::int32_t seeks = box.seeks ? -1 : 0;
   for (std::size_t stretch = 0; stretch < stretches; ++stretch) {
     for (auto k = static_cast<std::size_t>(begins[stretch]); k < static_cast<std::size_t>(ends[stretch]); ++k) {
-      const bool take = (m.index[k] > index) & ((m.seeks[k] | seeks) != 0) & (box.min.x <= m.maxX[k]) &
-                        (m.minX[k] <= box.max.x) & (box.min.y <= m.maxY[k]) & (m.minY[k] <= box.max.y) &
-                        (box.min.z <= m.maxZ[k]) & (m.minZ[k] <= box.max.z);
+      bool take = kAllSeek || box.seeks || m.seeks[k] != 0;
+      for (int axis = 0; axis < kAxes; ++axis) {
+        take = take & (box.min[_axisOf[axis]] <= m.max[axis][k]) & (m.min[axis][k] <= box.max[_axisOf[axis]]);
+      }
       partners[used] = m.index[k];
       used += take ? 1 : 0;
     }
@@ -467,13 +502,13 @@ void BroadPhase::PairsOfLarge(const std::vector<Entry>& entries, int large) {
     high[axis] = static_cast<std::int32_t>(std::min(to, static_cast<double>(_dims[axis] - 1)));
     cells *= high[axis] - low[axis] + 1;
   }
-  // Every grid entry comes after -1; each one is met at most once.
+  // Each grid entry is met at most once.
   if (_partners.size() < _grid.size() + kShortStretch) _partners.resize(_grid.size() + kShortStretch);
   std::int32_t* partners = _partners.data();
   std::size_t used = 0;
   if (everything || cells > static_cast<double>(_grid.size())) {
     const std::int32_t all[2] = {0, static_cast<std::int32_t>(_grid.size())};
-    used = Scan(self, -1, &all[0], &all[1], 1, partners);
+    used = Scan(self, true, &all[0], &all[1], 1, partners);
   } else {
     // Dense, the cells along the first axis that is not flat lie side by side: one stretch a row.
     std::int32_t top[3] = {high[0], high[1], high[2]};
@@ -488,21 +523,21 @@ void BroadPhase::PairsOfLarge(const std::vector<Entry>& entries, int large) {
         for (cell[0] = low[0]; cell[0] <= top[0]; ++cell[0]) {
           const std::int32_t slot = Slot(cell, false);
           if (slot < 0) continue;
-          used += Scan(self, -1, &_cellStart[static_cast<std::size_t>(slot)],
+          used += Scan(self, true, &_cellStart[static_cast<std::size_t>(slot)],
                        &_cellStart[static_cast<std::size_t>(slot + across) + 1], 1, partners + used);
         }
       }
     }
   }
   for (std::size_t a = 0; a < used; ++a) {
-    _largePairs.emplace_back(std::min(large, partners[a]), std::max(large, partners[a]));
+    _found.emplace_back(std::min(large, partners[a]), std::max(large, partners[a]));
   }
 }
 
 void BroadPhase::PairsAmongLarge(const std::vector<Entry>& entries) {
   if (_large.size() <= kFewLarge) {
     for (std::size_t a = 0; a < _large.size(); ++a) {
-      for (std::size_t b = a + 1; b < _large.size(); ++b) AddIfTouching(entries, _large[a], _large[b], _largePairs);
+      for (std::size_t b = a + 1; b < _large.size(); ++b) AddIfTouching(entries, _large[a], _large[b], _found);
     }
     return;
   }
@@ -512,7 +547,7 @@ void BroadPhase::PairsAmongLarge(const std::vector<Entry>& entries) {
   if (!_largePhase) _largePhase = std::make_unique<BroadPhase>();
   _largePhase->FindPairs(_largeEntries, _largeAmong);
   for (auto [a, b] : _largeAmong) {
-    _largePairs.emplace_back(_large[static_cast<std::size_t>(a)], _large[static_cast<std::size_t>(b)]);
+    _found.emplace_back(_large[static_cast<std::size_t>(a)], _large[static_cast<std::size_t>(b)]);
   }
 }
 

@@ -13,12 +13,13 @@ namespace engine {
 // Finds the pairs of boxes that touch, where at least one of the two seeks partners (a trigger,
 // say, or a moving body), in time linear in the number of boxes (for boxes of similar size).
 // Most boxes (all but the largest quarter, at most) go each into the one grid cell that holds its
-// centre, the cells no smaller than the largest of them, so that two of them touch only when
-// their cells are neighbours: each such box looks through its own cell and the neighbouring ones
-// for partners that come after it, and no pair is met twice. An axis the world hardly spans (the
-// height of a flat board) is one cell deep. The larger boxes look through the cells they cover,
-// and among themselves through another broad phase of their own. Engine code; the buffers are
-// kept between calls.
+// centre, the cells no smaller than the largest of them (and any larger box that cells grown for
+// sparse boxes still hold), so that two of them touch only when their cells are neighbours: each
+// such box looks through the rest of its own cell and the neighbouring cells that come after it,
+// so that no pair is met twice, and the pairs found are sorted by counting. An axis the world
+// hardly spans (the height of a flat board) is one cell deep. The larger boxes look through the
+// cells they cover, and among themselves through another broad phase of their own. Engine code;
+// the buffers are kept between calls.
 class BroadPhase {
  public:
   struct Entry {
@@ -35,13 +36,16 @@ class BroadPhase {
 
  private:
   using Pair = std::pair<int, int>;
-  // The grid entries as the cells list them, a list per coordinate, so that a scan of
-  // neighbouring cells reads memory in order and tests several at once. Each one's index is its
+  // The grid entries as the cells list them, a list per coordinate (the axes in _axisOf's order),
+  // so that a scan of neighbouring cells reads memory in order and tests several at once. Each one's index is its
   // place in the entries; a seeker's seeks has every bit set.
   struct Members {
-    std::vector<float> minX, minY, minZ, maxX, maxY, maxZ;
+    std::vector<float> min[3], max[3];
     std::vector<std::int32_t> index;
     std::vector<std::int32_t> seeks;
+    // Its slot, and its cell (for the table only).
+    std::vector<std::int32_t> slot;
+    std::vector<std::int32_t> cell;
 
     void Resize(std::size_t count);
   };
@@ -55,14 +59,20 @@ class BroadPhase {
   // The slot of cell (x, y, z): its index in the dense grid, or its entry in the table (added when
   // `add`, else -1 for a cell nobody is in).
   std::int32_t Slot(const std::int32_t cell[3], bool add);
-  void PairsOfGrid(const std::vector<Entry>& entries, std::vector<Pair>& pairs);
-  // Writes to `partners` the indexes above `index` of the members in the stretches
-  // [begins[k], ends[k]) that touch `box`, a seeker among the two, and returns their count. It
-  // writes up to a few places past that.
-  std::size_t Scan(const Entry& box, std::int32_t index, const std::int32_t* begins, const std::int32_t* ends,
+  void PairsOfGrid(const std::vector<Entry>& entries);
+  // Writes to `partners` the indexes of the members in the stretches [begins[k], ends[k]) that
+  // touch `box`, a seeker among the two, and returns their count. It writes up to a few places
+  // past that. Unless `everyAxis`, the box is a grid entry's, which need not be tried along a
+  // shared axis.
+  std::size_t Scan(const Entry& box, bool everyAxis, const std::int32_t* begins, const std::int32_t* ends,
                    std::size_t stretches, std::int32_t* partners) const;
+  template <int kAxes, bool kAllSeek>
+  std::size_t ScanWith(const Entry& box, const std::int32_t* begins, const std::int32_t* ends, std::size_t stretches,
+                       std::int32_t* partners) const;
   void PairsOfLarge(const std::vector<Entry>& entries, int large);
   void PairsAmongLarge(const std::vector<Entry>& entries);
+  // Sorts the pairs found into `pairs`; `count` entries in all.
+  void Sort(std::size_t count, std::vector<Pair>& pairs);
   void AddIfTouching(const std::vector<Entry>& entries, int i, int j, std::vector<Pair>& pairs) const;
 
   std::vector<float> _sizes;
@@ -93,16 +103,20 @@ class BroadPhase {
   std::vector<std::int32_t> _slotOfKey;
   std::int32_t _slotCount = 0;
   // Per grid entry (in _grid's order), its cell (kept for the table only) and its slot; per slot,
-  // where its members start in _members (the next slot's start ends them), listed in entry order.
+  // where its members start in _members (the next slot's start ends them).
   std::vector<std::int32_t> _cells;
   std::vector<std::int32_t> _slots;
   std::vector<std::int32_t> _cellStart;
   Members _members;
+  // Where the members' axes come from; the last is shared by every grid entry when _sharedAxis.
+  int _axisOf[3] = {0, 1, 2};
+  bool _sharedAxis = false;
+  bool _allSeek = false;
   // The partners one entry found.
   std::vector<std::int32_t> _partners;
-  // The pairs with a large entry in them, and the sorted pairs merged from both kinds.
-  std::vector<Pair> _largePairs;
-  std::vector<Pair> _merged;
+  // The pairs found, unsorted, and where those with each entry go as they are sorted.
+  std::vector<Pair> _found;
+  std::vector<std::int32_t> _places;
   std::vector<Entry> _largeEntries;
   std::vector<Pair> _largeAmong;
   std::unique_ptr<BroadPhase> _largePhase;

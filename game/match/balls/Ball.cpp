@@ -51,14 +51,14 @@ bool TintsBody(const BallParameters* parameters) {
 
 Ball::Ball(const Ball& other)
     : engine::MonoBehaviour(other),
+      _direction(other._direction),
+      _locked(other._locked),
+      _extraSpeed(other._extraSpeed),
       references(other.references),
       Parameters(other.Parameters),
       CurrentContent(other.CurrentContent),
-      _direction(other._direction),
       _ballColor(other._ballColor),
-      _goldRewardPerInvade(other._goldRewardPerInvade),
-      _locked(other._locked),
-      _extraSpeed(other._extraSpeed) {}
+      _goldRewardPerInvade(other._goldRewardPerInvade) {}
 
 Ball::~Ball() {
   if (_madeBy) _madeBy->ForgetMade(*this);
@@ -115,7 +115,8 @@ void Ball::UpdateDebuffs() {
 }
 
 float Ball::GetCurrentSpeed() const {
-  const float multiplier = _owner ? _owner->SpeedMultiplier : 1.0f;
+  const Player* owner = _owner.get();
+  const float multiplier = owner ? owner->SpeedMultiplier : 1.0f;
   return references.speed * multiplier * (HasDebuff(DebuffType::Slow) ? 0.5f : 1.0f);
 }
 
@@ -166,10 +167,21 @@ void Ball::OnConvertStep(BoardCell& cell) {
 }
 
 BoardCell* Ball::PassOverStep(float step) {
-  BoardCell* cell = ProbeCell(step);
+  BoardManager* board = Board();
+  engine::Transform* body = transform();
+  const engine::Vector3 position = body->position();
+  const engine::Vector3 ahead = position + _direction * kProbeLead + _direction * step;
+  BoardCell* cell = board ? board->GetCell(ahead, false) : nullptr;
   if (!cell) {
     ChangeDirection();
     return nullptr;
+  }
+  // Entering the ball's own cell, or one without an effect, does nothing: the board's flat copy
+  // tells so without reaching for the cell object.
+  const BoardManager::CellState* state = board->StateAt(ahead);
+  if (state->ownerId == _ownerId || !state->hasEffect) {
+    body->SetPosition(position + _direction * step);
+    return cell;
   }
   engine::Ref<BoardCell> entered(cell);
   OnEnterCell(*cell);

@@ -36,6 +36,22 @@ class Tower;
 // one that launched it when a blast gives the ball to another owner. Its death always leaves that
 // list, so no participant keeps a dead entry.
 class Ball : public engine::MonoBehaviour {
+ protected:
+  // What every ball's step reads each frame, first in the object and then the template's speed,
+  // so that the manager's update fetches a few cache lines of each ball ahead of its step instead
+  // of the whole object.
+  engine::Ref<Player> _owner;
+  int _ownerId = -1;
+  engine::Vector3 _direction;
+  bool _locked = false;
+  // Decays by 0.5 per second.
+  float _extraSpeed = 0.0f;
+  std::vector<std::unique_ptr<BallDebuff>> _debuffs;
+
+ private:
+  friend class BallManager;
+  BallManager* _madeBy = nullptr;
+
  public:
   struct EditorReferences {
     // Units per second.
@@ -159,16 +175,9 @@ class Ball : public engine::MonoBehaviour {
   // A vibration request, made only for the local player's balls and while vibration is on.
   void Vibrate(VibrationUtils::VibrationType type) const;
 
-  engine::Ref<Player> _owner;
-  int _ownerId = -1;
-  engine::Vector3 _direction;
   engine::Color _ballColor;
   engine::Ref<Tower> _towerSpawn;
-  std::vector<std::unique_ptr<BallDebuff>> _debuffs;
   int _goldRewardPerInvade = 1;
-  bool _locked = false;
-  // Decays by 0.5 per second.
-  float _extraSpeed = 0.0f;
 
  private:
   // A random horizontal direction, not normalised into the model's yaw.
@@ -182,9 +191,8 @@ class Ball : public engine::MonoBehaviour {
   engine::Ref<Player> _holder;
 
   // The ball manager keeps raw pointers to the balls it made, for its per-frame walks, and each
-  // ball keeps this link back: whichever of the two goes first clears the other's pointers.
-  friend class BallManager;
-  BallManager* _madeBy = nullptr;
+  // ball keeps this link back (_madeBy, among the hot fields): whichever of the two goes first
+  // clears the other's pointers.
   // The ball's place in the manager's list of the balls it made.
   std::size_t _madeIndex = 0;
   // Whether the ball still has an entry in the manager's update order.

@@ -72,6 +72,19 @@ TEST(BroadPhaseTest, FindsExactlyTheTouchingPairsWithASeeker) {
          if (i % 50 == 0) return Box(at, Vector3::one * 2.0f, false);
          return Box(at, Vector3::one * 0.5f, true);
        }},
+      // Cells grown for sparse balls take in the few balls a little larger than the rest.
+      {"sparse balls of two sizes round towers", 500,
+       [&](int i) {
+         Vector3 at(Random::Range(0.0f, 60.0f), 0.0f, Random::Range(0.0f, 60.0f));
+         if (i % 40 == 0) return Box(at, Vector3::one * 3.0f, false);
+         if (i % 8 == 0) return Box(at, Vector3::one * 1.2f, true);
+         return Box(at, Vector3::one * 0.8f, true);
+       }},
+      {"a cloud of boxes in three dimensions", 600,
+       [&](int) {
+         Vector3 at(Random::Range(0.0f, 12.0f), Random::Range(0.0f, 12.0f), Random::Range(0.0f, 12.0f));
+         return Box(at, Vector3::one * Random::Range(0.5f, 1.5f), Random::value() < 0.6f);
+       }},
       // Planes without end touch whatever they cross; a box that is not a number touches nothing.
       {"boxes reaching out of every bound", 300,
        [&](int i) {

@@ -28,8 +28,9 @@ std::span<const TrailRenderer::Point> TrailRenderer::points() const {
 void TrailRenderer::EraseFallen() {
   const std::size_t fallen = _points.size() - points().size();
   _points.erase(_points.begin(), _points.begin() + static_cast<std::ptrdiff_t>(fallen));
-  // Room for as many again, so the next erase is as far off as the trail is long.
-  if (_points.size() * 2 > _points.capacity()) _points.reserve(_points.size() * 2);
+  // Room for three times as many again, so the next erase (which waits on the lines it moves) is
+  // three trail lengths off.
+  if (_points.size() * 4 > _points.capacity()) _points.reserve(_points.size() * 4);
 }
 
 void TrailRenderer::LateUpdate() {

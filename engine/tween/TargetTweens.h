@@ -40,8 +40,8 @@ Tween TweenOn(const char* shortcut, C* target, Make&& make) {
 template <class T, class C, class Get, class Set>
 struct TargetAccess {
   Ref<C> target;
-  Get get;
-  Set set;
+  [[no_unique_address]] Get get;
+  [[no_unique_address]] Set set;
 
   T Read() const { return get(*target); }
   void Write(const T& value) const { set(*target, value); }
@@ -52,8 +52,8 @@ struct TargetAccess {
 template <class C, class Get, class Set>
 struct TargetPartAccess {
   Ref<C> target;
-  Get get;
-  Set set;
+  [[no_unique_address]] Get get;
+  [[no_unique_address]] Set set;
   int index;
 
   float Read() const { return get(*target)[index]; }

@@ -17,54 +17,64 @@ namespace engine {
 
 namespace {
 
-template <class T>
+// A transform property as a getter, a setter and the field they go through. Each property's pair
+// are lambdas of types of their own rather than function pointers, so a tween's step calls them
+// directly (a match steps a thousand transform tweens a frame).
+template <class T, class Get, class Set>
 struct Property {
-  T (*get)(const Transform&);
-  void (*set)(Transform&, const T&);
+  using Value = T;
+  Get get;
+  Set set;
   // The field the pair reads and writes (the world pose is derived from the local one).
   const void* (*field)(const Transform&);
 };
 
-constexpr Property<Vector3> kPosition{[](const Transform& t) { return t.position(); },
-                                      [](Transform& t, const Vector3& v) { t.SetPosition(v); },
-                                      [](const Transform& t) -> const void* { return &t.localPosition(); }};
-constexpr Property<Vector3> kLocalPosition{[](const Transform& t) { return t.localPosition(); },
-                                           [](Transform& t, const Vector3& v) { t.SetLocalPosition(v); },
-                                           [](const Transform& t) -> const void* { return &t.localPosition(); }};
-constexpr Property<Vector3> kLocalScale{[](const Transform& t) { return t.localScale(); },
-                                        [](Transform& t, const Vector3& v) { t.SetLocalScale(v); },
-                                        [](const Transform& t) -> const void* { return &t.localScale(); }};
-constexpr Property<Quaternion> kRotation{[](const Transform& t) { return t.rotation(); },
-                                         [](Transform& t, const Quaternion& q) { t.SetRotation(q); },
-                                         [](const Transform& t) -> const void* { return &t.localRotation(); }};
-constexpr Property<Quaternion> kLocalRotation{[](const Transform& t) { return t.localRotation(); },
-                                              [](Transform& t, const Quaternion& q) { t.SetLocalRotation(q); },
-                                              [](const Transform& t) -> const void* { return &t.localRotation(); }};
+template <class T, class Get, class Set>
+constexpr Property<T, Get, Set> PropertyOf(Get get, Set set, const void* (*field)(const Transform&)) {
+  return {get, set, field};
+}
+
+constexpr auto kPosition = PropertyOf<Vector3>([](const Transform& t) { return t.position(); },
+                                               [](Transform& t, const Vector3& v) { t.SetPosition(v); },
+                                               [](const Transform& t) -> const void* { return &t.localPosition(); });
+constexpr auto kLocalPosition = PropertyOf<Vector3>(
+    [](const Transform& t) { return t.localPosition(); }, [](Transform& t, const Vector3& v) { t.SetLocalPosition(v); },
+    [](const Transform& t) -> const void* { return &t.localPosition(); });
+constexpr auto kLocalScale = PropertyOf<Vector3>([](const Transform& t) { return t.localScale(); },
+                                                 [](Transform& t, const Vector3& v) { t.SetLocalScale(v); },
+                                                 [](const Transform& t) -> const void* { return &t.localScale(); });
+constexpr auto kRotation = PropertyOf<Quaternion>([](const Transform& t) { return t.rotation(); },
+                                                  [](Transform& t, const Quaternion& q) { t.SetRotation(q); },
+                                                  [](const Transform& t) -> const void* { return &t.localRotation(); });
+constexpr auto kLocalRotation =
+    PropertyOf<Quaternion>([](const Transform& t) { return t.localRotation(); },
+                           [](Transform& t, const Quaternion& q) { t.SetLocalRotation(q); },
+                           [](const Transform& t) -> const void* { return &t.localRotation(); });
 
 // Tells the tween manager which field of the transform the tween's steps touch.
-template <class T>
-Tween Touching(Tween tween, const Transform* transform, const Property<T>& property) {
+template <class P>
+Tween Touching(Tween tween, const Transform* transform, const P& property) {
   if (transform) TweenManager::Get().SetTouched(tween.handle(), *transform, property.field(*transform));
   return tween;
 }
 
-template <class T>
-std::function<T()> Getter(Ref<Transform> ref, const Property<T>& property) {
+template <class P>
+std::function<typename P::Value()> Getter(Ref<Transform> ref, const P& property) {
   return [ref, get = property.get] { return get(*ref); };
 }
 
-template <class T>
-std::function<void(const T&)> Setter(Ref<Transform> ref, const Property<T>& property) {
-  return [ref, set = property.set](const T& value) { set(*ref, value); };
+template <class P>
+std::function<void(const typename P::Value&)> Setter(Ref<Transform> ref, const P& property) {
+  return [ref, set = property.set](const typename P::Value& value) { set(*ref, value); };
 }
 
-Tween VectorTween(const char* name, Transform* transform, const Property<Vector3>& property, const Vector3& end,
-                  float duration) {
+template <class P>
+Tween VectorTween(const char* name, Transform* transform, const P& property, const Vector3& end, float duration) {
   return Touching(TweenProperty(name, transform, property.get, property.set, end, duration), transform, property);
 }
 
-Tween AxisTween(const char* name, Transform* transform, const Property<Vector3>& property, int axis, float end,
-                float duration) {
+template <class P>
+Tween AxisTween(const char* name, Transform* transform, const P& property, int axis, float end, float duration) {
   return Touching(TweenPropertyPart(name, transform, property.get, property.set, axis, end, duration), transform,
                   property);
 }
@@ -207,8 +217,9 @@ class JumpTweener final : public PropertyTweener<Vector3> {
   int _jumps;
 };
 
-Tween RotateTween(const char* name, Transform* transform, const Property<Quaternion>& property, const Vector3& end,
-                  float duration, RotateMode mode) {
+template <class P>
+Tween RotateTween(const char* name, Transform* transform, const P& property, const Vector3& end, float duration,
+                  RotateMode mode) {
   Tween tween = TweenOn(name, transform, [&](Ref<Transform> ref) {
     return Tweens::Make(std::make_unique<RotationTweener>(Getter(ref, property), Setter(ref, property), end, mode),
                         duration);
@@ -216,8 +227,9 @@ Tween RotateTween(const char* name, Transform* transform, const Property<Quatern
   return Touching(tween, transform, property);
 }
 
-Tween JumpTween(const char* name, Transform* transform, const Property<Vector3>& property, const Vector3& end,
-                float power, int jumps, float duration) {
+template <class P>
+Tween JumpTween(const char* name, Transform* transform, const P& property, const Vector3& end, float power, int jumps,
+                float duration) {
   Tween tween = TweenOn(name, transform, [&](Ref<Transform> ref) {
     return Tweens::Make(std::make_unique<JumpTweener>(
                             FunctionAccess<Vector3>{Getter(ref, property), Setter(ref, property)}, end, power, jumps),
@@ -226,12 +238,12 @@ Tween JumpTween(const char* name, Transform* transform, const Property<Vector3>&
   return Touching(tween, transform, property);
 }
 
-template <class T>
-Tween Vibrate(const char* name, Transform* transform, const Property<T>& property, VibrationPath path, float duration,
+template <class P>
+Tween Vibrate(const char* name, Transform* transform, const P& property, VibrationPath path, float duration,
               bool snapping = false) {
   Tween tween = TweenOn(name, transform, [&](Ref<Transform> ref) {
-    return Tweens::Make(std::make_unique<VibrationTweener<T>>(Getter(ref, property), Setter(ref, property),
-                                                              std::move(path), snapping),
+    return Tweens::Make(std::make_unique<VibrationTweener<typename P::Value>>(
+                            Getter(ref, property), Setter(ref, property), std::move(path), snapping),
                         duration)
         .SetEase(Ease::Linear);
   });

@@ -51,8 +51,11 @@ void TweenState::Goto(double time) {
     FireUpdate();
     return;
   }
-  // A zero-length tween plays all its runs at once.
-  double reached = instant ? loops : std::floor((play + kTimeEpsilon) / d);
+  // A zero-length tween plays all its runs at once. Inside the first run, where most steps fall,
+  // no division is needed to see that no run is over: for a >= 0 and d > 0, the rounded a / d is
+  // below 1 exactly when a is below d.
+  const double ahead = play + kTimeEpsilon;
+  double reached = instant ? loops : ahead < d ? 0.0 : std::floor(ahead / d);
   int runs = endless() ? static_cast<int>(std::min(reached, 1e9)) : static_cast<int>(std::min<double>(reached, loops));
   while (completedLoops < runs) {
     Render(d, completedLoops, false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -42,6 +43,13 @@ struct GameReferences {
     }
     // The player under `id`; nullptr when there is none or it is gone.
     Player* Find(int id) const {
+      // The ids of a match run without gaps from the neutral player's, so the entry is first
+      // looked for where it stands then.
+      if (!_entries.empty()) {
+        const std::int64_t offset = static_cast<std::int64_t>(id) - _entries.front().first;
+        const auto at = static_cast<std::size_t>(offset);
+        if (offset >= 0 && at < _entries.size() && _entries[at].first == id) return _entries[at].second.get();
+      }
       for (const Entry& entry : _entries) {
         if (entry.first == id) return entry.second.get();
       }

@@ -46,6 +46,20 @@ void TellBoard(const BoardCell& cell) {
 
 }  // namespace
 
+BoardCell::BoardCell(const BoardCell& other)
+    : engine::MonoBehaviour(other),
+      references(other.references),
+      OwnerId(other.OwnerId),
+      Color(other.Color),
+      CanBeConverted(other.CanBeConverted),
+      IsBorderCell(other.IsBorderCell),
+      CellEffect(other.CellEffect),
+      Position(other.Position),
+      Type(other.Type),
+      _currentEffect(other._currentEffect),
+      _bumpColor(other._bumpColor),
+      _sideShownBeforeBump(other._sideShownBeforeBump) {}
+
 void BoardCell::SetOwner(int id) {
   AddScore(OwnerId, -1);
   AddScore(id, 1);
@@ -70,9 +84,14 @@ void BoardCell::SetMaterial(std::shared_ptr<engine::Material> material) {
 
 void BoardCell::BumpAndColor(const engine::Color& color, float magnitude, float delay) {
   if (!CanBeConverted) return;
-  engine::GameObject* side = references.sideRendererObject.get();
-  const bool sideWasShown = side && side->activeSelf();
-  if (side) side->SetActive(true);
+  // A side known to show stays as it is: the object is not reached for. Gone, it would never be
+  // restored, so what it showed before does not matter.
+  bool sideWasShown = true;
+  if (_sideShown != Shown::Yes) {
+    engine::GameObject* side = references.sideRendererObject.get();
+    sideWasShown = side && side->activeSelf();
+    ShowSide(true);
+  }
 
   // What the top of the bump needs waits on the cell, so the callbacks hold only a Ref and make
   // no allocation of their own: a new bump kills these tweens before it overwrites them.
@@ -98,7 +117,7 @@ void BoardCell::BumpAndColor(const engine::Color& color, float magnitude, float 
                                  .OnComplete([self = engine::Ref<BoardCell>(this)] {
                                    if (BoardCell* cell = self.get()) cell->BumpTop();
                                  });
-  _rise = Rise(rise, TweenPhase(), magnitude, delay);
+  _rise = {rise, TweenPhase(), magnitude, delay};
 }
 
 void BoardCell::BumpTop() {
@@ -109,10 +128,14 @@ void BoardCell::BumpTop() {
   engine::DOLocalMoveY(transform(), 0.0f, kBumpStepSeconds)
       .SetEase(engine::Ease::Linear)
       .OnComplete([self = engine::Ref<BoardCell>(this)] {
-        BoardCell* landed = self.get();
-        if (landed && landed->references.sideRendererObject)
-          landed->references.sideRendererObject->SetActive(landed->_sideShownBeforeBump);
+        if (BoardCell* landed = self.get()) landed->ShowSide(landed->_sideShownBeforeBump);
       });
+}
+
+void BoardCell::ShowSide(bool shown) {
+  engine::GameObject* side = references.sideRendererObject.get();
+  if (side) side->SetActive(shown);
+  _sideShown = !side ? Shown::Unknown : shown ? Shown::Yes : Shown::No;
 }
 
 void BoardCell::Highlight(bool highlight, bool buildable) {
@@ -125,7 +148,7 @@ void BoardCell::Highlight(bool highlight, bool buildable) {
 
 void BoardCell::SetBorderCell(bool state) {
   IsBorderCell = state;
-  if (references.sideRendererObject) references.sideRendererObject->SetActive(state);
+  ShowSide(state);
   if (references.waterRendererObject) references.waterRendererObject->SetActive(state);
 }
 
@@ -148,6 +171,7 @@ void BoardCell::OnDestroy() {
 }
 
 void BoardCell::RemapReferences(engine::ReferenceMap& map) {
+  _sideShown = Shown::Unknown;
   map.Remap(references.cellRenderer);
   map.Remap(references.sideRendererObject);
   map.Remap(references.sideRenderer);

@@ -75,7 +75,8 @@ class BoardCell : public engine::MonoBehaviour {
   void SetEffect(brelmoss::CellEffect effect, const engine::PrefabRef& effectTemplate);
 
   BoardCell() = default;
-  BoardCell(const BoardCell& other) = default;
+  // A copy stands in no grid, has no bump running and finds out whether its side shows.
+  BoardCell(const BoardCell& other);
   // Clears the board's raw pointer to the cell, whatever frees the cell object (a Destroy, its
   // scene going, the engine's reset; with or without OnDestroy reaching the board).
   ~BoardCell() override;
@@ -88,38 +89,34 @@ class BoardCell : public engine::MonoBehaviour {
  private:
   friend class BoardManager;
   // Where the board that placed the cell keeps its raw pointer: the board's grid, shared so that
-  // it outlives the board, and the cell's entry in it. A copy stands in no grid.
+  // it outlives the board, and the cell's entry in it.
   struct GridEntry {
-    GridEntry() = default;
-    GridEntry(std::shared_ptr<CellGrid<BoardCell*>> pointers, int atX, int atY)
-        : grid(std::move(pointers)), x(atX), y(atY) {}
-    GridEntry(const GridEntry& /*other*/) {}
-    GridEntry& operator=(GridEntry&&) = default;
     std::shared_ptr<CellGrid<BoardCell*>> grid;
     int x = 0;
     int y = 0;
   };
-
-  // The bump's top: the colour goes on and the cell comes back down.
-  void BumpTop();
-
-  engine::Ref<engine::GameObject> _currentEffect;
-  // The running bump's colour and whether the side face showed before it.
-  engine::Color _bumpColor = engine::Color(1, 1, 1, 1);
-  bool _sideShownBeforeBump = false;
-  // The running bump's rise, with the tween phase it was made in and what it was made with. A
-  // copy has no bump running.
+  // The running bump's rise, with the tween phase it was made in and what it was made with.
   struct Rise {
-    Rise() = default;
-    Rise(engine::Tween madeTween, std::uint64_t madePhase, float madeMagnitude, float madeDelay)
-        : tween(madeTween), phase(madePhase), magnitude(madeMagnitude), delay(madeDelay) {}
-    Rise(const Rise& /*other*/) {}
-    Rise& operator=(Rise&&) = default;
     engine::Tween tween;
     std::uint64_t phase = 0;
     float magnitude = 0.0f;
     float delay = 0.0f;
   };
+  enum class Shown : std::uint8_t { Unknown, Yes, No };
+
+  // The bump's top: the colour goes on and the cell comes back down.
+  void BumpTop();
+  // Shows or hides the side face's object, when there is one.
+  void ShowSide(bool shown);
+
+  engine::Ref<engine::GameObject> _currentEffect;
+  // The running bump's colour and whether the side face showed before it.
+  engine::Color _bumpColor = engine::Color(1, 1, 1, 1);
+  bool _sideShownBeforeBump = false;
+  // Whether the side face's object is shown, as the cell last set or found it. Only the cell
+  // shows and hides it, so the bumps of a cell converted again and again need not reach for the
+  // object to know.
+  Shown _sideShown = Shown::Unknown;
   Rise _rise;
   GridEntry _gridEntry;
 };

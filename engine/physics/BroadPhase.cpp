@@ -22,7 +22,7 @@ constexpr double kCellMargin = 1.01;
 // Where the grid entries are sparse, cells grow (up to this many times) towards this many per
 // entry: fewer empty cells to look through.
 constexpr double kMaxCellGrowth = 2.0;
-constexpr double kCellsPerEntry = 2.0;
+constexpr double kCellsPerEntry = 1.0;
 // An axis the grid entries span in fewer cells than this (a flat board seen along its height)
 // is one cell deep.
 constexpr double kFlatCells = 4.0;

@@ -13,12 +13,13 @@ namespace engine {
 // Finds the pairs of boxes that touch, where at least one of the two seeks partners (a trigger,
 // say, or a moving body), in time linear in the number of boxes (for boxes of similar size).
 // Most boxes (all but the largest quarter, at most) go each into the one grid cell that holds its
-// centre, the cells no smaller than the largest of them, so that two of them touch only when
-// their cells are neighbours: each such box looks through its own cell and the neighbouring ones
-// for partners that come after it, and no pair is met twice. An axis the world hardly spans (the
-// height of a flat board) is one cell deep. The larger boxes look through the cells they cover,
-// and among themselves through another broad phase of their own. Engine code; the buffers are
-// kept between calls.
+// centre, the cells no smaller than the largest of them (and any larger box that cells grown for
+// sparse boxes still hold), so that two of them touch only when their cells are neighbours: each
+// such box looks through the rest of its own cell and the neighbouring cells that come after it,
+// so that no pair is met twice, and the pairs found are sorted by counting. An axis the world
+// hardly spans (the height of a flat board) is one cell deep. The larger boxes look through the
+// cells they cover, and among themselves through another broad phase of their own. Engine code;
+// the buffers are kept between calls.
 class BroadPhase {
  public:
   struct Entry {

@@ -140,14 +140,17 @@ void PhysicsWorld::Simulate(float dt) {
   _simulating = true;
   CloseGaps();
   // Moving bodies calls no game code, so the list holds still meanwhile.
+  bool anyFree = false;
   for (std::size_t i = 0; i < _bodies.size(); ++i) {
     if (_bodyAtRest[i]) continue;
     Rigidbody* body = _bodies[i];
     body->Integrate(dt, _gravity);
     // Integrating took in what was pending; a kinematic body now waits to be sent somewhere.
     _bodyAtRest[i] = body->_isKinematic;
+    anyFree = anyFree || !body->_isKinematic;
   }
-  if (!_bodies.empty()) _bodyContacts.Resolve(_records, _layerCollisions);
+  // Only bodies that physics moves are pushed out of what stands still: without one, nothing is.
+  if (anyFree) _bodyContacts.Resolve(_records, _layerCollisions);
   _contacts.Step(_records, _layerCollisions, !_bodies.empty());
   _simulating = false;
 }

@@ -72,7 +72,7 @@ class PhysicsWorld {
   std::vector<Rigidbody*> _bodies;
   // Beside each place in _bodies, whether the step can pass the body by: a kinematic body that
   // has not been sent anywhere has nothing to do, and there are many of them.
-  std::vector<bool> _bodyAtRest;
+  std::vector<std::uint8_t> _bodyAtRest;
   // Looked up, never walked: the order of a hash map does not matter here.
   std::unordered_map<const GameObject*, Rigidbody*> _bodyOn;
   // Moves on whenever _bodyOn changes; a record's own body is good while it holds this turn.

@@ -15,7 +15,9 @@ void Send(const Ref<GameObject>& target, TriggerMessage message, const Ref<Colli
   GameObject* object = target.get();
   Collider* collider = other.get();
   if (!object || !collider || !object->activeInHierarchy()) return;
-  SendTriggerMessage(*object, message, *collider);
+  // The handle is at hand: asking the collider for it would be one more read of scattered memory,
+  // for messages that mostly nobody takes.
+  DeliverTriggerMessage(*object, message, *collider, other.handle());
 }
 
 }  // namespace

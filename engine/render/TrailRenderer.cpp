@@ -20,19 +20,17 @@ TrailRenderer::TrailRenderer(const TrailRenderer& other)
 std::span<const TrailRenderer::Point> TrailRenderer::points() const {
   const auto aging = _points.end() - (_recordedNow ? 1 : 0);
   // Times only grow along the buffer, so the fallen points are a prefix.
-  const auto live = std::partition_point(_points.begin(), aging, [this](const Point& point) { return Fallen(point); });
+  const auto live = std::partition_point(_points.begin(), aging,
+                                         [this](const Point& point) { return _agedAt - point.time > _agedWith; });
   return {live, _points.end()};
 }
 
 void TrailRenderer::EraseFallen() {
-  // The same cut as points() makes, found from the newest end: it reads only the points the
-  // erase moves next, where a binary search would wait on lines of the tail that are thrown away.
-  const std::size_t aging = _points.size() - (_recordedNow ? 1 : 0);
-  std::size_t fallen = aging;
-  while (fallen > 0 && !Fallen(_points[fallen - 1])) --fallen;
+  const std::size_t fallen = _points.size() - points().size();
   _points.erase(_points.begin(), _points.begin() + static_cast<std::ptrdiff_t>(fallen));
-  // Room for as many again, so the next erase is as far off as the trail is long.
-  if (_points.size() * 2 > _points.capacity()) _points.reserve(_points.size() * 2);
+  // Room for three times as many again, so the next erase (which waits on the lines it moves) is
+  // three trail lengths off.
+  if (_points.size() * 4 > _points.capacity()) _points.reserve(_points.size() * 4);
 }
 
 void TrailRenderer::LateUpdate() {

@@ -55,8 +55,6 @@ class TrailRenderer : public Renderer {
   void LateUpdate() override;
 
  private:
-  // Whether the point had fallen off by the last LateUpdate.
-  bool Fallen(const Point& point) const { return _agedAt - point.time > _agedWith; }
   // Erases the points that had fallen off by the last LateUpdate.
   void EraseFallen();
 

@@ -33,7 +33,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   if (_components.empty()) _transform = static_cast<Transform*>(&added);
   added._transform = _transform;
   _components.push_back(std::move(component));
-  _triggerListeners.Add(added._hearsTriggers, _components.size() - 1);
+  CountTriggerListener(added);
   World::Get().AddComponent(added);
   Lifecycle::Refresh(added);
 }

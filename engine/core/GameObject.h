@@ -110,6 +110,11 @@ class GameObject final : public Object {
   T* AddNew(Args&&... args);
   // Takes ownership and wakes the component if the object is awake and active.
   void Attach(std::unique_ptr<Component> component);
+  // Counts the component, the last of the object's so far, among the trigger listeners.
+  void CountTriggerListener(Component& component) {
+    _triggerListeners.Add(component._hearsTriggers);
+    if (!_firstListener && component._hearsTriggers) _firstListener = &component;
+  }
 
   std::size_t ChildCount() const;
   GameObject* ChildObject(std::size_t index) const;
@@ -132,10 +137,14 @@ class GameObject final : public Object {
   // every change of parent runs, so asking costs no walk up the hierarchy.
   bool _doomedInHierarchy = false;
   bool _destroying = false;
+  // Here, not with the cold fields below: showing or hiding a cell's parts reads it first.
+  bool _activeSelf = true;
+  // The first component that may take any trigger message, or nullptr: with one listener (a
+  // ball's) delivery calls it straight from here.
+  Component* _firstListener = nullptr;
   Transform* _transform = nullptr;
   std::vector<std::unique_ptr<Component>> _components;
 
-  bool _activeSelf = true;
   // Built by a scene or prefab builder that has not returned yet: no callbacks until it does.
   bool _constructing = false;
   bool _destroyQueued = false;

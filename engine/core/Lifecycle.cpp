@@ -264,9 +264,8 @@ bool Lifecycle::Hears(const Component& component, TriggerMessage message) {
 
 void Lifecycle::RecountListeners(GameObject& object) {
   object._triggerListeners.Clear();
-  for (std::size_t i = 0; i < object._components.size(); ++i) {
-    object._triggerListeners.Add(object._components[i]->_hearsTriggers, i);
-  }
+  object._firstListener = nullptr;
+  for (const auto& component : object._components) object.CountTriggerListener(*component);
 }
 
 void Lifecycle::StopHearing(Component& component, TriggerMessage message) {
@@ -277,10 +276,19 @@ void Lifecycle::StopHearing(Component& component, TriggerMessage message) {
 template <class Visit>
 void Lifecycle::VisitListeners(const GameObject& target, TriggerMessage message, Visit visit) {
   const std::uint32_t count = target._triggerListeners.count(message);
-  const std::uint32_t until = count == TriggerListeners::kMany ? std::numeric_limits<std::uint32_t>::max() : count;
+  if (count == 0) return;
+  Component* first = target._firstListener;
   std::uint32_t seen = 0;
-  for (std::size_t i = target._triggerListeners.first(message); seen < until && i < target._components.size(); ++i) {
-    Component& component = *target._components[i];
+  if (first->_hearsTriggers & TriggerBit(message)) {
+    if (!visit(*first) || ++seen == count) return;
+  }
+  // The other listeners lie after the first; finding its place reads only the list.
+  const auto& components = target._components;
+  std::size_t i = 0;
+  while (i < components.size() && components[i].get() != first) ++i;
+  const std::uint32_t until = count == TriggerListeners::kMany ? std::numeric_limits<std::uint32_t>::max() : count;
+  for (++i; seen < until && i < components.size(); ++i) {
+    Component& component = *components[i];
     if (!(component._hearsTriggers & TriggerBit(message))) continue;
     ++seen;
     if (!visit(component)) return;

@@ -135,12 +135,10 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 
 Matrix4x4 Transform::localToWorldMatrix() const { return WorldMatrix(); }
 
-Vector3 Transform::position() const {
-  return _parent ? _parent->WorldMatrix().MultiplyPoint3x4(_localPosition) : _localPosition;
-}
+Vector3 Transform::PositionUnderParent() const { return _parent->WorldMatrix().MultiplyPoint3x4(_localPosition); }
 
-void Transform::SetPosition(const Vector3& position) {
-  SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
+void Transform::SetPositionUnderParent(const Vector3& position) {
+  SetLocalPosition(_parent->InverseTransformPoint(position));
 }
 
 Quaternion Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }

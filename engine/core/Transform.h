@@ -59,8 +59,15 @@ class Transform : public Component {
   Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
   void SetLocalEulerAngles(const Vector3& angles) { SetLocalRotation(Quaternion::Euler(angles)); }
 
-  Vector3 position() const;
-  void SetPosition(const Vector3& position);
+  // A root's world position is its local one: read and written in place, with no matrix.
+  Vector3 position() const { return _parent ? PositionUnderParent() : _localPosition; }
+  void SetPosition(const Vector3& position) {
+    if (_parent) {
+      SetPositionUnderParent(position);
+    } else {
+      SetLocalPosition(position);
+    }
+  }
   Quaternion rotation() const;
   void SetRotation(const Quaternion& rotation);
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
@@ -107,6 +114,8 @@ class Transform : public Component {
   }
   void MarkStale();
   const Matrix4x4& WorldMatrix() const;
+  Vector3 PositionUnderParent() const;
+  void SetPositionUnderParent(const Vector3& position);
 
   // In the order a world position reads them.
   Transform* _parent = nullptr;

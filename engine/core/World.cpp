@@ -210,8 +210,14 @@ bool World::Validate() const {
     if (object->_storeIndex != static_cast<std::int32_t>(i)) fault("'" + object->name() + "' has a wrong store index");
     if (ObjectRegistry::Resolve(object->handle()) != object) fault("'" + object->name() + "' is not registered");
     TriggerListeners listeners;
-    for (std::size_t c = 0; c < object->_components.size(); ++c) listeners.Add(object->_components[c]->_hearsTriggers, c);
-    if (listeners != object->_triggerListeners) fault("'" + object->name() + "' keeps a wrong list of trigger listeners");
+    const Component* firstListener = nullptr;
+    for (const auto& component : object->_components) {
+      listeners.Add(component->_hearsTriggers);
+      if (!firstListener && component->_hearsTriggers) firstListener = component.get();
+    }
+    if (listeners != object->_triggerListeners || firstListener != object->_firstListener) {
+      fault("'" + object->name() + "' keeps a wrong list of trigger listeners");
+    }
     bool doomed = false;
     for (const GameObject* at = object; at; at = at->ParentObject()) doomed = doomed || at->_doomed;
     if (doomed != object->_doomedInHierarchy) fault("'" + object->name() + "' has a wrong doom in its hierarchy");

@@ -115,4 +115,50 @@ TEST_F(TriggerDeliveryTest, ALoneListenerAmongQuietComponents) {
   EXPECT_FALSE(engine::HearsTriggerMessage(*tower, TriggerMessage::Exit));
 }
 
+// Takes Enter only; every other message reaches the base callback, which takes it off that list.
+class EnterOnly : public engine::MonoBehaviour {
+ public:
+  explicit EnterOnly(testing_support::Journal& journal) : _journal(&journal) {}
+
+ protected:
+  void OnTriggerEnter(engine::Collider&) override { _journal->push_back("first.Enter"); }
+
+ private:
+  testing_support::Journal* _journal;
+};
+
+TEST_F(TriggerDeliveryTest, EachMessageFindsItsListenersBehindAFirstOneThatTakesOthers) {
+  GameObject* tower = At("Tower", Vector3::zero);
+  tower->AddComponent<EnterOnly>(journal);
+  tower->AddComponent<engine::MonoBehaviour>();
+  TriggerLog* later = Log(tower, "later");
+  zone = AddSphere(At("Zone", Vector3::zero), 1.0f, true);
+  ball = tower;
+  struct Case {
+    TriggerMessage message;
+    std::vector<std::string> heard;
+  };
+  const std::vector<Case> cases = {
+      {TriggerMessage::Enter, {"first.Enter", "later.Enter(Zone)"}},
+      {TriggerMessage::Stay, {"later.Stay(Zone)"}},
+      {TriggerMessage::Exit, {"later.Exit(Zone)"}},
+  };
+  // The second round runs with the quiet components off every list.
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& item : cases) {
+      SCOPED_TRACE(testing::Message() << "round " << round << ", message " << static_cast<int>(item.message));
+      EXPECT_THAT(Deliver(item.message), ElementsAreArray(item.heard));
+      EXPECT_TRUE(engine::HearsTriggerMessage(*tower, item.message));
+    }
+  }
+  EXPECT_TRUE(engine::Engine::Validate());
+
+  // With the later listener gone, the first one is left with Enter alone.
+  Object::DestroyImmediate(later);
+  EXPECT_THAT(Deliver(TriggerMessage::Enter), ElementsAreArray({"first.Enter"}));
+  EXPECT_FALSE(engine::HearsTriggerMessage(*tower, TriggerMessage::Stay));
+  EXPECT_THAT(Deliver(TriggerMessage::Stay), ElementsAreArray(std::vector<std::string>{}));
+  EXPECT_TRUE(engine::Engine::Validate());
+}
+
 }  // namespace

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -46,7 +48,9 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 }  // namespace
 
 int main() {
-  const std::filesystem::path data = std::filesystem::temp_directory_path() / "brelmoss_bench_match";
+  // A folder of this run's own, so that runs side by side do not remove each other's records.
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("brelmoss_bench_match_" + std::to_string(getpid()));
   std::filesystem::remove_all(data);
   std::filesystem::create_directories(data);
   engine::Engine::Reset();

@@ -105,6 +105,10 @@ void TweenManager::Warm(std::size_t from, std::size_t to) const {
   // through the one before. Asked for a batch at a time, in loops that do nothing else, the waits
   // overlap instead of following one another. Only a live target is read.
   const Object* targets[kWarmBatch];
+  // The slots of the next batch, which the next call reads first: finding them reads nothing, so
+  // a prefetch does for them.
+  const std::size_t next = std::min(to + kWarmBatch, _live.size());
+  for (std::size_t i = to; i < next; ++i) __builtin_prefetch(&_slots[_live[i].slot]);
   for (std::size_t i = from; i < to; ++i) {
     const Slot& slot = _slots[_live[i].slot];
     if (const TweenState* tween = slot.tween.get()) Prefetch(tween, kTweenBytes);

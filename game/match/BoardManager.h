@@ -165,12 +165,22 @@ class BoardManager : public SingletonMB<BoardManager> {
   // False outside the grid.
   bool GridIndex(const engine::Vector3& position, int& x, int& y) const {
     // Tested before converting: a NaN or huge coordinate has no int to convert to.
-    const float fx = engine::Mathf::Round(position.x);
-    const float fy = engine::Mathf::Round(position.z);
+    const float fx = RoundToCell(position.x);
+    const float fy = RoundToCell(position.z);
     if (!(fx >= 0.0f && fy >= 0.0f && fx < static_cast<float>(_width) && fy < static_cast<float>(_height))) return false;
     x = static_cast<int>(fx);
     y = static_cast<int>(fy);
     return true;
+  }
+  // Mathf::Round without its call, for every ball's lookup each frame: below 2^22 in size, adding
+  // and taking away 1.5 x 2^23 leaves the value rounded to the nearest, halves to even, as the
+  // default rounding does (only a -0 comes out +0, which reads as the same cell).
+  static float RoundToCell(float value) {
+    constexpr float kLimit = 4194304.0f;
+    constexpr float kShift = 12582912.0f;
+    if (!(value > -kLimit && value < kLimit)) return engine::Mathf::Round(value);
+    const float shifted = value + kShift;
+    return shifted - kShift;
   }
   // Empty cell and state grids of the board's size.
   void ResetCellBoard();

@@ -29,7 +29,8 @@ TEST_F(BoardManagerTest, PositionsMapToCellsByRoundingHalvesToEven) {
   const Case cases[] = {
       {{2.5f, 0, 3.5f}, true, {2, 4}}, {{1.5f, 7, 0.5f}, true, {2, 0}}, {{-0.4f, 0, 0}, true, {0, 0}},
       {{-0.6f, 0, 0}, false, {}},      {{4.4f, 0, 4.5f}, true, {4, 4}}, {{4.6f, 0, 0}, false, {}},
-      {{0, 0, 5.2f}, false, {}},
+      {{0, 0, 5.2f}, false, {}},       {{0.49999997f, 0, 1.5000001f}, true, {0, 2}},
+      {{3.5f, 0, 2.4999998f}, true, {4, 2}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.position.ToString());

@@ -17,7 +17,7 @@ Component::Component(const Component& other)
       _hasLateUpdate(other._hasLateUpdate),
       _hearsTriggers(other._hearsTriggers),
       _cloner(other._cloner),
-      _methods(other._methods) {}
+      _methods(other._methods ? std::make_unique<std::vector<NamedMethod>>(*other._methods) : nullptr) {}
 
 Component::~Component() = default;
 
@@ -66,11 +66,13 @@ void Component::SetEnabledSelf(bool enabled) {
 }
 
 void Component::AddNamedMethod(std::string name, std::type_index argument, MethodCall call) {
-  _methods.push_back({std::move(name), argument, std::move(call)});
+  if (!_methods) _methods = std::make_unique<std::vector<NamedMethod>>();
+  _methods->push_back({std::move(name), argument, std::move(call)});
 }
 
 bool Component::HasMethod(std::string_view method) const {
-  for (const NamedMethod& named : _methods) {
+  if (!_methods) return false;
+  for (const NamedMethod& named : *_methods) {
     if (named.name == method && named.argument == typeid(void)) return true;
   }
   return false;
@@ -79,13 +81,15 @@ bool Component::HasMethod(std::string_view method) const {
 bool Component::CallMethod(std::string_view method) { return Deliver(method, typeid(void), nullptr); }
 
 bool Component::Deliver(std::string_view method, std::type_index argument, const void* value) {
+  if (!_methods) return false;
   bool delivered = false;
   Ref<Component> self(this);
   // By index, on a copy of the call: a handler may register more methods.
-  for (std::size_t i = 0; self && i < _methods.size(); ++i) {
-    if (_methods[i].name != method) continue;
-    if (_methods[i].argument != argument && _methods[i].argument != typeid(void)) continue;
-    MethodCall call = _methods[i].call;
+  std::vector<NamedMethod>& methods = *_methods;
+  for (std::size_t i = 0; self && i < methods.size(); ++i) {
+    if (methods[i].name != method) continue;
+    if (methods[i].argument != argument && methods[i].argument != typeid(void)) continue;
+    MethodCall call = methods[i].call;
     call(*this, value);
     delivered = true;
   }

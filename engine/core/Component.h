@@ -144,7 +144,9 @@ class Component : public Object {
   std::int32_t _updateIndex = -1;
   std::int32_t _lateUpdateIndex = -1;
   Cloner _cloner = nullptr;
-  std::vector<NamedMethod> _methods;
+  // Apart from the component: few register any, and every component's fields sit closer to its
+  // hot ones without the list.
+  std::unique_ptr<std::vector<NamedMethod>> _methods;
 };
 
 template <class C>

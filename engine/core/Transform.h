@@ -117,8 +117,10 @@ class Transform : public Component {
   Vector3 PositionUnderParent() const;
   void SetPositionUnderParent(const Vector3& position);
 
-  // In the order a world position reads them.
+  // What a world position and a change of activity read, in one cache line: the parent, whether
+  // there are children, and the local position.
   Transform* _parent = nullptr;
+  std::vector<Transform*> _children;
   mutable bool _worldStale = true;
   Vector3 _localPosition;
   Quaternion _localRotation;
@@ -126,7 +128,6 @@ class Transform : public Component {
   // The local-to-world matrix as of the last read, valid unless stale. Kept because a child's world
   // pose reads its parents' (cells and balls read their parents' every frame).
   mutable Matrix4x4 _localToWorld;
-  std::vector<Transform*> _children;
 };
 
 }  // namespace engine

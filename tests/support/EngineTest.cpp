@@ -3,10 +3,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/render/Screen.h"
 
 namespace testing_support {
 
-EngineTest::EngineTest() {
+EngineTest::EngineTest() : _screenWidth(engine::Screen::width()), _screenHeight(engine::Screen::height()) {
   engine::Engine::Reset();
   engine::Application::SetPersistentDataPath(dataDir.Str());
   engine::Random::InitState(kSeed);
@@ -18,6 +19,8 @@ EngineTest::~EngineTest() {
   // Objects go before the folder they may have written into.
   engine::Engine::Reset();
   engine::Application::SetPersistentDataPath("");
+  engine::Screen::SetWidth(_screenWidth);
+  engine::Screen::SetHeight(_screenHeight);
 }
 
 void EngineTest::Step(int frames, float deltaTime) {

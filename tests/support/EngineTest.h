@@ -9,7 +9,8 @@ namespace testing_support {
 
 // A fresh engine for each test: no objects, scenes, routines or hooks of earlier tests' sessions,
 // time at 0, Random seeded with kSeed, a temporary folder as the persistent data path, and the
-// log captured (stderr stays quiet; assert on `logs`).
+// log captured (stderr stays quiet; assert on `logs`). A case that resizes the screen has it
+// put back, so cases run in one process do not see each other's size.
 class EngineTest : public ::testing::Test {
  public:
   static constexpr int kSeed = 12345;
@@ -25,6 +26,10 @@ class EngineTest : public ::testing::Test {
 
   TempDir dataDir;
   CapturedLogs logs;
+
+ private:
+  int _screenWidth;
+  int _screenHeight;
 };
 
 }  // namespace testing_support

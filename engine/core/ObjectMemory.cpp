@@ -3,20 +3,12 @@
 #include <array>
 #include <new>
 
+#include "engine/core/AddressSanitizer.h"
+
 namespace engine {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooled = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPooled = false;
-#else
-constexpr bool kPooled = true;
-#endif
-#else
-constexpr bool kPooled = true;
-#endif
+constexpr bool kPooled = !kAddressSanitizer;
 
 constexpr std::size_t kLine = 64;
 // Larger objects (a manager with big arrays inside) are few: they take the general heap.

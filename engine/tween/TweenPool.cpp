@@ -2,21 +2,13 @@
 
 #include <new>
 
+#include "engine/core/AddressSanitizer.h"
+
 namespace engine {
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooled = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPooled = false;
-#else
-constexpr bool kPooled = true;
-#endif
-#else
-constexpr bool kPooled = true;
-#endif
+constexpr bool kPooled = !kAddressSanitizer;
 
 constexpr std::size_t kGrain = 16;
 // Larger blocks (none of today's tweens) go to the heap.

@@ -16,30 +16,18 @@ constexpr Vector3 kDefaultGravity{0.0f, -9.81f, 0.0f};
 
 }  // namespace
 
-void PhysicsWorld::CloseBodyList() {
+template <class T, class Beside>
+void PhysicsWorld::CloseList(std::vector<T*>& list, std::vector<Beside>& beside) {
   std::size_t kept = 0;
-  for (std::size_t i = 0; i < _bodies.size(); ++i) {
-    Rigidbody* body = _bodies[i];
-    if (!body) continue;
-    body->_worldIndex = static_cast<std::int32_t>(kept);
-    _bodies[kept] = body;
-    _bodyAtRest[kept++] = _bodyAtRest[i];
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    T* item = list[i];
+    if (!item) continue;
+    item->_worldIndex = static_cast<std::int32_t>(kept);
+    list[kept] = item;
+    beside[kept++] = beside[i];
   }
-  _bodies.resize(kept);
-  _bodyAtRest.resize(kept);
-}
-
-void PhysicsWorld::CloseColliderList() {
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < _colliders.size(); ++i) {
-    Collider* collider = _colliders[i];
-    if (!collider) continue;
-    collider->_worldIndex = static_cast<std::int32_t>(kept);
-    _colliders[kept] = collider;
-    _records[kept++] = _records[i];
-  }
-  _colliders.resize(kept);
-  _records.resize(kept);
+  list.resize(kept);
+  beside.resize(kept);
 }
 
 PhysicsWorld& PhysicsWorld::Get() {
@@ -156,8 +144,8 @@ void PhysicsWorld::Simulate(float dt) {
 }
 
 void PhysicsWorld::CloseGaps() {
-  if (_colliderGaps > 0) CloseColliderList();
-  if (_bodyGaps > 0) CloseBodyList();
+  if (_colliderGaps > 0) CloseList(_colliders, _records);
+  if (_bodyGaps > 0) CloseList(_bodies, _bodyAtRest);
   _colliderGaps = 0;
   _bodyGaps = 0;
 }

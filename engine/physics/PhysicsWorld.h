@@ -62,8 +62,9 @@ class PhysicsWorld {
   PhysicsWorld();
   void Reset();
   void CloseGaps();
-  void CloseColliderList();
-  void CloseBodyList();
+  // Drops a list's gaps, renumbering what stays, and keeps the array beside it in step.
+  template <class T, class Beside>
+  void CloseList(std::vector<T*>& list, std::vector<Beside>& beside);
   Rigidbody* BodyFrom(const Transform* at) const;
 
   std::vector<Collider*> _colliders;

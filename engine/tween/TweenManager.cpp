@@ -7,6 +7,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FetchLines.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 
@@ -19,12 +20,6 @@ namespace {
 constexpr std::size_t kWarmBatch = 32;
 // What a step reads of a tween's block: the timeline, then the tweener built into it.
 constexpr std::size_t kTweenBytes = 256;
-constexpr std::size_t kCacheLine = 64;
-
-void Prefetch(const void* at, std::size_t bytes) {
-  for (std::size_t offset = 0; offset < bytes; offset += kCacheLine)
-    __builtin_prefetch(static_cast<const char*>(at) + offset);
-}
 
 // Reads one byte and throws it away. A load where a prefetch would do: measured on the match,
 // prefetching the targets saved next to nothing (a prefetch may be dropped, as on an address that
@@ -111,7 +106,7 @@ void TweenManager::Warm(std::size_t from, std::size_t to) const {
   for (std::size_t i = to; i < next; ++i) __builtin_prefetch(&_slots[_live[i].slot]);
   for (std::size_t i = from; i < to; ++i) {
     const Slot& slot = _slots[_live[i].slot];
-    if (const TweenState* tween = slot.tween.get()) Prefetch(tween, kTweenBytes);
+    if (const TweenState* tween = slot.tween.get()) FetchLines(tween, kTweenBytes);
     targets[i - from] = slot.target == ObjectHandle{} ? nullptr : ObjectRegistry::Resolve(slot.target);
   }
   for (std::size_t i = from; i < to; ++i) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FetchLines.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -134,10 +135,6 @@ constexpr std::size_t kFetchFieldsAhead = 12;
 constexpr std::size_t kFetchObjectAhead = 8;
 constexpr std::size_t kFetchTransformAhead = 4;
 
-void FetchLines(const void* at, std::size_t bytes) {
-  for (std::size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(static_cast<const char*>(at) + offset);
-}
-
 // The bytes of a ball from its start to the end of what its step reads each frame.
 std::size_t HotBytes(const Ball& ball) {
   return static_cast<std::size_t>(reinterpret_cast<const char*>(&ball.references.speed + 1) -
@@ -155,9 +152,9 @@ void BallManager::Update() {
   // No ball's update adds, removes or switches off a board, so the board found now holds for the pass.
   _passBoard = BoardManager::Instance();
   for (std::size_t i = 0; i < _updateOrder.size(); ++i) {
-    if (const Ball* next = ahead(i, kFetchFieldsAhead)) FetchLines(next, HotBytes(*next));
-    if (const Ball* next = ahead(i, kFetchObjectAhead)) FetchLines(next->gameObject(), sizeof(engine::GameObject));
-    if (const Ball* next = ahead(i, kFetchTransformAhead)) FetchLines(next->transform(), sizeof(engine::Transform));
+    if (const Ball* next = ahead(i, kFetchFieldsAhead)) engine::FetchLines(next, HotBytes(*next));
+    if (const Ball* next = ahead(i, kFetchObjectAhead)) engine::FetchLines(next->gameObject(), sizeof(engine::GameObject));
+    if (const Ball* next = ahead(i, kFetchTransformAhead)) engine::FetchLines(next->transform(), sizeof(engine::Transform));
     Ball* ball = _updateOrder[i];
     if (!ball || !ball->gameObject()->activeSelf()) continue;
     ball->OnUpdate();

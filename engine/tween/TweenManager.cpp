@@ -20,6 +20,12 @@ namespace {
 constexpr std::size_t kWarmBatch = 32;
 // What a step reads of a tween's block: the timeline, then the tweener built into it.
 constexpr std::size_t kTweenBytes = 256;
+// The lines of it that are loaded as well: measured on the match, a good share of the prefetched
+// lines were not there yet when the step read them. Every tween state is longer than the last of
+// these lines' start, so the loads stay inside the block.
+constexpr std::size_t kCacheLine = 64;
+constexpr std::size_t kTweenLoaded = 192;
+static_assert(sizeof(TweenState) > kTweenLoaded - kCacheLine);
 
 // Reads one byte and throws it away. A load where a prefetch would do: measured on the match,
 // prefetching the targets saved next to nothing (a prefetch may be dropped, as on an address that
@@ -113,6 +119,10 @@ void TweenManager::Warm(std::size_t from, std::size_t to) const {
   }
   for (std::size_t i = from; i < to; ++i) {
     const Slot& slot = _slots[_live[i].slot];
+    if (const TweenState* tween = slot.tween.get()) {
+      for (std::size_t line = 0; line < kTweenLoaded; line += kCacheLine)
+        Touch(reinterpret_cast<const char*>(tween) + line);
+    }
     if (targets[i - from] && slot.touched != kNone)
       Touch(reinterpret_cast<const char*>(targets[i - from]) + slot.touched);
   }

@@ -102,6 +102,47 @@ TEST_F(LineAndTrailTest, AMovingTrailHoldsExactlyItsRecentPointsFrameAfterFrame)
   EXPECT_EQ(trail->positionCount(), 0);
 }
 
+TEST_F(LineAndTrailTest, ALongRunHoldsExactlyTheRecentPointsHoweverManyThereAre) {
+  // Trails of a few points, of more than fit in the slots inside the component, and one that
+  // grows from the first to the second after it has reused its slots; each runs long enough to
+  // reuse its slots many times over. For two spells of ten frames the time is shorter, and what
+  // fell off then stays off. One frame in seven the ball stands still.
+  struct Case {
+    float first;
+    float shorter;
+    float then;
+  };
+  for (const Case& run : {Case{0.35f, 0.15f, 0.35f}, Case{4.05f, 1.55f, 4.05f}, Case{0.35f, 0.15f, 4.05f}}) {
+    GameObject* ball = GameObject::Create("Ball");
+    auto* trail = ball->AddComponent<TrailRenderer>();
+    struct Recorded {
+      Vector3 position;
+      int frame = 0;
+      bool fallen = false;
+    };
+    std::vector<Recorded> recorded;
+    for (int frame = 0; frame < 300; ++frame) {
+      const bool shorter = (frame >= 100 && frame < 110) || (frame >= 250 && frame < 260);
+      const float time = shorter ? run.shorter : frame < 100 ? run.first : run.then;
+      trail->SetTime(time);
+      const bool moves = frame % 7 != 6;
+      if (moves) ball->transform()->SetPosition({static_cast<float>(frame), 0, 0});
+      Step();
+      if (moves) recorded.push_back({ball->transform()->position(), frame});
+      std::vector<Vector3> expected;
+      for (Recorded& point : recorded) {
+        point.fallen = point.fallen || static_cast<float>(frame - point.frame) > time / kFrameTime;
+        if (!point.fallen) expected.push_back(point.position);
+      }
+      ASSERT_EQ(Positions(*trail), expected) << "times " << run.first << " then " << run.then << ", frame " << frame;
+    }
+    trail->Clear();
+    ball->transform()->SetPosition({-1, 0, 0});
+    Step();
+    EXPECT_EQ(Positions(*trail), (std::vector<Vector3>{{-1, 0, 0}})) << "times " << run.first << " then " << run.then;
+  }
+}
+
 TEST_F(LineAndTrailTest, ClonedTrailStartsWithoutPoints) {
   GameObject* ball = GameObject::Create("Ball");
   auto* trail = ball->AddComponent<TrailRenderer>();

@@ -74,8 +74,12 @@ class Ball : public engine::MonoBehaviour {
     engine::Transform* at = transform();
     Vector3 position = Advance(at->position(), velocity);
     at->SetPosition(position);
-    brelmoss::BoardCell* cell = brelmoss::BoardManager::Instance()->GetCell(position, false);
-    if (cell && cell->OwnerId != owner) {
+    // As the game's balls do: the board's flat copy of its cells says whether the cell under the
+    // ball is another owner's, and only a conversion reaches for the cell object.
+    brelmoss::BoardManager* board = brelmoss::BoardManager::Instance();
+    const brelmoss::BoardManager::CellState* state = board->StateAt(position);
+    if (!state || !state->present || state->OwnedBy(owner)) return;
+    if (brelmoss::BoardCell* cell = board->GetCell(position, false)) {
       cell->SetOwner(owner);
       cell->BumpAndColor(PlayerColor(owner), kBumpMagnitude, 0.0f);
     }

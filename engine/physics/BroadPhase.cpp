@@ -29,6 +29,13 @@ constexpr double kFlatCells = 4.0;
 // The grid is indexed directly while its cells are no more than this many per entry; above that,
 // it hashes the cells in use.
 constexpr double kDenseCellsPerEntry = 8.0;
+// A dense grid has this many spare cells beyond the centres on each side of an axis that is not
+// flat, so that the cells of one call serve the next ones while the boxes move a little.
+constexpr double kRoomCells = 2.0;
+// The cells of one call serve the next while a new choice would be within this factor of them,
+// up to this many calls in a row.
+constexpr double kKeptCellDrift = 1.25;
+constexpr int kMostKeptCalls = 30;
 // Up to this many large entries are tried against each other directly.
 constexpr std::size_t kFewLarge = 32;
 // A stretch of members up to this long is tested in two steps of four, whatever its length.
@@ -38,12 +45,225 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 // Written so that a box with a coordinate that is not a number touches nothing.
 bool Touch(const BroadPhase::Entry& a, const BroadPhase::Entry& b) {
-  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
-         a.min.z <= b.max.z && b.min.z <= a.max.z;
+  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y && a.min.z <= b.max.z &&
+         b.min.z <= a.max.z;
 }
+
+// The pairs kept: touching, one of the two a seeker.
+bool Partners(const BroadPhase::Entry& a, const BroadPhase::Entry& b) { return (a.seeks || b.seeks) && Touch(a, b); }
 
 double Centre(const BroadPhase::Entry& entry, int axis) {
   return (static_cast<double>(entry.min[axis]) + static_cast<double>(entry.max[axis])) * 0.5;
+}
+
+// The widest side of a box; endless for one that reaches out of every bound or is not a number.
+float WidestOf(const BroadPhase::Entry& entry) {
+  const Vector3 size = entry.max - entry.min;
+  const bool finite = std::isfinite(size.x) && std::isfinite(size.y) && std::isfinite(size.z);
+  return finite ? std::max({size.x, size.y, size.z, 0.0f}) : kInfinity;
+}
+
+std::size_t ExponentOf(float size) {
+  // The sign bit is off (or the size is -0).
+  return (std::bit_cast<std::uint32_t>(size) >> 23) & 0xFF;
+}
+
+// How many boxes have each binary exponent of size. Counted in two halves: most sizes share one
+// exponent, and the halves' counts go up side by side rather than one after the other.
+struct SizeCounts {
+  static constexpr std::size_t kExponents = 256;
+  std::uint32_t counts[2][kExponents] = {};
+
+  void Add(std::size_t i, float size) { ++counts[i & 1][ExponentOf(size)]; }
+
+  // The grid's limit among `sizes`: the smallest exponent that, with all below it, covers the
+  // grid's share, and the largest size of that exponent. Linear, and within twice the size at that
+  // share. False when no box is fit for the grid.
+  bool Limit(const std::vector<float>& sizes, float& limit) const {
+    const auto share = static_cast<std::size_t>(std::ceil(static_cast<double>(sizes.size()) * kGridShare));
+    std::size_t covered = 0;
+    std::size_t exponent = 0;
+    while ((covered += counts[0][exponent] + counts[1][exponent]) < share) ++exponent;
+    if (exponent == ExponentOf(kInfinity)) {
+      // More than a quarter of the boxes reach out of every bound: the grid takes all the others.
+      do {
+        if (exponent == 0) return false;
+        --exponent;
+      } while (counts[0][exponent] + counts[1][exponent] == 0);
+    }
+    limit = 0.0f;
+    for (float size : sizes) limit = ExponentOf(size) == exponent ? std::max(limit, size) : limit;
+    return true;
+  }
+};
+
+// The cell size for grid entries no larger than `limit` whose centres span from `low` to `high`,
+// and which axes they hardly span (`flat`).
+double CellFor(float limit, const double low[3], const double high[3], std::size_t gridCount, bool flat[3]) {
+  double cell = static_cast<double>(limit) * kCellMargin;
+  double widest = 0.0;
+  double volume = 1.0;
+  int spread = 0;
+  for (int axis = 0; axis < 3; ++axis) {
+    double span = high[axis] - low[axis];
+    widest = std::max(widest, span);
+    flat[axis] = !(span > 0.0 && span >= kFlatCells * cell);
+    if (!flat[axis]) {
+      ++spread;
+      volume *= span;
+    }
+  }
+  if (spread > 0) {
+    double sparse = std::pow(volume / (kCellsPerEntry * static_cast<double>(gridCount)), 1.0 / spread);
+    // Points only: cells as the crowding makes them.
+    cell = cell > 0.0 ? std::max(cell, std::min(cell * kMaxCellGrowth, sparse)) : sparse;
+  }
+  // Far-flung entries: keep the coordinates within their bits.
+  cell = std::max(cell, widest / static_cast<double>(kMaxCell));
+  return cell > 0.0 ? cell : 1.0;
+}
+
+// Each value plus all those before it, four at a time where the processor has the instructions.
+void RunningSum(std::int32_t* values, std::size_t count) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  __m128i carry = _mm_setzero_si128();
+  for (; i + 4 <= count; i += 4) {
+    __m128i sum = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + i));
+    sum = _mm_add_epi32(sum, _mm_slli_si128(sum, 4));
+    sum = _mm_add_epi32(sum, _mm_slli_si128(sum, 8));
+    sum = _mm_add_epi32(sum, carry);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(values + i), sum);
+    carry = _mm_shuffle_epi32(sum, _MM_SHUFFLE(3, 3, 3, 3));
+  }
+#endif
+  for (i = std::max<std::size_t>(i, 1); i < count; ++i) values[i] += values[i - 1];
+}
+
+using Pair = std::pair<int, int>;
+
+// Tests a box against members four at a time where the processor has the instructions for it,
+// one at a time elsewhere; the same test either way, and no branch on what it meets. The box is
+// tried along the first kAxes of the lists given.
+template <int kAxes, bool kAllSeek>
+class Probe {
+ public:
+  Probe(const float* const* mins, const float* const* maxes, const std::int32_t* seeks, const float* low,
+        const float* high, bool boxSeeks)
+      : _seeks(seeks) {
+    for (int axis = 0; axis < kAxes; ++axis) {
+      _mins[axis] = mins[axis];
+      _maxes[axis] = maxes[axis];
+#if defined(__SSE2__)
+      _low[axis] = _mm_set1_ps(low[axis]);
+      _high[axis] = _mm_set1_ps(high[axis]);
+#else
+      _low[axis] = low[axis];
+      _high[axis] = high[axis];
+#endif
+    }
+#if defined(__SSE2__)
+    _boxSeeks = _mm_set1_epi32(boxSeeks ? -1 : 0);
+#else
+    _boxSeeks = boxSeeks;
+#endif
+  }
+
+  // The members i to i + 3 that pair with the box, as bits.
+  unsigned LanesAt(std::size_t i) const {
+#if defined(__SSE2__)
+    __m128 touch = _mm_cmple_ps(_low[0], _mm_loadu_ps(_maxes[0] + i));
+    touch = _mm_and_ps(touch, _mm_cmple_ps(_mm_loadu_ps(_mins[0] + i), _high[0]));
+    for (int axis = 1; axis < kAxes; ++axis) {
+      touch = _mm_and_ps(touch, _mm_cmple_ps(_low[axis], _mm_loadu_ps(_maxes[axis] + i)));
+      touch = _mm_and_ps(touch, _mm_cmple_ps(_mm_loadu_ps(_mins[axis] + i), _high[axis]));
+    }
+    if (!kAllSeek) {
+      const __m128i seeking = _mm_or_si128(_boxSeeks, _mm_loadu_si128(reinterpret_cast<const __m128i*>(_seeks + i)));
+      touch = _mm_and_ps(touch, _mm_castsi128_ps(seeking));
+    }
+    return static_cast<unsigned>(_mm_movemask_ps(touch));
+#else
+    unsigned lanes = 0;
+    for (std::size_t lane = 0; lane < 4; ++lane) {
+      bool take = kAllSeek || _boxSeeks || _seeks[i + lane] != 0;
+      for (int axis = 0; axis < kAxes; ++axis) {
+        take = take & (_low[axis] <= _maxes[axis][i + lane]) & (_mins[axis][i + lane] <= _high[axis]);
+      }
+      lanes |= (take ? 1u : 0u) << lane;
+    }
+    return lanes;
+#endif
+  }
+
+ private:
+  const float* _mins[kAxes];
+  const float* _maxes[kAxes];
+  const std::int32_t* _seeks;
+#if defined(__SSE2__)
+  __m128 _low[kAxes];
+  __m128 _high[kAxes];
+  __m128i _boxSeeks;
+#else
+  float _low[kAxes];
+  float _high[kAxes];
+  bool _boxSeeks;
+#endif
+};
+
+// Writes to `out` the pairs of entry `self` with the members in the stretches [begins[k],
+// ends[k]) that the probe meets, `self` first whatever the order (the sort puts the lower first),
+// and returns their count. It writes up to a short stretch past that.
+template <class ProbeType>
+std::size_t Emit(const ProbeType& probe, const std::int32_t* index, int self, const std::int32_t* begins,
+                 const std::int32_t* ends, std::size_t stretches, Pair* out) {
+  std::size_t used = 0;
+  // Each lane written, the count moved on by the kept ones: a kept lane is never overwritten.
+#if defined(__SSE2__)
+  const __m128i selves = _mm_set1_epi32(self);
+  auto keep = [&](std::size_t i, unsigned lanes, int count) {
+    for (int k = 0; k < count; k += 4) {
+      const __m128i others = _mm_loadu_si128(reinterpret_cast<const __m128i*>(index + i + static_cast<std::size_t>(k)));
+      const __m128i low = _mm_unpacklo_epi32(selves, others);
+      const __m128i high = _mm_unpackhi_epi32(selves, others);
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + used), low);
+      used += (lanes >> k) & 1u;
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + used), _mm_unpackhi_epi64(low, low));
+      used += (lanes >> (k + 1)) & 1u;
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + used), high);
+      used += (lanes >> (k + 2)) & 1u;
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + used), _mm_unpackhi_epi64(high, high));
+      used += (lanes >> (k + 3)) & 1u;
+    }
+  };
+#else
+  auto keep = [&](std::size_t i, unsigned lanes, int count) {
+    for (int lane = 0; lane < count; ++lane) {
+      out[used] = {self, index[i + static_cast<std::size_t>(lane)]};
+      used += (lanes >> lane) & 1u;
+    }
+  };
+#endif
+  for (std::size_t stretch = 0; stretch < stretches; ++stretch) {
+    const auto i = static_cast<std::size_t>(begins[stretch]);
+    const std::int32_t count = ends[stretch] - begins[stretch];
+    // Nearly every stretch is short: a fixed count of steps, so the loop costs no mispredicted
+    // branch.
+    if (count <= 4) {
+      keep(i, probe.LanesAt(i) & ((1u << count) - 1u), 4);
+      continue;
+    }
+    if (count <= kShortStretch) {
+      keep(i, (probe.LanesAt(i) | probe.LanesAt(i + 4) << 4) & ((1u << count) - 1u), kShortStretch);
+      continue;
+    }
+    for (std::int32_t k = 0; k < count; k += 4) {
+      unsigned lanes = probe.LanesAt(i + static_cast<std::size_t>(k));
+      if (count - k < 4) lanes &= (1u << (count - k)) - 1u;
+      keep(i + static_cast<std::size_t>(k), lanes, 4);
+    }
+  }
+  return used;
 }
 
 }  // namespace
@@ -67,53 +287,39 @@ BroadPhase::~BroadPhase() = default;
 void BroadPhase::FindPairs(const std::vector<Entry>& entries, std::vector<Pair>& pairs) {
   pairs.clear();
   if (entries.size() < 2) return;
-  if (!ChooseCells(entries)) {
-    // Every box reaches out of all bounds: each pair is tried.
-    for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
-      for (int j = i + 1; j < static_cast<int>(entries.size()); ++j) AddIfTouching(entries, i, j, pairs);
+  if (!KeepCells(entries)) {
+    if (!ChooseCells(entries)) {
+      // Every box reaches out of all bounds: each pair is tried.
+      for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+        for (int j = i + 1; j < static_cast<int>(entries.size()); ++j) {
+          if (Partners(entries[static_cast<std::size_t>(i)], entries[static_cast<std::size_t>(j)])) {
+            pairs.emplace_back(i, j);
+          }
+        }
+      }
+      return;
     }
-    return;
+    LayOut();
+    Bucket(entries);
   }
-  BuildGrid(entries);
-  _found.clear();
-  PairsOfGrid(entries);
+  Fill(entries);
+  _foundCount = 0;
+  PairsOfGrid();
   for (int large : _large) PairsOfLarge(entries, large);
   PairsAmongLarge(entries);
   Sort(entries.size(), pairs);
 }
 
-// The grid's limit comes from the sizes' binary exponents: the smallest exponent that, with all
-// below it, covers the grid's share, and the largest size among those. Linear, and within twice
-// the size at that share.
 bool BroadPhase::ChooseCells(const std::vector<Entry>& entries) {
   const std::size_t count = entries.size();
-  constexpr int kExponents = 256;
-  std::size_t counts[kExponents] = {};
-  float largest[kExponents] = {};
+  SizeCounts sizes;
   _sizes.resize(count);
   for (std::size_t i = 0; i < count; ++i) {
-    Vector3 size = entries[i].max - entries[i].min;
-    bool finite = std::isfinite(size.x) && std::isfinite(size.y) && std::isfinite(size.z);
-    float widest = finite ? std::max({size.x, size.y, size.z, 0.0f}) : kInfinity;
-    _sizes[i] = widest;
-    // The sign bit is off (or the size is -0).
-    std::size_t exponent = (std::bit_cast<std::uint32_t>(widest) >> 23) & 0xFF;
-    ++counts[exponent];
-    largest[exponent] = std::max(largest[exponent], widest);
+    _sizes[i] = WidestOf(entries[i]);
+    sizes.Add(i, _sizes[i]);
   }
-  const auto share = static_cast<std::size_t>(std::ceil(static_cast<double>(count) * kGridShare));
-  std::size_t covered = 0;
-  int exponent = 0;
-  while ((covered += counts[exponent]) < share) ++exponent;
-  float limit = largest[exponent];
-  if (limit == kInfinity) {
-    // More than a quarter of the boxes reach out of every bound: the grid takes all the others.
-    do {
-      --exponent;
-    } while (exponent >= 0 && counts[exponent] == 0);
-    if (exponent < 0) return false;
-    limit = largest[exponent];
-  }
+  float limit = 0.0f;
+  if (!sizes.Limit(_sizes, limit)) return false;
 
   _grid.clear();
   _large.clear();
@@ -133,35 +339,95 @@ bool BroadPhase::ChooseCells(const std::vector<Entry>& entries) {
     _grid.push_back(static_cast<int>(i));
   }
 
-  double cell = static_cast<double>(limit) * kCellMargin;
-  double widest = 0.0;
-  double volume = 1.0;
-  int spread = 0;
   bool flat[3];
-  for (int axis = 0; axis < 3; ++axis) {
-    double span = high[axis] - low[axis];
-    widest = std::max(widest, span);
-    flat[axis] = !(span > 0.0 && span >= kFlatCells * cell);
-    if (!flat[axis]) {
-      ++spread;
-      volume *= span;
-    }
-  }
-  if (spread > 0) {
-    double sparse = std::pow(volume / (kCellsPerEntry * static_cast<double>(_grid.size())), 1.0 / spread);
-    // Points only: cells as the crowding makes them.
-    cell = cell > 0.0 ? std::max(cell, std::min(cell * kMaxCellGrowth, sparse)) : sparse;
-  }
-  // Far-flung entries: keep the coordinates within their bits.
-  cell = std::max(cell, widest / static_cast<double>(kMaxCell));
-  if (!(cell > 0.0)) cell = 1.0;
+  const double cell = CellFor(limit, low, high, _grid.size(), flat);
   if (!_large.empty() && cell > static_cast<double>(limit) * kCellMargin) AdmitLarge(entries, cell, low, high);
+  _cell = cell;
   _reach = cell * 0.5;
   for (int axis = 0; axis < 3; ++axis) {
     _origin[axis] = low[axis];
     _highest[axis] = high[axis];
     _inverseCellSize[axis] = flat[axis] ? 0.0 : 1.0 / cell;
   }
+  return true;
+}
+
+// The cells of the last call serve again while they suit the boxes about as well as a new choice
+// would: no more large entries, the same flat axes, a cell size near the one the sizes would
+// choose and every grid centre inside the dense grid. Then one pass sizes the boxes, parts grid
+// and large entries (the grid takes every box the cells hold) and counts the members of each cell.
+// The whole choice is made again now and then all the same.
+bool BroadPhase::KeepCells(const std::vector<Entry>& entries) {
+  if (!_keepable || _keptCalls >= kMostKeptCalls) return false;
+  _keepable = false;
+  const std::size_t count = entries.size();
+  _sizes.resize(count);
+  _grid.resize(count);
+  _slots.resize(count);
+  _large.clear();
+  _cellStart.assign(static_cast<std::size_t>(_slotCount) + 2, 0);
+  // Held apart from the members, which the loop's writes could otherwise be taken to change.
+  const double cell = _cell;
+  double origin[3];
+  double inverse[3];
+  double dims[3];
+  std::int64_t firsts[3];
+  std::int64_t strides[3];
+  for (int axis = 0; axis < 3; ++axis) {
+    origin[axis] = _origin[axis];
+    inverse[axis] = _inverseCellSize[axis];
+    dims[axis] = static_cast<double>(_dims[axis]);
+    strides[axis] = _strides[axis];
+    // Past the ring of empty cells.
+    firsts[axis] = inverse[axis] > 0.0 ? strides[axis] : 0;
+  }
+  float* widths = _sizes.data();
+  int* grid = _grid.data();
+  std::int32_t* slots = _slots.data();
+  std::int32_t* counts = _cellStart.data() + 2;
+  std::size_t gridCount = 0;
+  SizeCounts sizes;
+  constexpr double kEndless = std::numeric_limits<double>::infinity();
+  double low[3] = {kEndless, kEndless, kEndless};
+  double high[3] = {-kEndless, -kEndless, -kEndless};
+  for (std::size_t i = 0; i < count; ++i) {
+    const Entry& entry = entries[i];
+    const float widest = WidestOf(entry);
+    widths[i] = widest;
+    sizes.Add(i, widest);
+    if (!(static_cast<double>(widest) * kCellMargin <= cell)) {
+      _large.push_back(static_cast<int>(i));
+      continue;
+    }
+    std::int64_t slot = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+      const double centre = Centre(entry, axis);
+      low[axis] = std::min(low[axis], centre);
+      high[axis] = std::max(high[axis], centre);
+      const double at = (centre - origin[axis]) * inverse[axis];
+      if (!(at >= 0.0 && at < dims[axis])) return false;
+      slot += static_cast<std::int64_t>(at) * strides[axis] + firsts[axis];
+    }
+    grid[gridCount] = static_cast<int>(i);
+    slots[gridCount] = static_cast<std::int32_t>(slot);
+    ++counts[slot];
+    ++gridCount;
+  }
+  _grid.resize(gridCount);
+  _slots.resize(gridCount);
+  float limit = 0.0f;
+  if (gridCount == 0 || !sizes.Limit(_sizes, limit)) return false;
+  // Boxes that grew past the cells are large now: no more of them than a new choice would leave.
+  if (static_cast<double>(_large.size()) > static_cast<double>(count) * (1.0 - kGridShare)) return false;
+  bool flat[3];
+  const double chosen = CellFor(limit, low, high, gridCount, flat);
+  for (int axis = 0; axis < 3; ++axis) {
+    if (flat[axis] != (_inverseCellSize[axis] == 0.0)) return false;
+  }
+  if (chosen > cell * kKeptCellDrift || chosen * kKeptCellDrift < cell) return false;
+  if (static_cast<double>(_slotCount) > DenseLimit(gridCount)) return false;
+  _keepable = true;
+  ++_keptCalls;
   return true;
 }
 
@@ -228,17 +494,39 @@ std::int32_t BroadPhase::Slot(const std::int32_t cell[3], bool add) {
   return _slotCount++;
 }
 
-void BroadPhase::BuildGrid(const std::vector<Entry>& entries) {
+double BroadPhase::DenseLimit(std::size_t gridCount) {
+  return std::max(64.0, kDenseCellsPerEntry * static_cast<double>(gridCount));
+}
+
+void BroadPhase::LayOut() {
   const std::size_t gridCount = _grid.size();
   // The cell of a centre grows with the centre: the highest centre holds the highest cell.
-  double cellsInAll = 1.0;
+  // Dense, the grid has room for the centres to move in, where that keeps it dense.
   std::int64_t ring[3];
-  for (int axis = 0; axis < 3; ++axis) {
-    _dims[axis] = CellOf(_highest[axis], axis) + 1;
-    ring[axis] = _inverseCellSize[axis] > 0.0 ? 1 : 0;
-    cellsInAll *= static_cast<double>(_dims[axis] + 2 * ring[axis]);
+  double cellsInAll = 1.0;
+  for (int room : {1, 0}) {
+    const double spare = kRoomCells * _cell * room;
+    cellsInAll = 1.0;
+    for (int axis = 0; axis < 3; ++axis) {
+      ring[axis] = _inverseCellSize[axis] > 0.0 ? 1 : 0;
+      if (ring[axis] > 0 && room > 0) {
+        _origin[axis] -= spare;
+        _highest[axis] += spare;
+      }
+      _dims[axis] = CellOf(_highest[axis], axis) + 1;
+      cellsInAll *= static_cast<double>(_dims[axis] + 2 * ring[axis]);
+    }
+    _dense = cellsInAll <= DenseLimit(gridCount);
+    if (_dense || room == 0) break;
+    for (int axis = 0; axis < 3; ++axis) {
+      if (ring[axis] == 0) continue;
+      _origin[axis] += spare;
+      _highest[axis] -= spare;
+    }
   }
-  _dense = cellsInAll <= std::max(64.0, kDenseCellsPerEntry * static_cast<double>(gridCount));
+  _keepable = _dense;
+  _keptCalls = 0;
+  _slotCount = _dense ? static_cast<std::int32_t>(cellsInAll) : 0;
   std::int64_t stride = 1;
   for (int axis = 0; axis < 3; ++axis) {
     _strides[axis] = stride;
@@ -274,52 +562,71 @@ void BroadPhase::BuildGrid(const std::vector<Entry>& entries) {
       }
     }
   }
+}
 
-  // Counted two places up and filled one place up, the starts end up where they belong: a slot's
-  // members run from its start to the next one's.
+// Counted two places up and filled one place up, the starts end up where they belong: a slot's
+// members run from its start to the next one's.
+void BroadPhase::Bucket(const std::vector<Entry>& entries) {
+  const std::size_t gridCount = _grid.size();
   _slots.resize(gridCount);
   if (_dense) {
-    _slotCount = static_cast<std::int32_t>(cellsInAll);
     _cellStart.assign(static_cast<std::size_t>(_slotCount) + 2, 0);
     for (std::size_t k = 0; k < gridCount; ++k) {
       const Entry& entry = entries[static_cast<std::size_t>(_grid[k])];
       std::int64_t slot = 0;
       for (int axis = 0; axis < 3; ++axis) {
-        if (ring[axis] == 0) continue;
+        if (_inverseCellSize[axis] == 0.0) continue;
         slot += (CellOf(Centre(entry, axis), axis) + 1) * _strides[axis];
       }
       _slots[k] = static_cast<std::int32_t>(slot);
       ++_cellStart[static_cast<std::size_t>(slot) + 2];
     }
-  } else {
-    std::size_t capacity = 64;
-    while (capacity < gridCount * 2) capacity *= 2;
-    _keys.assign(capacity, kEmptyKey);
-    _slotOfKey.resize(capacity);
-    _slotCount = 0;
-    _cells.resize(gridCount * 3);
-    for (std::size_t k = 0; k < gridCount; ++k) {
-      std::int32_t* cell = &_cells[3 * k];
-      for (int axis = 0; axis < 3; ++axis) cell[axis] = CellOf(Centre(entries[static_cast<std::size_t>(_grid[k])], axis), axis);
-      _slots[k] = Slot(cell, true);
-    }
-    _cellStart.assign(static_cast<std::size_t>(_slotCount) + 2, 0);
-    for (std::int32_t slot : _slots) ++_cellStart[static_cast<std::size_t>(slot) + 2];
+    return;
   }
-  for (std::size_t slot = 2; slot < _cellStart.size(); ++slot) _cellStart[slot] += _cellStart[slot - 1];
+  std::size_t capacity = 64;
+  while (capacity < gridCount * 2) capacity *= 2;
+  _keys.assign(capacity, kEmptyKey);
+  _slotOfKey.resize(capacity);
+  _slotCount = 0;
+  _cells.resize(gridCount * 3);
+  for (std::size_t k = 0; k < gridCount; ++k) {
+    std::int32_t* cell = &_cells[3 * k];
+    for (int axis = 0; axis < 3; ++axis) {
+      cell[axis] = CellOf(Centre(entries[static_cast<std::size_t>(_grid[k])], axis), axis);
+    }
+    _slots[k] = Slot(cell, true);
+  }
+  _cellStart.assign(static_cast<std::size_t>(_slotCount) + 2, 0);
+  for (std::int32_t slot : _slots) ++_cellStart[static_cast<std::size_t>(slot) + 2];
+}
+
+void BroadPhase::Fill(const std::vector<Entry>& entries) {
+  const std::size_t gridCount = _grid.size();
+  RunningSum(_cellStart.data(), _cellStart.size());
   // An axis along which every grid entry covers one point (the height of a flat board) needs no
-  // test between grid entries: it is listed last and left out. Nor does the seeking, when all seek.
+  // test between grid entries: it is tried last and left out. Nor does the seeking, when all seek.
   float lowTop[3] = {-kInfinity, -kInfinity, -kInfinity};
   float highBottom[3] = {kInfinity, kInfinity, kInfinity};
-  _allSeek = true;
-  for (int i : _grid) {
-    const Entry& entry = entries[static_cast<std::size_t>(i)];
+  bool allSeek = true;
+  _members.Resize(gridCount);
+  for (std::size_t k = 0; k < gridCount; ++k) {
+    const Entry& entry = entries[static_cast<std::size_t>(_grid[k])];
+    const auto at = static_cast<std::size_t>(_cellStart[static_cast<std::size_t>(_slots[k]) + 1]++);
+    const float low[3] = {entry.min.x, entry.min.y, entry.min.z};
+    const float high[3] = {entry.max.x, entry.max.y, entry.max.z};
     for (int axis = 0; axis < 3; ++axis) {
-      lowTop[axis] = std::max(lowTop[axis], entry.min[axis]);
-      highBottom[axis] = std::min(highBottom[axis], entry.max[axis]);
+      _members.min[axis][at] = low[axis];
+      _members.max[axis][at] = high[axis];
+      lowTop[axis] = std::max(lowTop[axis], low[axis]);
+      highBottom[axis] = std::min(highBottom[axis], high[axis]);
     }
-    _allSeek = _allSeek && entry.seeks;
+    _members.index[at] = _grid[k];
+    _members.seeks[at] = entry.seeks ? -1 : 0;
+    _members.slot[at] = _slots[k];
+    allSeek = allSeek && entry.seeks;
+    if (!_dense) std::copy_n(&_cells[3 * k], 3, &_members.cell[3 * at]);
   }
+  _allSeek = allSeek;
   _sharedAxis = false;
   for (int axis = 0; axis < 3; ++axis) _axisOf[axis] = axis;
   for (int axis = 0; axis < 3 && !_sharedAxis; ++axis) {
@@ -327,26 +634,36 @@ void BroadPhase::BuildGrid(const std::vector<Entry>& entries) {
     _sharedAxis = true;
     std::swap(_axisOf[axis], _axisOf[2]);
   }
-  _members.Resize(gridCount);
-  for (std::size_t k = 0; k < gridCount; ++k) {
-    const Entry& entry = entries[static_cast<std::size_t>(_grid[k])];
-    const auto at = static_cast<std::size_t>(_cellStart[static_cast<std::size_t>(_slots[k]) + 1]++);
-    for (int axis = 0; axis < 3; ++axis) {
-      _members.min[axis][at] = entry.min[_axisOf[axis]];
-      _members.max[axis][at] = entry.max[_axisOf[axis]];
-    }
-    _members.index[at] = _grid[k];
-    _members.seeks[at] = entry.seeks ? -1 : 0;
-    _members.slot[at] = _slots[k];
-    if (!_dense) std::copy_n(&_cells[3 * k], 3, &_members.cell[3 * at]);
+}
+
+BroadPhase::Pair* BroadPhase::FoundEnd(std::size_t more) {
+  const std::size_t needed = _foundCount + more + kShortStretch;
+  if (_found.size() < needed) _found.resize(2 * needed);
+  return _found.data() + _foundCount;
+}
+
+void BroadPhase::PairsOfGrid() {
+  if (_sharedAxis) {
+    _allSeek ? PairsOfGridWith<2, true>() : PairsOfGridWith<2, false>();
+  } else {
+    _allSeek ? PairsOfGridWith<3, true>() : PairsOfGridWith<3, false>();
   }
 }
 
 // Each pair of grid entries is tried once: an entry looks through the rest of its own cell and
 // the neighbouring cells that come after it.
-void BroadPhase::PairsOfGrid(const std::vector<Entry>& entries) {
+template <int kAxes, bool kAllSeek>
+void BroadPhase::PairsOfGridWith() {
   const std::size_t gridCount = _grid.size();
   const std::int32_t* starts = _cellStart.data();
+  const float* mins[kAxes];
+  const float* maxes[kAxes];
+  for (int axis = 0; axis < kAxes; ++axis) {
+    mins[axis] = _members.min[_axisOf[axis]].data();
+    maxes[axis] = _members.max[_axisOf[axis]].data();
+  }
+  const std::int32_t* seeks = _members.seeks.data();
+  const std::int32_t* index = _members.index.data();
   for (std::size_t at = 0; at < gridCount; ++at) {
     // The stretches of members to look through: rows when dense, cells when hashed.
     std::int32_t begins[14];
@@ -379,110 +696,41 @@ void BroadPhase::PairsOfGrid(const std::vector<Entry>& entries) {
     for (std::size_t stretch = 0; stretch < stretches; ++stretch) {
       most += static_cast<std::size_t>(ends[stretch] - begins[stretch]);
     }
-    // Scan writes up to a short stretch past what it keeps.
-    if (_partners.size() < most + kShortStretch) _partners.resize(2 * (most + kShortStretch));
-    std::int32_t* partners = _partners.data();
-    const int self = _members.index[at];
-    const std::size_t used = Scan(entries[static_cast<std::size_t>(self)], false, begins, ends, stretches, partners);
-    for (std::size_t a = 0; a < used; ++a) _found.emplace_back(std::min(self, partners[a]), std::max(self, partners[a]));
+    Pair* out = FoundEnd(most);
+    float low[kAxes];
+    float high[kAxes];
+    for (int axis = 0; axis < kAxes; ++axis) {
+      low[axis] = mins[axis][at];
+      high[axis] = maxes[axis][at];
+    }
+    const Probe<kAxes, kAllSeek> probe(mins, maxes, seeks, low, high, seeks[at] != 0);
+    _foundCount += Emit(probe, index, index[at], begins, ends, stretches, out);
   }
 }
 
 // The pairs found, sorted: placed by their second entry and then, keeping that order, by their
-// first, each time counted first to know where each one goes.
+// first, each time counted first (both counts in one pass) to know where each one goes.
 void BroadPhase::Sort(std::size_t count, std::vector<Pair>& pairs) {
-  pairs.resize(_found.size());
-  auto place = [&](const std::vector<Pair>& from, std::vector<Pair>& to, int Pair::*by) {
-    _places.assign(count + 1, 0);
-    for (const Pair& pair : from) ++_places[static_cast<std::size_t>(pair.*by) + 1];
-    for (std::size_t i = 1; i <= count; ++i) _places[i] += _places[i - 1];
-    for (const Pair& pair : from) to[static_cast<std::size_t>(_places[static_cast<std::size_t>(pair.*by)]++)] = pair;
-  };
-  place(_found, pairs, &Pair::second);
-  _found.swap(pairs);
-  pairs.resize(_found.size());
-  place(_found, pairs, &Pair::first);
-}
-
-std::size_t BroadPhase::Scan(const Entry& box, bool everyAxis, const std::int32_t* begins, const std::int32_t* ends,
-                             std::size_t stretches, std::int32_t* partners) const {
-  const bool eachAxis = everyAxis || !_sharedAxis;
-  if (eachAxis) {
-    return _allSeek ? ScanWith<3, true>(box, begins, ends, stretches, partners)
-                    : ScanWith<3, false>(box, begins, ends, stretches, partners);
+  _places.assign(2 * (count + 1), 0);
+  std::int32_t* byFirst = _places.data();
+  std::int32_t* bySecond = byFirst + count + 1;
+  for (std::size_t k = 0; k < _foundCount; ++k) {
+    // The lower index first, without a branch (indexes are not negative: no overflow).
+    Pair& pair = _found[k];
+    const int below = (pair.second - pair.first) & ((pair.second - pair.first) >> 31);
+    pair = {pair.first + below, pair.second - below};
+    ++byFirst[pair.first + 1];
+    ++bySecond[pair.second + 1];
   }
-  return _allSeek ? ScanWith<2, true>(box, begins, ends, stretches, partners)
-                  : ScanWith<2, false>(box, begins, ends, stretches, partners);
-}
-
-// Four members at a time where the processor has the instructions for it, one at a time
-// elsewhere; the same test either way, and no branch on what it meets.
-template <int kAxes, bool kAllSeek>
-std::size_t BroadPhase::ScanWith(const Entry& box, const std::int32_t* begins, const std::int32_t* ends,
-                                 std::size_t stretches, std::int32_t* partners) const {
-  const Members& m = _members;
-  std::size_t used = 0;
-#if defined(__SSE2__)
-  __m128 low[kAxes];
-  __m128 high[kAxes];
-  for (int axis = 0; axis < kAxes; ++axis) {
-    low[axis] = _mm_set1_ps(box.min[_axisOf[axis]]);
-    high[axis] = _mm_set1_ps(box.max[_axisOf[axis]]);
+  for (std::size_t i = 1; i <= count; ++i) {
+    byFirst[i] += byFirst[i - 1];
+    bySecond[i] += bySecond[i - 1];
   }
-  const __m128i seeks = _mm_set1_epi32(box.seeks ? -1 : 0);
-  // The lanes of members i to i + 3 that pair with the box, as bits.
-  auto lanesAt = [&](std::size_t i) {
-    __m128 touch = _mm_cmple_ps(low[0], _mm_loadu_ps(&m.max[0][i]));
-    touch = _mm_and_ps(touch, _mm_cmple_ps(_mm_loadu_ps(&m.min[0][i]), high[0]));
-    for (int axis = 1; axis < kAxes; ++axis) {
-      touch = _mm_and_ps(touch, _mm_cmple_ps(low[axis], _mm_loadu_ps(&m.max[axis][i])));
-      touch = _mm_and_ps(touch, _mm_cmple_ps(_mm_loadu_ps(&m.min[axis][i]), high[axis]));
-    }
-    if (!kAllSeek) {
-      const __m128i seeking = _mm_or_si128(seeks, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&m.seeks[i])));
-      touch = _mm_and_ps(touch, _mm_castsi128_ps(seeking));
-    }
-    return static_cast<unsigned>(_mm_movemask_ps(touch));
-  };
-  // Each lane written, the count moved on by the kept ones: a kept lane is never overwritten.
-  auto keep = [&](std::size_t i, unsigned lanes, int count) {
-    for (int lane = 0; lane < count; ++lane) {
-      partners[used] = m.index[i + static_cast<std::size_t>(lane)];
-      used += (lanes >> lane) & 1u;
-    }
-  };
-  for (std::size_t stretch = 0; stretch < stretches; ++stretch) {
-    const auto i = static_cast<std::size_t>(begins[stretch]);
-    const std::int32_t count = ends[stretch] - begins[stretch];
-    // Nearly every stretch is short: a fixed count of steps, so the loop costs no mispredicted
-    // branch.
-    if (count <= 4) {
-      keep(i, lanesAt(i) & ((1u << count) - 1u), 4);
-      continue;
-    }
-    if (count <= kShortStretch) {
-      keep(i, (lanesAt(i) | lanesAt(i + 4) << 4) & ((1u << count) - 1u), kShortStretch);
-      continue;
-    }
-    for (std::int32_t k = 0; k < count; k += 4) {
-      unsigned lanes = lanesAt(i + static_cast<std::size_t>(k));
-      if (count - k < 4) lanes &= (1u << (count - k)) - 1u;
-      keep(i + static_cast<std::size_t>(k), lanes, 4);
-    }
-  }
-#else
-  for (std::size_t stretch = 0; stretch < stretches; ++stretch) {
-    for (auto k = static_cast<std::size_t>(begins[stretch]); k < static_cast<std::size_t>(ends[stretch]); ++k) {
-      bool take = kAllSeek || box.seeks || m.seeks[k] != 0;
-      for (int axis = 0; axis < kAxes; ++axis) {
-        take = take & (box.min[_axisOf[axis]] <= m.max[axis][k]) & (m.min[axis][k] <= box.max[_axisOf[axis]]);
-      }
-      partners[used] = m.index[k];
-      used += take ? 1 : 0;
-    }
-  }
-#endif
-  return used;
+  _sorting.resize(_foundCount);
+  for (std::size_t k = 0; k < _foundCount; ++k)
+    _sorting[static_cast<std::size_t>(bySecond[_found[k].second]++)] = _found[k];
+  pairs.resize(_foundCount);
+  for (const Pair& pair : _sorting) pairs[static_cast<std::size_t>(byFirst[pair.first]++)] = pair;
 }
 
 // A grid entry can touch a large one only with its centre within reach of the large box: the
@@ -502,14 +750,25 @@ void BroadPhase::PairsOfLarge(const std::vector<Entry>& entries, int large) {
     high[axis] = static_cast<std::int32_t>(std::min(to, static_cast<double>(_dims[axis] - 1)));
     cells *= high[axis] - low[axis] + 1;
   }
+  const float* mins[3];
+  const float* maxes[3];
+  for (int axis = 0; axis < 3; ++axis) {
+    mins[axis] = _members.min[axis].data();
+    maxes[axis] = _members.max[axis].data();
+  }
+  const float boxLow[3] = {self.min.x, self.min.y, self.min.z};
+  const float boxHigh[3] = {self.max.x, self.max.y, self.max.z};
+  const std::int32_t* seeks = _members.seeks.data();
+  const std::int32_t* index = _members.index.data();
   // Each grid entry is met at most once.
-  if (_partners.size() < _grid.size() + kShortStretch) _partners.resize(_grid.size() + kShortStretch);
-  std::int32_t* partners = _partners.data();
+  Pair* out = FoundEnd(_grid.size());
   std::size_t used = 0;
-  if (everything || cells > static_cast<double>(_grid.size())) {
-    const std::int32_t all[2] = {0, static_cast<std::int32_t>(_grid.size())};
-    used = Scan(self, true, &all[0], &all[1], 1, partners);
-  } else {
+  auto scan = [&](const auto& probe) {
+    if (everything || cells > static_cast<double>(_grid.size())) {
+      const std::int32_t all[2] = {0, static_cast<std::int32_t>(_grid.size())};
+      used = Emit(probe, index, large, &all[0], &all[1], 1, out);
+      return;
+    }
     // Dense, the cells along the first axis that is not flat lie side by side: one stretch a row.
     std::int32_t top[3] = {high[0], high[1], high[2]};
     std::int32_t across = 0;
@@ -523,21 +782,29 @@ void BroadPhase::PairsOfLarge(const std::vector<Entry>& entries, int large) {
         for (cell[0] = low[0]; cell[0] <= top[0]; ++cell[0]) {
           const std::int32_t slot = Slot(cell, false);
           if (slot < 0) continue;
-          used += Scan(self, true, &_cellStart[static_cast<std::size_t>(slot)],
-                       &_cellStart[static_cast<std::size_t>(slot + across) + 1], 1, partners + used);
+          used += Emit(probe, index, large, &_cellStart[static_cast<std::size_t>(slot)],
+                       &_cellStart[static_cast<std::size_t>(slot + across) + 1], 1, out + used);
         }
       }
     }
+  };
+  if (_allSeek) {
+    scan(Probe<3, true>(mins, maxes, seeks, boxLow, boxHigh, self.seeks));
+  } else {
+    scan(Probe<3, false>(mins, maxes, seeks, boxLow, boxHigh, self.seeks));
   }
-  for (std::size_t a = 0; a < used; ++a) {
-    _found.emplace_back(std::min(large, partners[a]), std::max(large, partners[a]));
-  }
+  _foundCount += used;
 }
 
 void BroadPhase::PairsAmongLarge(const std::vector<Entry>& entries) {
   if (_large.size() <= kFewLarge) {
     for (std::size_t a = 0; a < _large.size(); ++a) {
-      for (std::size_t b = a + 1; b < _large.size(); ++b) AddIfTouching(entries, _large[a], _large[b], _found);
+      const Entry& first = entries[static_cast<std::size_t>(_large[a])];
+      for (std::size_t b = a + 1; b < _large.size(); ++b) {
+        if (!Partners(first, entries[static_cast<std::size_t>(_large[b])])) continue;
+        *FoundEnd(1) = {_large[a], _large[b]};
+        ++_foundCount;
+      }
     }
     return;
   }
@@ -546,15 +813,11 @@ void BroadPhase::PairsAmongLarge(const std::vector<Entry>& entries) {
   for (int large : _large) _largeEntries.push_back(entries[static_cast<std::size_t>(large)]);
   if (!_largePhase) _largePhase = std::make_unique<BroadPhase>();
   _largePhase->FindPairs(_largeEntries, _largeAmong);
+  Pair* out = FoundEnd(_largeAmong.size());
   for (auto [a, b] : _largeAmong) {
-    _found.emplace_back(_large[static_cast<std::size_t>(a)], _large[static_cast<std::size_t>(b)]);
+    *out++ = {_large[static_cast<std::size_t>(a)], _large[static_cast<std::size_t>(b)]};
   }
-}
-
-void BroadPhase::AddIfTouching(const std::vector<Entry>& entries, int i, int j, std::vector<Pair>& pairs) const {
-  const Entry& a = entries[static_cast<std::size_t>(i)];
-  const Entry& b = entries[static_cast<std::size_t>(j)];
-  if ((a.seeks || b.seeks) && Touch(a, b)) pairs.emplace_back(std::min(i, j), std::max(i, j));
+  _foundCount += _largeAmong.size();
 }
 
 }  // namespace engine

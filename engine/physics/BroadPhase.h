@@ -36,8 +36,8 @@ class BroadPhase {
 
  private:
   using Pair = std::pair<int, int>;
-  // The grid entries as the cells list them, a list per coordinate (the axes in _axisOf's order),
-  // so that a scan of neighbouring cells reads memory in order and tests several at once. Each one's index is its
+  // The grid entries as the cells list them, a list per coordinate, so that a scan of
+  // neighbouring cells reads memory in order and tests several at once. Each one's index is its
   // place in the entries; a seeker's seeks has every bit set.
   struct Members {
     std::vector<float> min[3], max[3];
@@ -53,27 +53,32 @@ class BroadPhase {
   // Sorts the entries into grid ones and large ones, and sizes the cells. False when none is
   // fit for the grid.
   bool ChooseCells(const std::vector<Entry>& entries);
+  // Does what ChooseCells, LayOut and Bucket do, with the cells of the last call, in one pass;
+  // false where those no longer suit the entries.
+  bool KeepCells(const std::vector<Entry>& entries);
   void AdmitLarge(const std::vector<Entry>& entries, double cell, double low[3], double high[3]);
   std::int32_t CellOf(double value, int axis) const;
-  void BuildGrid(const std::vector<Entry>& entries);
+  // The most cells a dense grid of `gridCount` entries may have.
+  static double DenseLimit(std::size_t gridCount);
+  // Sizes the grid and lists each cell's neighbours.
+  void LayOut();
+  // Finds each grid entry's slot and counts the members of each.
+  void Bucket(const std::vector<Entry>& entries);
+  // Lists the members of each cell.
+  void Fill(const std::vector<Entry>& entries);
   // The slot of cell (x, y, z): its index in the dense grid, or its entry in the table (added when
   // `add`, else -1 for a cell nobody is in).
   std::int32_t Slot(const std::int32_t cell[3], bool add);
-  void PairsOfGrid(const std::vector<Entry>& entries);
-  // Writes to `partners` the indexes of the members in the stretches [begins[k], ends[k]) that
-  // touch `box`, a seeker among the two, and returns their count. It writes up to a few places
-  // past that. Unless `everyAxis`, the box is a grid entry's, which need not be tried along a
-  // shared axis.
-  std::size_t Scan(const Entry& box, bool everyAxis, const std::int32_t* begins, const std::int32_t* ends,
-                   std::size_t stretches, std::int32_t* partners) const;
+  void PairsOfGrid();
   template <int kAxes, bool kAllSeek>
-  std::size_t ScanWith(const Entry& box, const std::int32_t* begins, const std::int32_t* ends, std::size_t stretches,
-                       std::int32_t* partners) const;
+  void PairsOfGridWith();
+  // Room in _found for `more` pairs past those found, and a few places past that (a scan writes
+  // them).
+  Pair* FoundEnd(std::size_t more);
   void PairsOfLarge(const std::vector<Entry>& entries, int large);
   void PairsAmongLarge(const std::vector<Entry>& entries);
   // Sorts the pairs found into `pairs`; `count` entries in all.
   void Sort(std::size_t count, std::vector<Pair>& pairs);
-  void AddIfTouching(const std::vector<Entry>& entries, int i, int j, std::vector<Pair>& pairs) const;
 
   std::vector<float> _sizes;
   // In entry order: the grid entries and the large ones.
@@ -83,6 +88,12 @@ class BroadPhase {
   // The lowest and the highest centre of a grid entry.
   double _origin[3] = {0.0, 0.0, 0.0};
   double _highest[3] = {0.0, 0.0, 0.0};
+  // The cells' size.
+  double _cell = 1.0;
+  // Whether the next call may try these cells again (they are dense), and how many calls in a row
+  // have.
+  bool _keepable = false;
+  int _keptCalls = 0;
   // Per axis; 0 for an axis the world hardly spans, which is then one cell deep.
   double _inverseCellSize[3] = {1.0, 1.0, 1.0};
   // How far a grid entry reaches out of its centre, at most.
@@ -108,14 +119,16 @@ class BroadPhase {
   std::vector<std::int32_t> _slots;
   std::vector<std::int32_t> _cellStart;
   Members _members;
-  // Where the members' axes come from; the last is shared by every grid entry when _sharedAxis.
+  // The axes grid entries are tried along, in this order; the last is shared by every grid entry
+  // when _sharedAxis.
   int _axisOf[3] = {0, 1, 2};
   bool _sharedAxis = false;
   bool _allSeek = false;
-  // The partners one entry found.
-  std::vector<std::int32_t> _partners;
-  // The pairs found, unsorted, and where those with each entry go as they are sorted.
+  // The pairs found, unsorted (the first _foundCount), the same sorted by their second entry,
+  // and where those with each entry go as they are sorted.
   std::vector<Pair> _found;
+  std::size_t _foundCount = 0;
+  std::vector<Pair> _sorting;
   std::vector<std::int32_t> _places;
   std::vector<Entry> _largeEntries;
   std::vector<Pair> _largeAmong;

@@ -6,8 +6,10 @@
 // the recorded points, oldest first, then the object's current position; width and colour run
 // from the start values at the head (the object) to the end values at the tail.
 
-#include <span>
-#include <vector>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <memory>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -23,17 +25,84 @@ class TrailRenderer : public Renderer {
     float time = 0.0f;
   };
 
-  TrailRenderer() = default;
+  // The recorded points, oldest first: a window on the ring they are kept in, good until the
+  // trail's next LateUpdate or Clear.
+  class Points {
+   public:
+    class Iterator {
+     public:
+      using iterator_category = std::bidirectional_iterator_tag;
+      using value_type = Point;
+      using difference_type = std::ptrdiff_t;
+      using pointer = const Point*;
+      using reference = const Point&;
+
+      Iterator() = default;
+      reference operator*() const { return _ring[_index & _mask]; }
+      pointer operator->() const { return &**this; }
+      Iterator& operator++() {
+        ++_index;
+        return *this;
+      }
+      Iterator operator++(int) {
+        Iterator was = *this;
+        ++_index;
+        return was;
+      }
+      Iterator& operator--() {
+        --_index;
+        return *this;
+      }
+      Iterator operator--(int) {
+        Iterator was = *this;
+        --_index;
+        return was;
+      }
+      bool operator==(const Iterator& other) const { return _index == other._index; }
+
+     private:
+      friend class Points;
+      Iterator(const Point* ring, std::uint32_t mask, std::uint32_t index) : _ring(ring), _mask(mask), _index(index) {}
+
+      const Point* _ring = nullptr;
+      std::uint32_t _mask = 0;
+      std::uint32_t _index = 0;
+    };
+
+    std::size_t size() const { return _count; }
+    bool empty() const { return _count == 0; }
+    const Point& operator[](std::size_t i) const { return _ring[(_first + i) & _mask]; }
+    const Point& front() const { return (*this)[0]; }
+    const Point& back() const { return (*this)[_count - 1]; }
+    Iterator begin() const { return {_ring, _mask, _first}; }
+    Iterator end() const { return {_ring, _mask, _first + _count}; }
+    std::reverse_iterator<Iterator> rbegin() const { return std::reverse_iterator<Iterator>(end()); }
+    std::reverse_iterator<Iterator> rend() const { return std::reverse_iterator<Iterator>(begin()); }
+
+   private:
+    friend class TrailRenderer;
+    Points(const Point* ring, std::uint32_t mask, std::uint32_t first, std::uint32_t count)
+        : _ring(ring), _mask(mask), _first(first), _count(count) {}
+
+    const Point* _ring;
+    std::uint32_t _mask;
+    std::uint32_t _first;
+    std::uint32_t _count;
+  };
+
+  TrailRenderer();
   // A copy (a clone of the object) takes the settings but none of the recorded points.
   TrailRenderer(const TrailRenderer& other);
 
   // Forgets every recorded point, so an object that jumps leaves no streak behind.
   void Clear() {
-    _points.clear();
+    _first = 0;
+    _count = 0;
+    _sealedCount = 0;
     _recordedNow = false;
   }
   // Oldest first, as of the last LateUpdate.
-  std::span<const Point> points() const;
+  Points points() const;
   int positionCount() const { return static_cast<int>(points().size()); }
 
   float time() const { return _time; }
@@ -41,7 +110,7 @@ class TrailRenderer : public Renderer {
   bool emitting() const { return _emitting; }
   void SetEmitting(bool emitting) { _emitting = emitting; }
   float minVertexDistance() const { return _minVertexDistance; }
-  void SetMinVertexDistance(float distance) { _minVertexDistance = distance; }
+  void SetMinVertexDistance(float distance);
   float startWidth() const { return _startWidth; }
   void SetStartWidth(float width) { _startWidth = width; }
   float endWidth() const { return _endWidth; }
@@ -55,24 +124,50 @@ class TrailRenderer : public Renderer {
   void LateUpdate() override;
 
  private:
-  // Erases the points that had fallen off by the last LateUpdate.
-  void EraseFallen();
+  // Slots for a ring of this many points sit inside the component: a trail of under half a
+  // second at 60 frames a second never needs more, and a point stored beside the fields a frame
+  // reads costs far less than one stored in a buffer elsewhere on the heap.
+  static constexpr std::uint32_t kInlineCapacity = 32;
 
-  // Every point not yet erased, oldest first. Those that fall off are only hidden (points() finds
-  // where the live ones begin) and erased once the buffer is full or `time` changes: a frame of a
-  // moving trail touches only the end it records at, not the tail (a match has a thousand trails).
-  std::vector<Point> _points;
+  const Point* ring() const { return _capacity == kInlineCapacity ? _inlineRing : _grownRing.get(); }
+  Point* ring() { return _capacity == kInlineCapacity ? _inlineRing : _grownRing.get(); }
+  std::uint32_t mask() const { return _capacity - 1; }
+  // How many of the oldest points had fallen off by the last LateUpdate.
+  std::uint32_t FallenCount() const;
+  // Forgets the `count` oldest points.
+  void Drop(std::uint32_t count);
+  // Frees the slot the next point goes to in a full ring, and seals the points it then holds.
+  void MakeRoom();
+
+  // Everything a frame reads and writes comes first, together, so that a LateUpdate reads one line
+  // of the component besides the one the late-update walk reads, and writes the slot it records
+  // into (a match has a thousand trails). The points live in a ring: those that fall off are only
+  // hidden (points() finds where the live ones begin) and give up their slots when the ring is
+  // full or `time` changes, so a moving trail neither reads its tail nor moves its points.
+  // The oldest point's slot, the points held (live or fallen) and the ring's size, a power of two.
+  std::uint32_t _first = 0;
+  std::uint32_t _count = 0;
+  std::uint32_t _capacity = kInlineCapacity;
+  // The oldest `_sealedCount` points were all recorded by `_sealedTime`: once that has fallen off,
+  // so have they, and a full ring frees their slots without reading any of them.
+  std::uint32_t _sealedCount = 0;
+  float _sealedTime = 0.0f;
+  // A copy of the newest point while there are points, so a frame reads only this component.
+  Point _newest;
   // What points() measures ages against: the last LateUpdate's time and the `time` it used, and
   // whether that LateUpdate recorded the newest point, which is never old in its own frame.
   float _agedAt = 0.0f;
   float _agedWith = 5.0f;
-  bool _recordedNow = false;
-  // The newest point's while there are points, kept here so a frame reads only this component.
-  float _newestTime = 0.0f;
-  Vector3 _newestPosition;
   float _time = 5.0f;
+  // The least squared step whose square root reaches minVertexDistance: the same test as the
+  // distance itself, without a square root on the way from reading the position to deciding.
+  float _minSquaredStep = 0.0f;
+  bool _recordedNow = false;
   bool _emitting = true;
-  float _minVertexDistance = 0.1f;
+  Point _inlineRing[kInlineCapacity];
+  float _minVertexDistance = 0.0f;
+  // The ring once the trail has outgrown the inline slots.
+  std::unique_ptr<Point[]> _grownRing;
   float _startWidth = 1.0f;
   float _endWidth = 1.0f;
   Color _startColor = Color::white;

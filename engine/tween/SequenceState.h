@@ -14,7 +14,10 @@ namespace engine {
 class SequenceState final : public TweenState {
  public:
   // Sequences play their time straight unless given an ease.
-  SequenceState() { ease = Ease::Linear; }
+  SequenceState() {
+    ease = Ease::Linear;
+    nests = true;
+  }
 
   // The item is owned by the tween table; the sequence only orders it. Callers check that the
   // sequence has not started and that the tween may be nested.

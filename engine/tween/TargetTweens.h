@@ -47,6 +47,19 @@ struct TargetAccess {
   void Write(const T& value) const { set(*target, value); }
 };
 
+// `value` with component `index` replaced by `part`. Each component is picked by a comparison
+// with a constant rather than written through the run-time index: that write would go through
+// memory, and reading the whole value back straight after it stalls (a match writes one axis of a
+// thousand transforms a frame this way).
+template <class V>
+V WithPart(V value, int index, float part) {
+  constexpr int kComponents = static_cast<int>(sizeof(V) / sizeof(float));
+  [&]<int... I>(std::integer_sequence<int, I...>) {
+    ((value[I] = I == index ? part : value[I]), ...);
+  }(std::make_integer_sequence<int, kComponents>{});
+  return value;
+}
+
 // One component (`index`) of a vector or colour property: writing it takes the other components
 // as they stand.
 template <class C, class Get, class Set>
@@ -59,9 +72,7 @@ struct TargetPartAccess {
   float Read() const { return get(*target)[index]; }
   void Write(const float& value) const {
     C& object = *target;
-    auto current = get(object);
-    current[index] = value;
-    set(object, current);
+    set(object, WithPart(get(object), index, value));
   }
 };
 

@@ -31,11 +31,6 @@ void Touch(const void* at) {
 
 }  // namespace
 
-TweenManager& TweenManager::Get() {
-  static TweenManager manager;
-  return manager;
-}
-
 TweenManager::TweenManager() {
   // Registered by the first use of tweens; the hooks outlive engine resets.
   Engine::AddHook(EngineHook::Tweens, [this] { Step(Time::deltaTime(), Time::unscaledDeltaTime()); });
@@ -83,7 +78,14 @@ void TweenManager::Step(float deltaTime, float unscaledDeltaTime) {
     TweenState* tween = Find(handle);
     if (!tween || tween->parent) continue;
     tween->stepped = true;
-    tween->Goto(tween->elapsed + (tween->unscaledTime ? unscaledDeltaTime : deltaTime));
+    const double time = tween->elapsed + (tween->unscaledTime ? unscaledDeltaTime : deltaTime);
+    // A tween that ends now often makes the next one on its target from OnComplete (a cell's bump
+    // rises, then falls), which reads the target's entry in the index: asked for now, it comes
+    // while the callbacks run.
+    const ObjectHandle target = _slots[handle.slot].target;
+    if (target != ObjectHandle{} && target.slot < _byTarget.size() && time + kTimeEpsilon >= tween->length())
+      __builtin_prefetch(&_byTarget[target.slot]);
+    tween->Goto(time);
     if (tween->vanished) {
       Discard(*tween);
     } else if (tween->completed && !tween->killed) {
@@ -121,7 +123,9 @@ void TweenManager::Kill(TweenState& tween, bool complete) {
   Scope scope(*this);
   if (complete && !tween.completed && tween.loops >= 0) tween.Goto(tween.length());
   if (tween.killed) return;
-  if (tween.vanished || tween.TargetGone()) {
+  // A gone target only keeps OnKill from being called: a tween with nothing to call is killed
+  // without a look at the object table (a match kills a cell's tweens at most conversions).
+  if (tween.vanished || (tween.callsOnKill() && tween.TargetGone())) {
     Discard(tween);
     return;
   }

@@ -25,7 +25,11 @@ class Object;
 
 class TweenManager {
  public:
-  static TweenManager& Get();
+  // Inline, as every handle call goes through it.
+  static TweenManager& Get() {
+    static TweenManager manager;
+    return manager;
+  }
 
   // Takes the tween into the table and the live list.
   TweenHandle Add(std::unique_ptr<TweenState> tween);

@@ -2,14 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace engine {
-
-double TweenState::length() const {
-  if (endless()) return std::numeric_limits<double>::infinity();
-  return delay + duration() * loops;
-}
 
 float TweenState::Progress(double position, int loop) const {
   double d = duration();

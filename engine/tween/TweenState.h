@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,7 +62,9 @@ class TweenState {
   // One run, in seconds.
   double duration() const { return _duration; }
   // Delay and every run; infinite for endless loops.
-  double length() const;
+  double length() const {
+    return endless() ? std::numeric_limits<double>::infinity() : delay + duration() * loops;
+  }
 
   // Moves forward to `time` and calls what it crosses: OnStart once the delay is over, then
   // OnUpdate, OnStepComplete at the end of each run, and OnComplete once at the end of the last.
@@ -85,6 +88,8 @@ class TweenState {
   void SetCallback(std::function<void()> TweenExtras::*callback, std::function<void()> action);
   // Calls OnKill, if the tween has one.
   void FireKill() { Fire(&TweenExtras::onKill); }
+  // Killing it may call something: its own OnKill, or those of the tweens it nests.
+  bool callsOnKill() const { return nests || (_extras && _extras->onKill); }
 
   // The tweens a sequence plays, which end with it; none for a plain tween.
   virtual std::vector<TweenState*> nested() const { return {}; }
@@ -129,6 +134,8 @@ class TweenState {
 
   // An OnUpdate callback is set: read on every step, so kept here rather than in the extras.
   bool listensToUpdate = false;
+  // A sequence, which may hold tweens of its own (see nested()).
+  bool nests = false;
 
   // A designer curve replaces `ease` when set.
   std::shared_ptr<const AnimationCurve> curve;

@@ -111,20 +111,24 @@ void BoardCell::BumpAndColor(const engine::Color& color, float magnitude, float 
   rest.y = 0.0f;
   cellTransform->SetLocalPosition(rest);
 
-  const engine::Tween rise = engine::DOLocalMoveY(cellTransform, magnitude * 0.5f, kBumpStepSeconds)
-                                 .SetEase(engine::Ease::Linear)
-                                 .SetDelay(delay)
-                                 .OnComplete([self = engine::Ref<BoardCell>(this)] {
-                                   if (BoardCell* cell = self.get()) cell->BumpTop();
-                                 });
+  engine::Tween rise = engine::DOLocalMoveY(cellTransform, magnitude * 0.5f, kBumpStepSeconds).SetEase(engine::Ease::Linear);
+  // A tween starts without delay: a conversion's bump, which has none, saves a look-up of the tween.
+  if (delay > 0.0f) rise.SetDelay(delay);
+  rise.OnComplete([self = engine::Ref<BoardCell>(this)] {
+    if (BoardCell* cell = self.get()) cell->BumpTop();
+  });
   _rise = {rise, TweenPhase(), magnitude, delay};
 }
 
 void BoardCell::BumpTop() {
   Color = _bumpColor;
-  if (references.cellRenderer) ColorUtils::SetPropertyBlockColor(*references.cellRenderer, Color);
-  if (IsShown(references.sideRendererObject) && references.sideRenderer)
-    ColorUtils::SetPropertyBlockColor(*references.sideRenderer, Color);
+  // Each reference resolved once, and a side known to show not reached for (its renderer sits on
+  // it and goes with it): the tops of a thousand balls' conversions come to cells that have long
+  // left the cache.
+  if (engine::Renderer* top = references.cellRenderer.get()) ColorUtils::SetPropertyBlockColor(*top, Color);
+  if (_sideShown == Shown::Yes || IsShown(references.sideRendererObject)) {
+    if (engine::Renderer* side = references.sideRenderer.get()) ColorUtils::SetPropertyBlockColor(*side, Color);
+  }
   engine::DOLocalMoveY(transform(), 0.0f, kBumpStepSeconds)
       .SetEase(engine::Ease::Linear)
       .OnComplete([self = engine::Ref<BoardCell>(this)] {

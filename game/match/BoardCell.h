@@ -31,6 +31,7 @@ class BoardCell : public engine::MonoBehaviour {
     // The cliff face under the cell's edge; a convertible cell template must have its object,
     // since the bump switches it on and off.
     engine::Ref<engine::GameObject> sideRendererObject;
+    // On the side face's object.
     engine::Ref<engine::Renderer> sideRenderer;
     engine::Ref<engine::GameObject> waterRendererObject;
     // Parent of the effect object.

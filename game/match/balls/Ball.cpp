@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/ReferenceMap.h"
@@ -140,7 +141,7 @@ bool Ball::ConvertAndBounceStep(float step) {
     ChangeDirection();
     return false;
   }
-  if (state->ownerId == _ownerId || (!state->convertible && !state->hasEffect)) {
+  if (state->OwnedBy(_ownerId) || (!state->convertible && !state->hasEffect)) {
     body->SetPosition(position + _direction * step);
     return true;
   }
@@ -179,7 +180,7 @@ BoardCell* Ball::PassOverStep(float step) {
   // Entering the ball's own cell, or one without an effect, does nothing: the board's flat copy
   // tells so without reaching for the cell object.
   const BoardManager::CellState* state = board->StateAt(ahead);
-  if (state->ownerId == _ownerId || !state->hasEffect) {
+  if (state->OwnedBy(_ownerId) || !state->hasEffect) {
     body->SetPosition(position + _direction * step);
     return cell;
   }
@@ -287,11 +288,19 @@ void Ball::OnTriggerEnter(engine::Collider& other) {
   // A ball on its way out meets nothing more: contacts of one frame must not make it burst,
   // split or strike twice.
   if (IsDying()) return;
+  // Most contacts are with other balls: the manager's table names those without the other
+  // object's tag being read, which would cost a cache miss on that object. The table holds only
+  // balls whose object carries the "Ball" tag, which nothing changes afterwards.
+  if (Ball* ball = _madeBy ? _madeBy->BallOfCollider(other) : nullptr) {
+    ENGINE_ASSERT(other.CompareTag("Ball"), "a ball the manager made keeps its tag");
+    OnCollisionBall(*ball);
+    return;
+  }
   // A collider of a known tag whose object carries no such component (a decorative copy, a
   // template mistake) is no contact at all.
   if (other.CompareTag("Ball")) {
     BallManager* balls = Manager();
-    Ball* ball = balls ? balls->BallOfCollider(other) : nullptr;
+    Ball* ball = balls && balls != _madeBy ? balls->BallOfCollider(other) : nullptr;
     if (!ball) ball = other.GetComponentInParent<Ball>(true);
     if (ball) OnCollisionBall(*ball);
   } else if (other.CompareTag("Tower")) {

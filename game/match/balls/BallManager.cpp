@@ -83,13 +83,16 @@ void BallManager::InsertMade(engine::ObjectHandle collider, Ball& ball) {
 }
 
 void BallManager::RememberMade(Ball& ball) {
+  // A contact with a collider found here counts as a contact with a ball without its tag being
+  // read: a ball whose object is not tagged as one is left to that reading.
+  if (!ball.CompareTag("Ball")) return;
   const std::vector<engine::Collider*> colliders = ball.GetComponents<engine::Collider>();
   if (2 * (_madeCount + colliders.size()) > _made.size()) {
     std::vector<MadeBall> live;
     // Balls left out (unregistered, not yet freed) keep handles the new table does not hold.
     for (Ball* made : _madeBalls) made->_madeColliders.clear();
     for (Ball* made : _updateOrder) {
-      if (!made || made == &ball) continue;
+      if (!made || made == &ball || !made->CompareTag("Ball")) continue;
       for (engine::Collider* collider : made->GetComponents<engine::Collider>()) live.push_back({collider->handle(), made});
     }
     std::size_t capacity = 64;

@@ -56,7 +56,7 @@ class BallManager : public SingletonMB<BallManager> {
 
   const std::vector<engine::Ref<Ball>>& AllBalls() const { return _allBalls; }
   // The ball collider.GetComponentInParent<Ball>(true) finds when `collider` was on a ball this
-  // manager made as it was made, or nullptr for any other collider. Contacts between balls ask it
+  // manager made as it was made, tagged "Ball", or nullptr for any other collider. Contacts between balls ask it
   // many times a frame: it reads one entry of a small table, not the collider's object and the
   // type of each of its components.
   Ball* BallOfCollider(const engine::Collider& collider) const;

@@ -112,4 +112,91 @@ TEST(BroadPhaseTest, FindsExactlyTheTouchingPairsWithASeeker) {
   }
 }
 
+// The broad phase keeps its buffers and what it chose from one call to the next. A scene that
+// changes from frame to frame, as a match does, must still give exactly the touching pairs every
+// time: boxes that drift across cells, join and leave (the others' indexes shift), grow past the
+// cells, jump far off and back, or stop and start seeking.
+TEST(BroadPhaseTest, FindsExactlyTheTouchingPairsFrameAfterFrame) {
+  using Entries = std::vector<BroadPhase::Entry>;
+  auto ball = [] {
+    Vector3 at(Random::Range(0.0f, 40.0f), 0.0f, Random::Range(0.0f, 40.0f));
+    if (Random::value() < 0.03f) return Box(at, Vector3::one * 2.5f, false);
+    return Box(at, Vector3::one * Random::Range(0.5f, 0.8f), Random::value() < 0.9f);
+  };
+  auto move = [](BroadPhase::Entry& entry, const Vector3& by) {
+    entry.min += by;
+    entry.max += by;
+  };
+  auto drift = [&](Entries& entries) {
+    for (auto& entry : entries) move(entry, {Random::Range(-0.4f, 0.4f), 0.0f, Random::Range(-0.4f, 0.4f)});
+  };
+  auto anyIndex = [](const Entries& entries) { return Random::Range(0, static_cast<int>(entries.size())); };
+  struct Change {
+    const char* name;
+    std::function<void(Entries&, int frame)> apply;
+  };
+  const std::vector<Change> changes = {
+      {"balls drift", [&](Entries& entries, int) { drift(entries); }},
+      {"balls join and leave",
+       [&](Entries& entries, int frame) {
+         drift(entries);
+         for (int k = Random::Range(0, 6); k > 0; --k) entries.erase(entries.begin() + anyIndex(entries));
+         for (int k = Random::Range(0, 6); k > 0; --k) entries.insert(entries.begin() + anyIndex(entries), ball());
+         if (frame % 10 == 9) entries.resize(entries.size() / 2);
+       }},
+      {"boxes grow and shrink",
+       [&](Entries& entries, int) {
+         drift(entries);
+         for (int k = 0; k < 20; ++k) {
+           BroadPhase::Entry& entry = entries[static_cast<std::size_t>(anyIndex(entries))];
+           const Vector3 centre = (entry.min + entry.max) * 0.5f;
+           entry = Box(centre, (entry.max - entry.min) * Random::Range(0.3f, 4.0f), entry.seeks);
+         }
+       }},
+      {"a box jumps far off and back",
+       [&](Entries& entries, int frame) {
+         drift(entries);
+         const float far = frame % 3 == 0 ? 9000.0f : frame % 3 == 1 ? -9000.0f : 0.0f;
+         move(entries[static_cast<std::size_t>(frame) % entries.size()], {far, 0.0f, -far});
+       }},
+      {"the balls creep off the board",
+       [&](Entries& entries, int) {
+         drift(entries);
+         for (auto& entry : entries) move(entry, {0.5f, 0.0f, -0.25f});
+       }},
+      {"the whole scene moves",
+       [&](Entries& entries, int frame) {
+         const float by = frame % 2 == 0 ? 37.5f : -12.25f;
+         for (auto& entry : entries) move(entry, {by, 0.0f, by * 0.5f});
+       }},
+      {"balls stop and start seeking",
+       [&](Entries& entries, int) {
+         drift(entries);
+         for (int k = 0; k < 40; ++k) {
+           BroadPhase::Entry& entry = entries[static_cast<std::size_t>(anyIndex(entries))];
+           entry.seeks = !entry.seeks;
+         }
+       }},
+      {"the board rises into a cloud",
+       [&](Entries& entries, int frame) {
+         drift(entries);
+         for (auto& entry : entries) move(entry, {0.0f, Random::Range(-0.1f, 0.1f) * static_cast<float>(frame), 0.0f});
+       }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    Random::InitState(7);
+    Entries entries;
+    for (int i = 0; i < 400; ++i) entries.push_back(ball());
+    BroadPhase broadPhase;
+    for (int frame = 0; frame < 30; ++frame) {
+      SCOPED_TRACE(frame);
+      Pairs found;
+      broadPhase.FindPairs(entries, found);
+      ASSERT_EQ(found, EveryPair(entries));
+      change.apply(entries, frame);
+    }
+  }
+}
+
 }  // namespace

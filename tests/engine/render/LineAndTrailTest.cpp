@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
@@ -100,6 +102,74 @@ TEST_F(LineAndTrailTest, AMovingTrailHoldsExactlyItsRecentPointsFrameAfterFrame)
   trail->SetTime(0.35f);
   Step(3);
   EXPECT_EQ(trail->positionCount(), 0);
+}
+
+TEST_F(LineAndTrailTest, AStepIsRecordedExactlyWhenItsDistanceReachesTheMinimum) {
+  // Steps within a few representable values of the minimum, in turning directions, including
+  // minimums whose squares fall below the normal range or above the largest float.
+  GameObject* ball = GameObject::Create("Ball");
+  auto* trail = ball->AddComponent<TrailRenderer>();
+  trail->SetTime(1000.0f);
+  for (float minimum : {0.1f, 0.5f, 1.0f / 3.0f, 7.7f, 1e-20f, 2e19f, 0.0f, -1.0f}) {
+    trail->SetMinVertexDistance(minimum);
+    trail->Clear();
+    ball->transform()->SetPosition(Vector3::zero);
+    Step();
+    Vector3 last = Vector3::zero;
+    for (int k = 0; k < 60; ++k) {
+      const float angle = static_cast<float>(k) * 0.7f;
+      const Vector3 direction(std::cos(angle), 0.5f * std::sin(angle), std::sin(angle));
+      const float length = std::abs(minimum) * (1.0f + static_cast<float>(k % 20 - 10) * 0x1p-23f);
+      const Vector3 position = last + direction.normalized() * length;
+      ball->transform()->SetPosition(position);
+      const int before = trail->positionCount();
+      Step();
+      const bool far = Vector3::Distance(last, position) >= minimum;
+      ASSERT_EQ(trail->positionCount(), before + (far ? 1 : 0)) << "minimum " << minimum << ", step " << k;
+      if (far) last = position;
+    }
+  }
+}
+
+TEST_F(LineAndTrailTest, ALongRunHoldsExactlyTheRecentPointsHoweverManyThereAre) {
+  // Trails of a few points, of more than fit in the slots inside the component, and one that
+  // grows from the first to the second after it has reused its slots; each runs long enough to
+  // reuse its slots many times over. For two spells of ten frames the time is shorter, and what
+  // fell off then stays off. One frame in seven the ball stands still.
+  struct Case {
+    float first;
+    float shorter;
+    float then;
+  };
+  for (const Case& run : {Case{0.35f, 0.15f, 0.35f}, Case{4.05f, 1.55f, 4.05f}, Case{0.35f, 0.15f, 4.05f}}) {
+    GameObject* ball = GameObject::Create("Ball");
+    auto* trail = ball->AddComponent<TrailRenderer>();
+    struct Recorded {
+      Vector3 position;
+      int frame = 0;
+      bool fallen = false;
+    };
+    std::vector<Recorded> recorded;
+    for (int frame = 0; frame < 300; ++frame) {
+      const bool shorter = (frame >= 100 && frame < 110) || (frame >= 250 && frame < 260);
+      const float time = shorter ? run.shorter : frame < 100 ? run.first : run.then;
+      trail->SetTime(time);
+      const bool moves = frame % 7 != 6;
+      if (moves) ball->transform()->SetPosition({static_cast<float>(frame), 0, 0});
+      Step();
+      if (moves) recorded.push_back({ball->transform()->position(), frame});
+      std::vector<Vector3> expected;
+      for (Recorded& point : recorded) {
+        point.fallen = point.fallen || static_cast<float>(frame - point.frame) > time / kFrameTime;
+        if (!point.fallen) expected.push_back(point.position);
+      }
+      ASSERT_EQ(Positions(*trail), expected) << "times " << run.first << " then " << run.then << ", frame " << frame;
+    }
+    trail->Clear();
+    ball->transform()->SetPosition({-1, 0, 0});
+    Step();
+    EXPECT_EQ(Positions(*trail), (std::vector<Vector3>{{-1, 0, 0}})) << "times " << run.first << " then " << run.then;
+  }
 }
 
 TEST_F(LineAndTrailTest, ClonedTrailStartsWithoutPoints) {

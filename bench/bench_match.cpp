@@ -78,7 +78,7 @@ class Ball : public engine::MonoBehaviour {
     // ball is another owner's, and only a conversion reaches for the cell object.
     brelmoss::BoardManager* board = brelmoss::BoardManager::Instance();
     const brelmoss::BoardManager::CellState* state = board->StateAt(position);
-    if (!state || !state->present || state->ownerId == owner) return;
+    if (!state || !state->present || state->OwnedBy(owner)) return;
     if (brelmoss::BoardCell* cell = board->GetCell(position, false)) {
       cell->SetOwner(owner);
       cell->BumpAndColor(PlayerColor(owner), kBumpMagnitude, 0.0f);

@@ -87,6 +87,9 @@ class GameObject final : public Object {
   }
   void SendMessage(std::string_view method, const char* text) { SendMessage(method, std::string(text)); }
 
+  // How many components may take each trigger message.
+  const TriggerListeners& triggerListeners() const { return _triggerListeners; }
+
   std::size_t componentCount() const { return _components.size(); }
   Component* GetComponentAt(std::size_t index) const { return _components[index].get(); }
 

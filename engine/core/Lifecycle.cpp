@@ -265,7 +265,10 @@ bool Lifecycle::Hears(const Component& component, TriggerMessage message) {
 void Lifecycle::RecountListeners(GameObject& object) {
   object._triggerListeners.Clear();
   object._firstListener = nullptr;
-  for (const auto& component : object._components) object.CountTriggerListener(*component);
+  for (const auto& component : object._components) {
+    object._triggerListeners.Recount(component->_hearsTriggers);
+    if (!object._firstListener && component->_hearsTriggers) object._firstListener = component.get();
+  }
 }
 
 void Lifecycle::StopHearing(Component& component, TriggerMessage message) {

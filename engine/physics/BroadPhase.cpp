@@ -29,6 +29,13 @@ constexpr double kFlatCells = 4.0;
 // The grid is indexed directly while its cells are no more than this many per entry; above that,
 // it hashes the cells in use.
 constexpr double kDenseCellsPerEntry = 8.0;
+// A dense grid has this many spare cells beyond the centres on each side of an axis that is not
+// flat, so that the cells of one call serve the next ones while the boxes move a little.
+constexpr double kRoomCells = 2.0;
+// The cells of one call serve the next while a new choice would be within this factor of them,
+// up to this many calls in a row.
+constexpr double kKeptCellDrift = 1.25;
+constexpr int kMostKeptCalls = 30;
 // Up to this many large entries are tried against each other directly.
 constexpr std::size_t kFewLarge = 32;
 // A stretch of members up to this long is tested in two steps of four, whatever its length.
@@ -47,6 +54,90 @@ bool Partners(const BroadPhase::Entry& a, const BroadPhase::Entry& b) { return (
 
 double Centre(const BroadPhase::Entry& entry, int axis) {
   return (static_cast<double>(entry.min[axis]) + static_cast<double>(entry.max[axis])) * 0.5;
+}
+
+// The widest side of a box; endless for one that reaches out of every bound or is not a number.
+float WidestOf(const BroadPhase::Entry& entry) {
+  const Vector3 size = entry.max - entry.min;
+  const bool finite = std::isfinite(size.x) && std::isfinite(size.y) && std::isfinite(size.z);
+  return finite ? std::max({size.x, size.y, size.z, 0.0f}) : kInfinity;
+}
+
+std::size_t ExponentOf(float size) {
+  // The sign bit is off (or the size is -0).
+  return (std::bit_cast<std::uint32_t>(size) >> 23) & 0xFF;
+}
+
+// How many boxes have each binary exponent of size. Counted in two halves: most sizes share one
+// exponent, and the halves' counts go up side by side rather than one after the other.
+struct SizeCounts {
+  static constexpr std::size_t kExponents = 256;
+  std::uint32_t counts[2][kExponents] = {};
+
+  void Add(std::size_t i, float size) { ++counts[i & 1][ExponentOf(size)]; }
+
+  // The grid's limit among `sizes`: the smallest exponent that, with all below it, covers the
+  // grid's share, and the largest size of that exponent. Linear, and within twice the size at that
+  // share. False when no box is fit for the grid.
+  bool Limit(const std::vector<float>& sizes, float& limit) const {
+    const auto share = static_cast<std::size_t>(std::ceil(static_cast<double>(sizes.size()) * kGridShare));
+    std::size_t covered = 0;
+    std::size_t exponent = 0;
+    while ((covered += counts[0][exponent] + counts[1][exponent]) < share) ++exponent;
+    if (exponent == ExponentOf(kInfinity)) {
+      // More than a quarter of the boxes reach out of every bound: the grid takes all the others.
+      do {
+        if (exponent == 0) return false;
+        --exponent;
+      } while (counts[0][exponent] + counts[1][exponent] == 0);
+    }
+    limit = 0.0f;
+    for (float size : sizes) limit = ExponentOf(size) == exponent ? std::max(limit, size) : limit;
+    return true;
+  }
+};
+
+// The cell size for grid entries no larger than `limit` whose centres span from `low` to `high`,
+// and which axes they hardly span (`flat`).
+double CellFor(float limit, const double low[3], const double high[3], std::size_t gridCount, bool flat[3]) {
+  double cell = static_cast<double>(limit) * kCellMargin;
+  double widest = 0.0;
+  double volume = 1.0;
+  int spread = 0;
+  for (int axis = 0; axis < 3; ++axis) {
+    double span = high[axis] - low[axis];
+    widest = std::max(widest, span);
+    flat[axis] = !(span > 0.0 && span >= kFlatCells * cell);
+    if (!flat[axis]) {
+      ++spread;
+      volume *= span;
+    }
+  }
+  if (spread > 0) {
+    double sparse = std::pow(volume / (kCellsPerEntry * static_cast<double>(gridCount)), 1.0 / spread);
+    // Points only: cells as the crowding makes them.
+    cell = cell > 0.0 ? std::max(cell, std::min(cell * kMaxCellGrowth, sparse)) : sparse;
+  }
+  // Far-flung entries: keep the coordinates within their bits.
+  cell = std::max(cell, widest / static_cast<double>(kMaxCell));
+  return cell > 0.0 ? cell : 1.0;
+}
+
+// Each value plus all those before it, four at a time where the processor has the instructions.
+void RunningSum(std::int32_t* values, std::size_t count) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  __m128i carry = _mm_setzero_si128();
+  for (; i + 4 <= count; i += 4) {
+    __m128i sum = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + i));
+    sum = _mm_add_epi32(sum, _mm_slli_si128(sum, 4));
+    sum = _mm_add_epi32(sum, _mm_slli_si128(sum, 8));
+    sum = _mm_add_epi32(sum, carry);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(values + i), sum);
+    carry = _mm_shuffle_epi32(sum, _MM_SHUFFLE(3, 3, 3, 3));
+  }
+#endif
+  for (i = std::max<std::size_t>(i, 1); i < count; ++i) values[i] += values[i - 1];
 }
 
 using Pair = std::pair<int, int>;
@@ -194,20 +285,28 @@ BroadPhase::BroadPhase() = default;
 BroadPhase::~BroadPhase() = default;
 
 void BroadPhase::FindPairs(const std::vector<Entry>& entries, std::vector<Pair>& pairs) {
-  pairs.clear();
-  if (entries.size() < 2) return;
-  if (!ChooseCells(entries)) {
-    // Every box reaches out of all bounds: each pair is tried.
-    for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
-      for (int j = i + 1; j < static_cast<int>(entries.size()); ++j) {
-        if (Partners(entries[static_cast<std::size_t>(i)], entries[static_cast<std::size_t>(j)])) {
-          pairs.emplace_back(i, j);
-        }
-      }
-    }
+  // The sort overwrites what `pairs` held: it is resized, not cleared and then filled twice.
+  if (entries.size() < 2) {
+    pairs.clear();
     return;
   }
-  BuildGrid(entries);
+  if (!KeepCells(entries)) {
+    if (!ChooseCells(entries)) {
+      // Every box reaches out of all bounds: each pair is tried.
+      pairs.clear();
+      for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+        for (int j = i + 1; j < static_cast<int>(entries.size()); ++j) {
+          if (Partners(entries[static_cast<std::size_t>(i)], entries[static_cast<std::size_t>(j)])) {
+            pairs.emplace_back(i, j);
+          }
+        }
+      }
+      return;
+    }
+    LayOut();
+    Bucket(entries);
+  }
+  Fill(entries);
   _foundCount = 0;
   PairsOfGrid();
   for (int large : _large) PairsOfLarge(entries, large);
@@ -215,38 +314,16 @@ void BroadPhase::FindPairs(const std::vector<Entry>& entries, std::vector<Pair>&
   Sort(entries.size(), pairs);
 }
 
-// The grid's limit comes from the sizes' binary exponents: the smallest exponent that, with all
-// below it, covers the grid's share, and the largest size among those. Linear, and within twice
-// the size at that share.
 bool BroadPhase::ChooseCells(const std::vector<Entry>& entries) {
   const std::size_t count = entries.size();
-  constexpr int kExponents = 256;
-  std::size_t counts[kExponents] = {};
-  float largest[kExponents] = {};
+  SizeCounts sizes;
   _sizes.resize(count);
   for (std::size_t i = 0; i < count; ++i) {
-    Vector3 size = entries[i].max - entries[i].min;
-    bool finite = std::isfinite(size.x) && std::isfinite(size.y) && std::isfinite(size.z);
-    float widest = finite ? std::max({size.x, size.y, size.z, 0.0f}) : kInfinity;
-    _sizes[i] = widest;
-    // The sign bit is off (or the size is -0).
-    std::size_t exponent = (std::bit_cast<std::uint32_t>(widest) >> 23) & 0xFF;
-    ++counts[exponent];
-    largest[exponent] = std::max(largest[exponent], widest);
+    _sizes[i] = WidestOf(entries[i]);
+    sizes.Add(i, _sizes[i]);
   }
-  const auto share = static_cast<std::size_t>(std::ceil(static_cast<double>(count) * kGridShare));
-  std::size_t covered = 0;
-  int exponent = 0;
-  while ((covered += counts[exponent]) < share) ++exponent;
-  float limit = largest[exponent];
-  if (limit == kInfinity) {
-    // More than a quarter of the boxes reach out of every bound: the grid takes all the others.
-    do {
-      --exponent;
-    } while (exponent >= 0 && counts[exponent] == 0);
-    if (exponent < 0) return false;
-    limit = largest[exponent];
-  }
+  float limit = 0.0f;
+  if (!sizes.Limit(_sizes, limit)) return false;
 
   _grid.clear();
   _large.clear();
@@ -266,35 +343,95 @@ bool BroadPhase::ChooseCells(const std::vector<Entry>& entries) {
     _grid.push_back(static_cast<int>(i));
   }
 
-  double cell = static_cast<double>(limit) * kCellMargin;
-  double widest = 0.0;
-  double volume = 1.0;
-  int spread = 0;
   bool flat[3];
-  for (int axis = 0; axis < 3; ++axis) {
-    double span = high[axis] - low[axis];
-    widest = std::max(widest, span);
-    flat[axis] = !(span > 0.0 && span >= kFlatCells * cell);
-    if (!flat[axis]) {
-      ++spread;
-      volume *= span;
-    }
-  }
-  if (spread > 0) {
-    double sparse = std::pow(volume / (kCellsPerEntry * static_cast<double>(_grid.size())), 1.0 / spread);
-    // Points only: cells as the crowding makes them.
-    cell = cell > 0.0 ? std::max(cell, std::min(cell * kMaxCellGrowth, sparse)) : sparse;
-  }
-  // Far-flung entries: keep the coordinates within their bits.
-  cell = std::max(cell, widest / static_cast<double>(kMaxCell));
-  if (!(cell > 0.0)) cell = 1.0;
+  const double cell = CellFor(limit, low, high, _grid.size(), flat);
   if (!_large.empty() && cell > static_cast<double>(limit) * kCellMargin) AdmitLarge(entries, cell, low, high);
+  _cell = cell;
   _reach = cell * 0.5;
   for (int axis = 0; axis < 3; ++axis) {
     _origin[axis] = low[axis];
     _highest[axis] = high[axis];
     _inverseCellSize[axis] = flat[axis] ? 0.0 : 1.0 / cell;
   }
+  return true;
+}
+
+// The cells of the last call serve again while they suit the boxes about as well as a new choice
+// would: no more large entries, the same flat axes, a cell size near the one the sizes would
+// choose and every grid centre inside the dense grid. Then one pass sizes the boxes, parts grid
+// and large entries (the grid takes every box the cells hold) and counts the members of each cell.
+// The whole choice is made again now and then all the same.
+bool BroadPhase::KeepCells(const std::vector<Entry>& entries) {
+  if (!_keepable || _keptCalls >= kMostKeptCalls) return false;
+  _keepable = false;
+  const std::size_t count = entries.size();
+  _sizes.resize(count);
+  _grid.resize(count);
+  _slots.resize(count);
+  _large.clear();
+  _cellStart.assign(static_cast<std::size_t>(_slotCount) + 2, 0);
+  // Held apart from the members, which the loop's writes could otherwise be taken to change.
+  const double cell = _cell;
+  double origin[3];
+  double inverse[3];
+  double dims[3];
+  std::int64_t firsts[3];
+  std::int64_t strides[3];
+  for (int axis = 0; axis < 3; ++axis) {
+    origin[axis] = _origin[axis];
+    inverse[axis] = _inverseCellSize[axis];
+    dims[axis] = static_cast<double>(_dims[axis]);
+    strides[axis] = _strides[axis];
+    // Past the ring of empty cells.
+    firsts[axis] = inverse[axis] > 0.0 ? strides[axis] : 0;
+  }
+  float* widths = _sizes.data();
+  int* grid = _grid.data();
+  std::int32_t* slots = _slots.data();
+  std::int32_t* counts = _cellStart.data() + 2;
+  std::size_t gridCount = 0;
+  SizeCounts sizes;
+  constexpr double kEndless = std::numeric_limits<double>::infinity();
+  double low[3] = {kEndless, kEndless, kEndless};
+  double high[3] = {-kEndless, -kEndless, -kEndless};
+  for (std::size_t i = 0; i < count; ++i) {
+    const Entry& entry = entries[i];
+    const float widest = WidestOf(entry);
+    widths[i] = widest;
+    sizes.Add(i, widest);
+    if (!(static_cast<double>(widest) * kCellMargin <= cell)) {
+      _large.push_back(static_cast<int>(i));
+      continue;
+    }
+    std::int64_t slot = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+      const double centre = Centre(entry, axis);
+      low[axis] = std::min(low[axis], centre);
+      high[axis] = std::max(high[axis], centre);
+      const double at = (centre - origin[axis]) * inverse[axis];
+      if (!(at >= 0.0 && at < dims[axis])) return false;
+      slot += static_cast<std::int64_t>(at) * strides[axis] + firsts[axis];
+    }
+    grid[gridCount] = static_cast<int>(i);
+    slots[gridCount] = static_cast<std::int32_t>(slot);
+    ++counts[slot];
+    ++gridCount;
+  }
+  _grid.resize(gridCount);
+  _slots.resize(gridCount);
+  float limit = 0.0f;
+  if (gridCount == 0 || !sizes.Limit(_sizes, limit)) return false;
+  // Boxes that grew past the cells are large now: no more of them than a new choice would leave.
+  if (static_cast<double>(_large.size()) > static_cast<double>(count) * (1.0 - kGridShare)) return false;
+  bool flat[3];
+  const double chosen = CellFor(limit, low, high, gridCount, flat);
+  for (int axis = 0; axis < 3; ++axis) {
+    if (flat[axis] != (_inverseCellSize[axis] == 0.0)) return false;
+  }
+  if (chosen > cell * kKeptCellDrift || chosen * kKeptCellDrift < cell) return false;
+  if (static_cast<double>(_slotCount) > DenseLimit(gridCount)) return false;
+  _keepable = true;
+  ++_keptCalls;
   return true;
 }
 
@@ -361,17 +498,39 @@ std::int32_t BroadPhase::Slot(const std::int32_t cell[3], bool add) {
   return _slotCount++;
 }
 
-void BroadPhase::BuildGrid(const std::vector<Entry>& entries) {
+double BroadPhase::DenseLimit(std::size_t gridCount) {
+  return std::max(64.0, kDenseCellsPerEntry * static_cast<double>(gridCount));
+}
+
+void BroadPhase::LayOut() {
   const std::size_t gridCount = _grid.size();
   // The cell of a centre grows with the centre: the highest centre holds the highest cell.
-  double cellsInAll = 1.0;
+  // Dense, the grid has room for the centres to move in, where that keeps it dense.
   std::int64_t ring[3];
-  for (int axis = 0; axis < 3; ++axis) {
-    _dims[axis] = CellOf(_highest[axis], axis) + 1;
-    ring[axis] = _inverseCellSize[axis] > 0.0 ? 1 : 0;
-    cellsInAll *= static_cast<double>(_dims[axis] + 2 * ring[axis]);
+  double cellsInAll = 1.0;
+  for (int room : {1, 0}) {
+    const double spare = kRoomCells * _cell * room;
+    cellsInAll = 1.0;
+    for (int axis = 0; axis < 3; ++axis) {
+      ring[axis] = _inverseCellSize[axis] > 0.0 ? 1 : 0;
+      if (ring[axis] > 0 && room > 0) {
+        _origin[axis] -= spare;
+        _highest[axis] += spare;
+      }
+      _dims[axis] = CellOf(_highest[axis], axis) + 1;
+      cellsInAll *= static_cast<double>(_dims[axis] + 2 * ring[axis]);
+    }
+    _dense = cellsInAll <= DenseLimit(gridCount);
+    if (_dense || room == 0) break;
+    for (int axis = 0; axis < 3; ++axis) {
+      if (ring[axis] == 0) continue;
+      _origin[axis] += spare;
+      _highest[axis] -= spare;
+    }
   }
-  _dense = cellsInAll <= std::max(64.0, kDenseCellsPerEntry * static_cast<double>(gridCount));
+  _keepable = _dense;
+  _keptCalls = 0;
+  _slotCount = _dense ? static_cast<std::int32_t>(cellsInAll) : 0;
   std::int64_t stride = 1;
   for (int axis = 0; axis < 3; ++axis) {
     _strides[axis] = stride;
@@ -407,40 +566,47 @@ void BroadPhase::BuildGrid(const std::vector<Entry>& entries) {
       }
     }
   }
+}
 
-  // Counted two places up and filled one place up, the starts end up where they belong: a slot's
-  // members run from its start to the next one's.
+// Counted two places up and filled one place up, the starts end up where they belong: a slot's
+// members run from its start to the next one's.
+void BroadPhase::Bucket(const std::vector<Entry>& entries) {
+  const std::size_t gridCount = _grid.size();
   _slots.resize(gridCount);
   if (_dense) {
-    _slotCount = static_cast<std::int32_t>(cellsInAll);
     _cellStart.assign(static_cast<std::size_t>(_slotCount) + 2, 0);
     for (std::size_t k = 0; k < gridCount; ++k) {
       const Entry& entry = entries[static_cast<std::size_t>(_grid[k])];
       std::int64_t slot = 0;
       for (int axis = 0; axis < 3; ++axis) {
-        if (ring[axis] == 0) continue;
+        if (_inverseCellSize[axis] == 0.0) continue;
         slot += (CellOf(Centre(entry, axis), axis) + 1) * _strides[axis];
       }
       _slots[k] = static_cast<std::int32_t>(slot);
       ++_cellStart[static_cast<std::size_t>(slot) + 2];
     }
-  } else {
-    std::size_t capacity = 64;
-    while (capacity < gridCount * 2) capacity *= 2;
-    _keys.assign(capacity, kEmptyKey);
-    _slotOfKey.resize(capacity);
-    _slotCount = 0;
-    _cells.resize(gridCount * 3);
-    for (std::size_t k = 0; k < gridCount; ++k) {
-      std::int32_t* cell = &_cells[3 * k];
-      for (int axis = 0; axis < 3; ++axis)
-        cell[axis] = CellOf(Centre(entries[static_cast<std::size_t>(_grid[k])], axis), axis);
-      _slots[k] = Slot(cell, true);
-    }
-    _cellStart.assign(static_cast<std::size_t>(_slotCount) + 2, 0);
-    for (std::int32_t slot : _slots) ++_cellStart[static_cast<std::size_t>(slot) + 2];
+    return;
   }
-  for (std::size_t slot = 2; slot < _cellStart.size(); ++slot) _cellStart[slot] += _cellStart[slot - 1];
+  std::size_t capacity = 64;
+  while (capacity < gridCount * 2) capacity *= 2;
+  _keys.assign(capacity, kEmptyKey);
+  _slotOfKey.resize(capacity);
+  _slotCount = 0;
+  _cells.resize(gridCount * 3);
+  for (std::size_t k = 0; k < gridCount; ++k) {
+    std::int32_t* cell = &_cells[3 * k];
+    for (int axis = 0; axis < 3; ++axis) {
+      cell[axis] = CellOf(Centre(entries[static_cast<std::size_t>(_grid[k])], axis), axis);
+    }
+    _slots[k] = Slot(cell, true);
+  }
+  _cellStart.assign(static_cast<std::size_t>(_slotCount) + 2, 0);
+  for (std::int32_t slot : _slots) ++_cellStart[static_cast<std::size_t>(slot) + 2];
+}
+
+void BroadPhase::Fill(const std::vector<Entry>& entries) {
+  const std::size_t gridCount = _grid.size();
+  RunningSum(_cellStart.data(), _cellStart.size());
   // An axis along which every grid entry covers one point (the height of a flat board) needs no
   // test between grid entries: it is tried last and left out. Nor does the seeking, when all seek.
   float lowTop[3] = {-kInfinity, -kInfinity, -kInfinity};
@@ -560,10 +726,8 @@ void BroadPhase::Sort(std::size_t count, std::vector<Pair>& pairs) {
     ++byFirst[pair.first + 1];
     ++bySecond[pair.second + 1];
   }
-  for (std::size_t i = 1; i <= count; ++i) {
-    byFirst[i] += byFirst[i - 1];
-    bySecond[i] += bySecond[i - 1];
-  }
+  RunningSum(byFirst, count + 1);
+  RunningSum(bySecond, count + 1);
   _sorting.resize(_foundCount);
   for (std::size_t k = 0; k < _foundCount; ++k)
     _sorting[static_cast<std::size_t>(bySecond[_found[k].second]++)] = _found[k];

@@ -53,9 +53,19 @@ class BroadPhase {
   // Sorts the entries into grid ones and large ones, and sizes the cells. False when none is
   // fit for the grid.
   bool ChooseCells(const std::vector<Entry>& entries);
+  // Does what ChooseCells, LayOut and Bucket do, with the cells of the last call, in one pass;
+  // false where those no longer suit the entries.
+  bool KeepCells(const std::vector<Entry>& entries);
   void AdmitLarge(const std::vector<Entry>& entries, double cell, double low[3], double high[3]);
   std::int32_t CellOf(double value, int axis) const;
-  void BuildGrid(const std::vector<Entry>& entries);
+  // The most cells a dense grid of `gridCount` entries may have.
+  static double DenseLimit(std::size_t gridCount);
+  // Sizes the grid and lists each cell's neighbours.
+  void LayOut();
+  // Finds each grid entry's slot and counts the members of each.
+  void Bucket(const std::vector<Entry>& entries);
+  // Lists the members of each cell.
+  void Fill(const std::vector<Entry>& entries);
   // The slot of cell (x, y, z): its index in the dense grid, or its entry in the table (added when
   // `add`, else -1 for a cell nobody is in).
   std::int32_t Slot(const std::int32_t cell[3], bool add);
@@ -78,6 +88,12 @@ class BroadPhase {
   // The lowest and the highest centre of a grid entry.
   double _origin[3] = {0.0, 0.0, 0.0};
   double _highest[3] = {0.0, 0.0, 0.0};
+  // The cells' size.
+  double _cell = 1.0;
+  // Whether the next call may try these cells again (they are dense), and how many calls in a row
+  // have.
+  bool _keepable = false;
+  int _keptCalls = 0;
   // Per axis; 0 for an axis the world hardly spans, which is then one cell deep.
   double _inverseCellSize[3] = {1.0, 1.0, 1.0};
   // How far a grid entry reaches out of its centre, at most.

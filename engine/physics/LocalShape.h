@@ -43,4 +43,12 @@ struct WorldPose {
 // The shape on `transform` as it stands now; not for Custom shapes.
 WorldShape ShapeOn(const LocalShape& shape, const Transform& transform);
 
+// A Sphere shape on `transform`, as ShapeOn places it, without the world rotation a sphere does
+// not need: most colliders are balls, and every step takes each one's.
+struct WorldSphere {
+  Vector3 center;
+  float radius;
+};
+WorldSphere SphereOn(const LocalShape& shape, const Transform& transform);
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FetchLines.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -29,7 +30,6 @@ void TriggerContacts::Step(const std::vector<ColliderRecord>& records, const Lay
   // The last step's sides stay as they are for its pairs that end now.
   _current ^= 1;
   _sides[_current].resize(records.size());
-  _hearsStay.assign(records.size(), -1);
   if (anyBodies) {
     _bodies.assign(records.size(), nullptr);
     _bodyKnown.assign(records.size(), false);
@@ -62,32 +62,64 @@ void TriggerContacts::Step(const std::vector<ColliderRecord>& records, const Lay
 
   // Callbacks may create, disable and destroy colliders: the events and the sides they name stay
   // as they are until the next step, and every target is looked up again by handle.
-  for (const Event& event : _ended) Deliver(_sides[_current ^ 1], _bodyObjects[_current ^ 1], event);
-  for (const Event& event : _events) Deliver(_sides[_current], _bodyObjects[_current], event);
+  for (const Event& event : _ended) Deliver(_current ^ 1, event);
+  // The objects and colliders that will hear lie scattered in memory: they are fetched some
+  // events ahead.
+  constexpr std::size_t kAhead = 12;
+  const std::size_t events = _events.size();
+  for (std::size_t i = 0; i < std::min(kAhead, events); ++i) FetchFor(_events[i]);
+  for (std::size_t i = 0; i < events; ++i) {
+    if (i + kAhead < events) FetchFor(_events[i + kAhead]);
+    Deliver(_current, _events[i]);
+  }
 }
 
 void TriggerContacts::FindContacts(const std::vector<ColliderRecord>& records, const LayerCollisions& layers,
                                    bool anyBodies) {
-  _shapes.clear();
-  _entries.clear();
-  _parts.clear();
-  std::vector<Side>& sides = _sides[_current];
-  // The transforms lie scattered in memory and each is read once: they are fetched a few
-  // colliders ahead, so that the reads overlap instead of waiting one after another.
-  constexpr std::size_t kAhead = 8;
   const std::size_t count = records.size();
+  // Every collider takes one place in each array: sized once, then written in place. A sphere's
+  // place in _shapes is left as it was, its Part holding all it needs.
+  _shapes.resize(count);
+  _entries.resize(count);
+  _parts.resize(count);
+  _hearsStay.resize(count);
+  std::vector<Side>& sides = _sides[_current];
+  _risesAtTaking[_current] = TriggerListeners::rises();
+  // The transforms and objects lie scattered in memory and each is read once: they are fetched a
+  // few colliders ahead, so that the reads overlap instead of waiting one after another.
+  constexpr std::size_t kAhead = 8;
   for (std::size_t i = 0; i < count; ++i) {
     if (i + kAhead < count) {
-      const Transform* ahead = records[i + kAhead].transform;
-      __builtin_prefetch(&ahead->localPosition());
-      __builtin_prefetch(&ahead->localScale());
+      const ColliderRecord& ahead = records[i + kAhead];
+      __builtin_prefetch(&ahead.transform->localPosition());
+      __builtin_prefetch(&ahead.transform->localScale());
+      __builtin_prefetch(&ahead.object->triggerListeners());
     }
     const ColliderRecord& record = records[i];
-    _shapes.push_back(ShapeOf(record));
-    Bounds bounds = _shapes.back().bounds();
-    _entries.push_back({bounds.min(), bounds.max(), record.isTrigger});
-    _parts.push_back({record.object, record.serial});
-    sides[i] = {record.colliderRef, record.objectRef};
+    Part& part = _parts[i];
+    part.object = record.object;
+    part.serial = record.serial;
+    part.sphere = record.shape.kind == LocalShape::Kind::Sphere;
+    Bounds bounds;
+    if (part.sphere) {
+      const WorldSphere sphere = SphereOn(record.shape, *record.transform);
+      part.center = sphere.center;
+      part.radius = sphere.radius;
+      // As WorldShape::bounds() gives a sphere's, its radius never being negative.
+      bounds = Bounds(sphere.center, Vector3(sphere.radius, sphere.radius, sphere.radius) * 2.0f);
+    } else {
+      _shapes[i] = ShapeOf(record);
+      bounds = _shapes[i].bounds();
+    }
+    _entries[i] = {bounds.min(), bounds.max(), record.isTrigger};
+    // Field by field: a side built whole goes through the stack and waits there.
+    Side& side = sides[i];
+    side.collider = record.colliderRef;
+    side.object = record.objectRef;
+    side.listeners = record.object->triggerListeners();
+    // Nobody on the object takes Stay: settled now, without asking the object again. A rigid body
+    // elsewhere may have listeners, so with bodies about it is asked.
+    _hearsStay[i] = (anyBodies || side.listeners.count(TriggerMessage::Stay) > 0) ? -1 : 0;
   }
   _broadPhase.FindPairs(_entries, _pairs);
   // Layers are read only where some are kept apart.
@@ -97,7 +129,9 @@ void TriggerContacts::FindContacts(const std::vector<ColliderRecord>& records, c
     const Part& b = _parts[static_cast<std::size_t>(j)];
     if (a.object == b.object) continue;
     if (layered && !layers.Collide(a.object->layer(), b.object->layer())) continue;
-    if (!Overlaps(_shapes[static_cast<std::size_t>(i)], _shapes[static_cast<std::size_t>(j)])) continue;
+    const bool touch = a.sphere && b.sphere ? SpheresOverlap(a.center, a.radius, b.center, b.radius)
+                                            : Overlap(static_cast<std::size_t>(i), static_cast<std::size_t>(j));
+    if (!touch) continue;
     const auto first = static_cast<std::uint32_t>(i);
     const auto second = static_cast<std::uint32_t>(j);
     if (anyBodies) {
@@ -107,6 +141,16 @@ void TriggerContacts::FindContacts(const std::vector<ColliderRecord>& records, c
     }
     _found.push_back({static_cast<std::uint64_t>(a.serial) << 32 | b.serial, {first, second}});
   }
+}
+
+bool TriggerContacts::Overlap(std::size_t i, std::size_t j) const {
+  const Part& a = _parts[i];
+  const Part& b = _parts[j];
+  WorldShape aSphere;
+  WorldShape bSphere;
+  if (a.sphere) aSphere = WorldShape::Sphere(a.center, a.radius);
+  if (b.sphere) bSphere = WorldShape::Sphere(b.center, b.radius);
+  return Overlaps(a.sphere ? aSphere : _shapes[i], b.sphere ? bSphere : _shapes[j]);
 }
 
 Rigidbody* TriggerContacts::BodyOf(const std::vector<ColliderRecord>& records, std::uint32_t index) {
@@ -120,28 +164,47 @@ Rigidbody* TriggerContacts::BodyOf(const std::vector<ColliderRecord>& records, s
   return _bodies[index];
 }
 
-bool TriggerContacts::HearsStay(std::uint32_t index) {
-  std::int8_t& hears = _hearsStay[index];
-  if (hears < 0) {
-    // The pointers are this step's: no game code has run since the search. A body on the
-    // collider's own object has nobody else to ask.
-    const std::vector<Ref<GameObject>>& bodyObjects = _bodyObjects[_current];
-    hears = HearsTriggerMessage(*_parts[index].object, TriggerMessage::Stay) ||
-            (!bodyObjects.empty() && bodyObjects[index].handle() != ObjectHandle{} &&
-             HearsTriggerMessage(*_bodies[index]->gameObject(), TriggerMessage::Stay));
+bool TriggerContacts::AskHearsStay(std::uint32_t index) {
+  // The pointers are this step's: no game code has run since the search. A body on the
+  // collider's own object has nobody else to ask.
+  const std::vector<Ref<GameObject>>& bodyObjects = _bodyObjects[_current];
+  const bool hears = (_sides[_current][index].listeners.count(TriggerMessage::Stay) > 0 &&
+                      HearsTriggerMessage(*_parts[index].object, TriggerMessage::Stay)) ||
+                     (!bodyObjects.empty() && bodyObjects[index].handle() != ObjectHandle{} &&
+                      HearsTriggerMessage(*_bodies[index]->gameObject(), TriggerMessage::Stay));
+  _hearsStay[index] = hears ? 1 : 0;
+  return hears;
+}
+
+void TriggerContacts::FetchFor(const Event& event) const {
+  // A side that hears looks up both handles and reads its object, and its callback most likely
+  // the other collider and its object (the object's tag, say). Looking the handles up now brings
+  // in the registry's slots too; what they give serves only as addresses.
+  const std::vector<Side>& sides = _sides[_current];
+  if (sides[event.sides[0]].listeners.count(event.message) == 0 &&
+      sides[event.sides[1]].listeners.count(event.message) == 0) {
+    return;
   }
-  return hears > 0;
+  for (std::uint32_t index : event.sides) {
+    FetchLines(sides[index].object.get(), sizeof(GameObject));
+    __builtin_prefetch(sides[index].collider.get());
+  }
 }
 
 // Each side's object, then its rigid body's object when that is another one, hears of the other
 // collider; a side whose object is gone or inactive, or whose other collider is gone, hears
 // nothing.
-void TriggerContacts::Deliver(const std::vector<Side>& sides, const std::vector<Ref<GameObject>>& bodyObjects,
-                              const Event& event) {
+void TriggerContacts::Deliver(int turn, const Event& event) const {
+  const std::vector<Side>& sides = _sides[turn];
+  const std::vector<Ref<GameObject>>& bodyObjects = _bodyObjects[turn];
   for (int side = 0; side < 2; ++side) {
     const std::uint32_t self = event.sides[side];
     const Ref<Collider>& other = sides[event.sides[1 - side]].collider;
-    Send(sides[self].object, event.message, other);
+    // Asked again for each side: the callbacks of the one before may have added listeners
+    // anywhere. An object nobody listens to on would hear nothing anyway.
+    if (sides[self].listeners.count(event.message) > 0 || TriggerListeners::rises() != _risesAtTaking[turn]) {
+      Send(sides[self].object, event.message, other);
+    }
     if (!bodyObjects.empty() && bodyObjects[self].handle() != ObjectHandle{}) {
       Send(bodyObjects[self], event.message, other);
     }

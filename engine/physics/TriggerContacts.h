@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/TriggerListeners.h"
 #include "engine/core/TriggerMessage.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/BroadPhase.h"
 #include "engine/physics/ColliderRecord.h"
 #include "engine/physics/LayerCollisions.h"
@@ -38,6 +40,9 @@ class TriggerContacts {
   struct Side {
     Ref<Collider> collider;
     Ref<GameObject> object;
+    // The object's listener counts when the side was taken: while no count has risen since,
+    // a side whose object takes a message from nobody is passed by without going to the object.
+    TriggerListeners listeners;
   };
 
   struct Contact {
@@ -53,17 +58,30 @@ class TriggerContacts {
   };
 
   // What the pair tests read of each collider, gathered in one pass into a small array. The
-  // pointer serves the search only, which calls no game code.
+  // pointer serves the search only, which calls no game code. A sphere (most colliders are balls)
+  // is tested from here; any other shape is kept in _shapes.
   struct Part {
     GameObject* object;
     std::uint32_t serial;
+    bool sphere;
+    Vector3 center;
+    float radius;
   };
 
   void FindContacts(const std::vector<ColliderRecord>& records, const LayerCollisions& layers, bool anyBodies);
+  // Whether the shapes of the colliders at `i` and `j` overlap, the two not both spheres.
+  bool Overlap(std::size_t i, std::size_t j) const;
   Rigidbody* BodyOf(const std::vector<ColliderRecord>& records, std::uint32_t index);
-  bool HearsStay(std::uint32_t index);
-  static void Deliver(const std::vector<Side>& sides, const std::vector<Ref<GameObject>>& bodyObjects,
-                      const Event& event);
+  // Whether the side at `index` would take OnTriggerStay: settled in the search for most.
+  bool HearsStay(std::uint32_t index) {
+    const std::int8_t hears = _hearsStay[index];
+    return hears < 0 ? AskHearsStay(index) : hears > 0;
+  }
+  bool AskHearsStay(std::uint32_t index);
+  // Delivers an event of the step that took turn `turn`'s sides.
+  void Deliver(int turn, const Event& event) const;
+  // Asks for the memory delivering the event will read, some events ahead.
+  void FetchFor(const Event& event) const;
 
   // The last step's pairs (until the merge), then this step's; both sorted by key.
   std::vector<Contact> _contacts;
@@ -72,9 +90,12 @@ class TriggerContacts {
   // rigid body's object, when that is another one (left empty in a step without bodies).
   std::vector<Side> _sides[2];
   std::vector<Ref<GameObject>> _bodyObjects[2];
+  // TriggerListeners::rises() when each turn's sides were taken.
+  std::uint32_t _risesAtTaking[2] = {0, 0};
   int _current = 0;
   // For this step only, by collider index: the rigid body of a collider in a touching pair,
-  // looked up once, and whether its side would take OnTriggerStay (-1 until asked).
+  // looked up once, and whether its side would take OnTriggerStay (-1 until asked; settled in
+  // the search where its object takes Stay from nobody).
   std::vector<Rigidbody*> _bodies;
   std::vector<bool> _bodyKnown;
   std::vector<std::int8_t> _hearsStay;

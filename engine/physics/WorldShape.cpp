@@ -191,9 +191,9 @@ bool Overlaps(const WorldShape& a, const WorldShape& b) {
   if (b.kind == WorldShape::Kind::Box) {
     return PointBoxSqDistance(ClosestOnSegmentToBox(start, end, b), b) <= a.radius * a.radius;
   }
-  float reach = a.radius + b.radius;
   // Two spheres, as most rounds are: the segments' closest points are their centres.
-  if (IsPoint(a.halfSegment) && IsPoint(b.halfSegment)) return (a.center - b.center).sqrMagnitude() <= reach * reach;
+  if (IsPoint(a.halfSegment) && IsPoint(b.halfSegment)) return SpheresOverlap(a.center, a.radius, b.center, b.radius);
+  float reach = a.radius + b.radius;
   Vector3 onA;
   Vector3 onB;
   ClosestBetweenSegments(start, end, b.center - b.halfSegment, b.center + b.halfSegment, onA, onB);

@@ -53,6 +53,13 @@ inline Bounds WorldShape::bounds() const {
 
 bool Overlaps(const WorldShape& a, const WorldShape& b);
 
+// Overlaps for two spheres, given by their centres and radii; inline, for the pair tests that
+// keep spheres in a smaller form.
+inline bool SpheresOverlap(const Vector3& a, float aRadius, const Vector3& b, float bRadius) {
+  float reach = aRadius + bRadius;
+  return (a - b).sqrMagnitude() <= reach * reach;
+}
+
 // Where the ray first enters the shape, no further than maxDistance: the distance along the ray
 // and the outward surface normal there. A ray that starts inside the shape does not hit it.
 bool Raycast(const WorldShape& shape, const Ray& ray, float maxDistance, float& distance, Vector3& normal);

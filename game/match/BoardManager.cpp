@@ -58,7 +58,11 @@ void BoardManager::RefreshState(const BoardCell& cell) {
   const bool pointed = _cellPointers->Contains(cell.Position.x, cell.Position.y) &&
                        (*_cellPointers)(cell.Position.x, cell.Position.y) == &cell;
   if (!pointed && !Holds(cell)) return;
-  _states(cell.Position.x, cell.Position.y) = {cell.OwnerId, true, cell.CanBeConverted, cell.CellEffect != CellEffect::None};
+  CellState& state = _states(cell.Position.x, cell.Position.y);
+  state.ownerId = CellState::Narrow(cell.OwnerId);
+  state.present = true;
+  state.convertible = cell.CanBeConverted;
+  state.hasEffect = cell.CellEffect != CellEffect::None;
 }
 
 void BoardManager::ForgetCell(const BoardCell& cell) {

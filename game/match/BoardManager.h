@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -60,13 +62,25 @@ class BoardManager : public SingletonMB<BoardManager> {
   // What a ball's step needs of the cell object at one position, kept in a flat grid beside the
   // cell objects: a ball rolling over its own ground reads a few bytes of one array instead of
   // reaching the cell object through its handle. The cells keep it in step (owner, effect, their
-  // destruction); CanBeConverted is taken when the board places the cell.
+  // destruction); CanBeConverted is taken when the board places the cell. Two bytes a cell: a
+  // thousand balls read it at random every frame, and a board's grid of them then takes few
+  // enough cache lines to stay near.
   struct CellState {
-    int ownerId = -1;
+    // What an owner id that the byte cannot hold (or this one) is kept as; it is nobody's in
+    // OwnedBy, so such a cell is decided on its object.
+    static constexpr std::int8_t kWideOwner = std::numeric_limits<std::int8_t>::min();
+
+    std::int8_t ownerId = -1;
     // There is a cell object at the position.
-    bool present = false;
-    bool convertible = false;
-    bool hasEffect = false;
+    bool present : 1 = false;
+    bool convertible : 1 = false;
+    bool hasEffect : 1 = false;
+
+    // Never true when the cell object's owner is not `id`; false only for an owner kept wide.
+    bool OwnedBy(int id) const { return ownerId == id && id != kWideOwner; }
+    static std::int8_t Narrow(int id) {
+      return id > kWideOwner && id <= std::numeric_limits<std::int8_t>::max() ? static_cast<std::int8_t>(id) : kWideOwner;
+    }
   };
 
   EditorReferences references;

@@ -141,7 +141,7 @@ bool Ball::ConvertAndBounceStep(float step) {
     ChangeDirection();
     return false;
   }
-  if (state->ownerId == _ownerId || (!state->convertible && !state->hasEffect)) {
+  if (state->OwnedBy(_ownerId) || (!state->convertible && !state->hasEffect)) {
     body->SetPosition(position + _direction * step);
     return true;
   }
@@ -180,7 +180,7 @@ BoardCell* Ball::PassOverStep(float step) {
   // Entering the ball's own cell, or one without an effect, does nothing: the board's flat copy
   // tells so without reaching for the cell object.
   const BoardManager::CellState* state = board->StateAt(ahead);
-  if (state->ownerId == _ownerId || !state->hasEffect) {
+  if (state->OwnedBy(_ownerId) || !state->hasEffect) {
     body->SetPosition(position + _direction * step);
     return cell;
   }

@@ -159,6 +159,11 @@ TEST(BroadPhaseTest, FindsExactlyTheTouchingPairsFrameAfterFrame) {
          const float far = frame % 3 == 0 ? 9000.0f : frame % 3 == 1 ? -9000.0f : 0.0f;
          move(entries[static_cast<std::size_t>(frame) % entries.size()], {far, 0.0f, -far});
        }},
+      {"the balls creep off the board",
+       [&](Entries& entries, int) {
+         drift(entries);
+         for (auto& entry : entries) move(entry, {0.5f, 0.0f, -0.25f});
+       }},
       {"the whole scene moves",
        [&](Entries& entries, int frame) {
          const float by = frame % 2 == 0 ? 37.5f : -12.25f;
@@ -184,9 +189,10 @@ TEST(BroadPhaseTest, FindsExactlyTheTouchingPairsFrameAfterFrame) {
     Entries entries;
     for (int i = 0; i < 400; ++i) entries.push_back(ball());
     BroadPhase broadPhase;
+    // Last frame's pairs are there to be replaced, as a caller that keeps its list leaves them.
+    Pairs found;
     for (int frame = 0; frame < 30; ++frame) {
       SCOPED_TRACE(frame);
-      Pairs found;
       broadPhase.FindPairs(entries, found);
       ASSERT_EQ(found, EveryPair(entries));
       change.apply(entries, frame);

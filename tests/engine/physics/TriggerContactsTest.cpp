@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/TriggerMessage.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -418,6 +419,54 @@ TEST_F(TriggerContactsTest, AListenerJoiningAQuietContactHearsItFromTheNextStep)
   Log(ball, "Ball");
   ball->transform()->SetPosition({5.0f, 0.0f, 0.0f});
   EXPECT_THAT(StepAndTake(), ElementsAre("Ball.Exit(Tower)"));
+}
+
+TEST_F(TriggerContactsTest, AListenerAddedByACallbackHearsWhatIsLeftOfTheStep) {
+  // The trigger A touches B and C, on which no component takes any message (each has been
+  // handed one of every kind); A's log adds a log to one of them from inside its callback on B.
+  // The new log hears the rest of that step, and the pair's end in the next, as one there from
+  // the start would.
+  struct Case {
+    const char* name;
+    bool inStay;
+    bool ontoC;
+    bool moveCAway;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {"in Enter, onto the other side of the same pair", false, false, false,
+       {"A.Enter(B)", "B.Enter(A)", "A.Enter(C)", "A.Stay(B)", "B.Stay(A)", "A.Stay(C)"}},
+      {"in Enter, onto a side of a later pair", false, true, false,
+       {"A.Enter(B)", "A.Enter(C)", "C.Enter(A)", "A.Stay(B)", "A.Stay(C)", "C.Stay(A)"}},
+      {"in Enter, onto a side whose pair ends at the next step", false, true, true,
+       {"A.Enter(B)", "A.Enter(C)", "C.Enter(A)", "A.Exit(C)", "C.Exit(A)", "A.Stay(B)"}},
+      {"in Stay, onto a side of a later pair", true, true, false,
+       {"A.Enter(B)", "A.Enter(C)", "A.Stay(B)", "A.Stay(C)", "C.Stay(A)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Engine::Reset();
+    GameObject* a = At("A", Vector3::zero);
+    auto* aCollider = AddSphere(a, 0.5f, true);
+    TriggerLog* aLog = Log(a, "A");
+    GameObject* b = At("B", {0.3f, 0.0f, 0.0f});
+    AddSphere(b, 0.5f, false);
+    GameObject* other = At("C", {-0.3f, 0.0f, 0.0f});
+    AddSphere(other, 0.5f, false);
+    for (GameObject* quiet : {b, other}) {
+      for (auto message : {engine::TriggerMessage::Enter, engine::TriggerMessage::Stay, engine::TriggerMessage::Exit}) {
+        engine::SendTriggerMessage(*quiet, message, *aCollider);
+      }
+    }
+    std::function<void(Collider&)> addLog = [&](Collider& touched) {
+      if (touched.gameObject() != b) return;
+      GameObject* target = c.ontoC ? other : b;
+      Log(target, target->name());
+      if (c.moveCAway) other->transform()->SetPosition({5.0f, 0.0f, 0.0f});
+    };
+    (c.inStay ? aLog->onStay : aLog->onEnter) = addLog;
+    EXPECT_THAT(StepAndTake(2), ElementsAreArray(c.expected));
+  }
 }
 
 TEST_F(TriggerContactsTest, NothingHappensWhileScaledTimeStandsStill) {

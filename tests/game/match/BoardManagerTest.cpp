@@ -217,6 +217,25 @@ TEST_F(BoardManagerTest, TheCellStateFollowsItsCellThroughOwnerEffectCreationAnd
   EXPECT_FALSE(board->StateAt(ground)->present);
 }
 
+// The flat state keeps an owner id in a byte: an id it cannot hold reads as nobody's, so the
+// ball's step goes to the cell object, and never as someone else's.
+TEST_F(BoardManagerTest, TheCellStateNeverTakesOneOwnerForAnother) {
+  board->Generate(Draw({"#"}));
+  const Vector3 at(10, 0, 10);
+  BoardCell* cell = board->GetCell(at, false);
+  ASSERT_NE(cell, nullptr);
+  for (int id : {-1, 0, 7, 127, -127, 128, -128, -129, 255, 256, 100000}) {
+    cell->OwnerId = id;
+    board->RefreshState(*cell);
+    const BoardManager::CellState* state = board->StateAt(at);
+    EXPECT_EQ(state->OwnedBy(id), id > -128 && id < 128) << id;
+    for (int other : {id - 256, id - 1, id + 1, id + 256, -128, -1}) {
+      if (other == id) continue;
+      EXPECT_FALSE(state->OwnedBy(other)) << id << " read as " << other;
+    }
+  }
+}
+
 // Cells are looked up through raw pointers: however a cell object goes, the board must not keep it,
 // also when the cell's OnDestroy never reaches the board, and cells outliving the board go cleanly.
 TEST_F(BoardManagerTest, NoWayOfDestroyingACellLeavesItOnTheBoard) {

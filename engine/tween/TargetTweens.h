@@ -51,13 +51,16 @@ struct TargetAccess {
 // with a constant rather than written through the run-time index: that write would go through
 // memory, and reading the whole value back straight after it stalls (a match writes one axis of a
 // thousand transforms a frame this way).
+template <class V, int... I>
+V WithPart(V value, int index, float part, std::integer_sequence<int, I...>) {
+  ((value[I] = I == index ? part : value[I]), ...);
+  return value;
+}
+
 template <class V>
 V WithPart(V value, int index, float part) {
   constexpr int kComponents = static_cast<int>(sizeof(V) / sizeof(float));
-  [&]<int... I>(std::integer_sequence<int, I...>) {
-    ((value[I] = I == index ? part : value[I]), ...);
-  }(std::make_integer_sequence<int, kComponents>{});
-  return value;
+  return WithPart(value, index, part, std::make_integer_sequence<int, kComponents>{});
 }
 
 // One component (`index`) of a vector or colour property: writing it takes the other components

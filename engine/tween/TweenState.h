@@ -62,9 +62,7 @@ class TweenState {
   // One run, in seconds.
   double duration() const { return _duration; }
   // Delay and every run; infinite for endless loops.
-  double length() const {
-    return endless() ? std::numeric_limits<double>::infinity() : delay + duration() * loops;
-  }
+  double length() const { return endless() ? std::numeric_limits<double>::infinity() : delay + duration() * loops; }
 
   // Moves forward to `time` and calls what it crosses: OnStart once the delay is over, then
   // OnUpdate, OnStepComplete at the end of each run, and OnComplete once at the end of the last.

@@ -186,4 +186,20 @@ TEST_F(SequenceTest, ATargetedSequenceEndsQuietlyWithItsTargetWhileANestedTweenO
   EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
+TEST_F(SequenceTest, KillingASequenceWhoseTargetIsGoneCallsNoOnKillOfItsOwnOrOfItsTweens) {
+  engine::GameObject* holder = engine::GameObject::Create("Holder");
+  Sequence quiet =
+      Tweens::CreateSequence().Append(Linear(x, 10.0f, 0.4f).OnKill(Note("nested killed"))).SetTarget(holder);
+  Sequence loud = Tweens::CreateSequence()
+                      .Append(Linear(y, 10.0f, 0.4f).OnKill(Note("other nested killed")))
+                      .OnKill(Note("other killed"));
+  Step(1);
+  engine::Object::DestroyImmediate(holder);
+  quiet.Kill();
+  loud.Kill();
+  EXPECT_THAT(journal, ElementsAre("1:other killed", "1:other nested killed"));
+  EXPECT_FALSE(quiet.IsActive());
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
 }  // namespace

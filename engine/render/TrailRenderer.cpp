@@ -2,21 +2,51 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "engine/core/FetchLines.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
 
+namespace {
+
+// The least s with sqrt(s) >= distance. The square root rounds correctly, so it never decreases
+// as s grows and the steps that pass form a range from here up; distance * distance lies within
+// a few representable values of where that range begins. NaN for a NaN distance, which no step
+// reaches; 0 for a distance of 0 or less, which every step reaches.
+float LeastSquaredStep(float distance) {
+  if (std::isnan(distance)) return distance;
+  if (distance <= 0.0f) return 0.0f;
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  float least = distance * distance;
+  while (least > 0.0f && std::sqrt(std::nextafter(least, 0.0f)) >= distance) least = std::nextafter(least, 0.0f);
+  while (std::sqrt(least) < distance) least = std::nextafter(least, kInfinity);
+  return least;
+}
+
+constexpr float kDefaultMinVertexDistance = 0.1f;
+
+}  // namespace
+
+TrailRenderer::TrailRenderer() { SetMinVertexDistance(kDefaultMinVertexDistance); }
+
 TrailRenderer::TrailRenderer(const TrailRenderer& other)
     : Renderer(other),
       _time(other._time),
-      _minVertexDistance(other._minVertexDistance),
+      _minSquaredStep(other._minSquaredStep),
       _emitting(other._emitting),
+      _minVertexDistance(other._minVertexDistance),
       _startWidth(other._startWidth),
       _endWidth(other._endWidth),
       _startColor(other._startColor),
       _endColor(other._endColor) {}
+
+void TrailRenderer::SetMinVertexDistance(float distance) {
+  _minVertexDistance = distance;
+  _minSquaredStep = LeastSquaredStep(distance);
+}
 
 std::uint32_t TrailRenderer::FallenCount() const {
   // Times only grow along the ring, so the fallen points are the oldest ones.
@@ -63,32 +93,35 @@ void TrailRenderer::MakeRoom() {
     }
   }
   _sealedCount = _count;
-  _sealedTime = _newestTime;
+  _sealedTime = _newest.time;
 }
 
 void TrailRenderer::LateUpdate() {
+  // The slot a new point goes to, asked for before the wait on the object's position.
+  FetchLines(&ring()[(_first + _count) & mask()], sizeof(Point));
   // A point that fell off under an earlier `time` stays off.
   if (_time != _agedWith) {
     Drop(FallenCount());
     _agedWith = _time;
   }
+  // Each field is written once at most: a thousand trails' stores wait in line for their lines.
   const float now = Time::time();
   _agedAt = now;
-  _recordedNow = false;
-  const bool empty = _count == 0 || now - _newestTime > _time;
-  if (empty) Clear();
-  if (!_emitting) return;
-  const Vector3 position = transform()->position();
-  // Vector3::Distance, spelled out so that it is inlined.
-  const bool farEnough =
-      empty || std::sqrt(Vector3::SqrMagnitude(_newestPosition - position)) >= _minVertexDistance;
-  if (!farEnough) return;
+  const bool empty = _count == 0 || now - _newest.time > _time;
+  if (empty && _count > 0) Clear();
+  bool record = false;
+  Point point;
+  if (_emitting) {
+    point = {transform()->position(), now};
+    // Vector3::Distance(newest, position) >= minVertexDistance, to the last bit.
+    record = empty || Vector3::SqrMagnitude(_newest.position - point.position) >= _minSquaredStep;
+  }
+  _recordedNow = record;
+  if (!record) return;
   if (_count == _capacity) MakeRoom();
-  ring()[(_first + _count) & mask()] = {position, now};
+  ring()[(_first + _count) & mask()] = point;
   ++_count;
-  _recordedNow = true;
-  _newestTime = now;
-  _newestPosition = position;
+  _newest = point;
 }
 
 }  // namespace engine

@@ -90,7 +90,7 @@ class TrailRenderer : public Renderer {
     std::uint32_t _count;
   };
 
-  TrailRenderer() = default;
+  TrailRenderer();
   // A copy (a clone of the object) takes the settings but none of the recorded points.
   TrailRenderer(const TrailRenderer& other);
 
@@ -110,7 +110,7 @@ class TrailRenderer : public Renderer {
   bool emitting() const { return _emitting; }
   void SetEmitting(bool emitting) { _emitting = emitting; }
   float minVertexDistance() const { return _minVertexDistance; }
-  void SetMinVertexDistance(float distance) { _minVertexDistance = distance; }
+  void SetMinVertexDistance(float distance);
   float startWidth() const { return _startWidth; }
   void SetStartWidth(float width) { _startWidth = width; }
   float endWidth() const { return _endWidth; }
@@ -152,18 +152,20 @@ class TrailRenderer : public Renderer {
   // so have they, and a full ring frees their slots without reading any of them.
   std::uint32_t _sealedCount = 0;
   float _sealedTime = 0.0f;
-  // The newest point's while there are points, kept here so a frame reads only this component.
-  Vector3 _newestPosition;
-  float _newestTime = 0.0f;
+  // A copy of the newest point while there are points, so a frame reads only this component.
+  Point _newest;
   // What points() measures ages against: the last LateUpdate's time and the `time` it used, and
   // whether that LateUpdate recorded the newest point, which is never old in its own frame.
   float _agedAt = 0.0f;
   float _agedWith = 5.0f;
   float _time = 5.0f;
-  float _minVertexDistance = 0.1f;
+  // The least squared step whose square root reaches minVertexDistance: the same test as the
+  // distance itself, without a square root on the way from reading the position to deciding.
+  float _minSquaredStep = 0.0f;
   bool _recordedNow = false;
   bool _emitting = true;
   Point _inlineRing[kInlineCapacity];
+  float _minVertexDistance = 0.0f;
   // The ring once the trail has outgrown the inline slots.
   std::unique_ptr<Point[]> _grownRing;
   float _startWidth = 1.0f;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
@@ -100,6 +102,33 @@ TEST_F(LineAndTrailTest, AMovingTrailHoldsExactlyItsRecentPointsFrameAfterFrame)
   trail->SetTime(0.35f);
   Step(3);
   EXPECT_EQ(trail->positionCount(), 0);
+}
+
+TEST_F(LineAndTrailTest, AStepIsRecordedExactlyWhenItsDistanceReachesTheMinimum) {
+  // Steps within a few representable values of the minimum, in turning directions, including
+  // minimums whose squares fall below the normal range or above the largest float.
+  GameObject* ball = GameObject::Create("Ball");
+  auto* trail = ball->AddComponent<TrailRenderer>();
+  trail->SetTime(1000.0f);
+  for (float minimum : {0.1f, 0.5f, 1.0f / 3.0f, 7.7f, 1e-20f, 2e19f, 0.0f, -1.0f}) {
+    trail->SetMinVertexDistance(minimum);
+    trail->Clear();
+    ball->transform()->SetPosition(Vector3::zero);
+    Step();
+    Vector3 last = Vector3::zero;
+    for (int k = 0; k < 60; ++k) {
+      const float angle = static_cast<float>(k) * 0.7f;
+      const Vector3 direction(std::cos(angle), 0.5f * std::sin(angle), std::sin(angle));
+      const float length = std::abs(minimum) * (1.0f + static_cast<float>(k % 20 - 10) * 0x1p-23f);
+      const Vector3 position = last + direction.normalized() * length;
+      ball->transform()->SetPosition(position);
+      const int before = trail->positionCount();
+      Step();
+      const bool far = Vector3::Distance(last, position) >= minimum;
+      ASSERT_EQ(trail->positionCount(), before + (far ? 1 : 0)) << "minimum " << minimum << ", step " << k;
+      if (far) last = position;
+    }
+  }
 }
 
 TEST_F(LineAndTrailTest, ALongRunHoldsExactlyTheRecentPointsHoweverManyThereAre) {

@@ -19,6 +19,7 @@ class UpdateList {
  public:
   // Appends the component; returns its index.
   std::int32_t Push(Component* component, bool active) {
+    ++_edits;
     const std::size_t index = _components.size();
     _components.push_back(component);
     if (index % 64 == 0) _active.push_back(0);
@@ -43,6 +44,7 @@ class UpdateList {
   // Drops the holes, telling each component its new index: renumber(component, index).
   template <class Renumber>
   void Close(Renumber renumber) {
+    ++_edits;
     std::vector<std::uint64_t> active;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < _components.size(); ++i) {
@@ -59,17 +61,29 @@ class UpdateList {
 
   // Calls `call` on each active entry in order, reading each entry's bit as the walk reaches it:
   // a call may switch later entries on or off, or append entries (which the walk reaches too).
+  // The walk keeps the list's words and places in registers and reads them afresh only after a
+  // call that changed the list: reading them after every call would make each call wait until
+  // the last one's stores are known to miss the list.
   template <class Call>
   void Walk(Call call) {
+    std::uint64_t edits = _edits;
+    Component* const* components = _components.data();
+    std::size_t count = _components.size();
     for (std::size_t word = 0; word < _active.size(); ++word) {
       std::uint64_t bits = _active[word];
       while (bits != 0) {
         const std::size_t index = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
         // The components lie apart on the heap: ask for one a few entries on while this one runs.
-        if (index + kLookAhead < _components.size()) __builtin_prefetch(_components[index + kLookAhead]);
-        call(*_components[index]);
-        if (word >= _active.size()) return;
-        bits = _active[word] & (~std::uint64_t{0} << (index % 64) << 1);
+        if (index + kLookAhead < count) __builtin_prefetch(components[index + kLookAhead]);
+        call(*components[index]);
+        bits &= bits - 1;
+        if (_edits != edits) [[unlikely]] {
+          edits = _edits;
+          components = _components.data();
+          count = _components.size();
+          if (word >= _active.size()) return;
+          bits = _active[word] & (~std::uint64_t{0} << (index % 64) << 1);
+        }
       }
     }
   }
@@ -79,6 +93,7 @@ class UpdateList {
   bool isActive(std::size_t index) const { return (_active[index / 64] >> (index % 64)) & 1; }
 
   void Clear() {
+    ++_edits;
     _components.clear();
     _active.clear();
   }
@@ -87,6 +102,7 @@ class UpdateList {
   static constexpr std::size_t kLookAhead = 4;
 
   void Set(std::size_t index, bool active) {
+    ++_edits;
     const std::uint64_t bit = std::uint64_t{1} << (index % 64);
     if (active) {
       _active[index / 64] |= bit;
@@ -97,6 +113,8 @@ class UpdateList {
 
   std::vector<Component*> _components;
   std::vector<std::uint64_t> _active;
+  // Counts the changes to the list, for Walk.
+  std::uint64_t _edits = 0;
 };
 
 }  // namespace engine

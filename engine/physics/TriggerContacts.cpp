@@ -105,7 +105,8 @@ void TriggerContacts::FindContacts(const std::vector<ColliderRecord>& records, c
       const WorldSphere sphere = SphereOn(record.shape, *record.transform);
       part.center = sphere.center;
       part.radius = sphere.radius;
-      bounds = WorldShape::Sphere(sphere.center, sphere.radius).bounds();
+      // As WorldShape::bounds() gives a sphere's, its radius never being negative.
+      bounds = Bounds(sphere.center, Vector3(sphere.radius, sphere.radius, sphere.radius) * 2.0f);
     } else {
       _shapes[i] = ShapeOf(record);
       bounds = _shapes[i].bounds();
@@ -128,7 +129,9 @@ void TriggerContacts::FindContacts(const std::vector<ColliderRecord>& records, c
     const Part& b = _parts[static_cast<std::size_t>(j)];
     if (a.object == b.object) continue;
     if (layered && !layers.Collide(a.object->layer(), b.object->layer())) continue;
-    if (!Touch(static_cast<std::size_t>(i), static_cast<std::size_t>(j))) continue;
+    const bool touch = a.sphere && b.sphere ? SpheresOverlap(a.center, a.radius, b.center, b.radius)
+                                            : Overlap(static_cast<std::size_t>(i), static_cast<std::size_t>(j));
+    if (!touch) continue;
     const auto first = static_cast<std::uint32_t>(i);
     const auto second = static_cast<std::uint32_t>(j);
     if (anyBodies) {
@@ -140,10 +143,9 @@ void TriggerContacts::FindContacts(const std::vector<ColliderRecord>& records, c
   }
 }
 
-bool TriggerContacts::Touch(std::size_t i, std::size_t j) const {
+bool TriggerContacts::Overlap(std::size_t i, std::size_t j) const {
   const Part& a = _parts[i];
   const Part& b = _parts[j];
-  if (a.sphere && b.sphere) return SpheresOverlap(a.center, a.radius, b.center, b.radius);
   WorldShape aSphere;
   WorldShape bSphere;
   if (a.sphere) aSphere = WorldShape::Sphere(a.center, a.radius);

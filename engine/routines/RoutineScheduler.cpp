@@ -15,6 +15,8 @@ namespace {
 
 // Scaled time may reach a due time a hair late after summing float frame times.
 constexpr double kTimeTolerance = 1e-5;
+// How many entries ahead of the one it resumes a pass asks for a routine's frame.
+constexpr std::ptrdiff_t kLookAhead = 8;
 
 void LogFailure(const std::exception_ptr& failure) {
   try {
@@ -64,17 +66,33 @@ struct RoutineScheduler::Running {
     std::memcpy(&both, reinterpret_cast<const std::byte*>(this) + offsetof(Running, kind), sizeof both);
     return both;
   }
+  // The kind, the flags and the frame (with the zeros between) as one word: a pass tells the
+  // common routine, back on NextFrame since the last frame with nothing flagged, with one compare,
+  // and marks it running and waiting again with one store each.
+  static std::uint64_t State(RoutineWait::Kind kind, std::uint8_t flags, int frame) {
+    return std::uint64_t{KindAndFlags(kind, flags)} | std::uint64_t{static_cast<std::uint32_t>(frame)} << 32;
+  }
+  std::uint64_t state() const {
+    std::uint64_t word;
+    std::memcpy(&word, reinterpret_cast<const std::byte*>(this) + offsetof(Running, kind), sizeof word);
+    return word;
+  }
+  void SetState(std::uint64_t word) {
+    std::memcpy(reinterpret_cast<std::byte*>(this) + offsetof(Running, kind), &word, sizeof word);
+  }
   void Set(Flag flag, bool on) { flags = on ? flags | flag : flags & ~flag; }
   Segment segment() const { return Has(kLateUpdate) ? Segment::LateUpdate : Segment::Update; }
 
   // Empty once the routine has ended.
   Routine::Handle handle;
-  // The frame in which the wait began; only later frames may end it.
-  int frame = -1;
   // What the routine waits for, or Resuming while it runs.
   RoutineWait::Kind kind = RoutineWait::Kind::Start;
   // Right after `kind`, for kindAndFlags.
   std::uint8_t flags = 0;
+  // Always zero, inside the state word.
+  std::uint16_t spare = 0;
+  // The frame in which the wait began; only later frames may end it.
+  int frame = -1;
 };
 
 struct RoutineScheduler::Task {
@@ -100,6 +118,7 @@ std::vector<RoutineScheduler*>& Schedulers() {
 RoutineScheduler::RoutineScheduler() {
   static_assert(sizeof(Running) <= 16);
   static_assert(offsetof(Running, flags) == offsetof(Running, kind) + 1 && std::endian::native == std::endian::little);
+  static_assert(offsetof(Running, spare) == offsetof(Running, kind) + 2 && offsetof(Running, frame) == offsetof(Running, kind) + 4);
   Schedulers().push_back(this);
 }
 
@@ -169,7 +188,7 @@ Coroutine RoutineScheduler::Launch(Routine routine, const RoutineOwner& owner, S
   task->index = _tasks.size();
   Task& added = *task;
   _tasks.push_back(std::move(task));
-  _running.push_back({.handle = handle, .frame = -1, .kind = RoutineWait::Kind::Start, .flags = Running::SegmentFlag(segment)});
+  _running.push_back({.handle = handle, .kind = RoutineWait::Kind::Start, .flags = Running::SegmentFlag(segment), .frame = -1});
   _until.push_back(0.0);
   Watch(added);
   Coroutine started(added.state);
@@ -393,11 +412,49 @@ int RoutineScheduler::StopBoundTo(const GameObject& object) {
 void RoutineScheduler::RunPass(Segment segment) {
   ++_passes;
   const int frame = Time::frameCount();
-  const std::uint16_t nextFrame = Running::KindAndFlags(RoutineWait::Kind::NextFrame, Running::SegmentFlag(segment));
-  // By index: routines started meanwhile are appended and seen too, but not yet ready.
-  for (std::size_t i = 0; i < _running.size(); ++i) {
-    const Running& running = _running[i];
-    if (running.kindAndFlags() == nextFrame ? frame > running.frame : Due(i, segment)) Resume(i);
+  const std::uint8_t free = Running::SegmentFlag(segment);
+  const std::uint16_t nextFrame = Running::KindAndFlags(RoutineWait::Kind::NextFrame, free);
+  // The common routine's states before and after its resume; while it runs, its kind is Resuming.
+  const std::uint64_t due = Running::State(RoutineWait::Kind::NextFrame, free, frame - 1);
+  const std::uint64_t waiting = Running::State(RoutineWait::Kind::NextFrame, free, frame);
+  constexpr std::uint64_t kResuming =
+      static_cast<std::uint8_t>(RoutineWait::Kind::NextFrame) ^ static_cast<std::uint8_t>(RoutineWait::Kind::Resuming);
+  // By index: routines started meanwhile are appended and seen too, but not yet ready. The walk
+  // keeps where the entries lie and checks after each resume that they are still there: reading
+  // the place from the vector instead would make every later entry wait until the routine's last
+  // stores are known to miss the vector.
+  Running* begin = _running.data();
+  Running* end = begin + _running.size();
+  for (Running* running = begin; running != end; ++running) {
+    if (running->state() != due) [[unlikely]] {
+      const std::size_t i = static_cast<std::size_t>(running - begin);
+      if (running->kindAndFlags() == nextFrame ? frame > running->frame : Due(i, segment)) Resume(i);
+      begin = _running.data();
+      end = begin + _running.size();
+      running = begin + i;
+      continue;
+    }
+    // The frames lie apart from the entries: ask for a later one while this one runs.
+    if (end - running > kLookAhead) __builtin_prefetch(running[kLookAhead].handle.address());
+    const Routine::Handle handle = running->handle;
+    running->SetState(due ^ kResuming);
+    handle.resume();
+    if (_running.data() != begin || _running.data() + _running.size() != end) [[unlikely]] {
+      const std::size_t i = static_cast<std::size_t>(running - begin);
+      begin = _running.data();
+      end = begin + _running.size();
+      running = begin + i;
+    }
+    // One stopped or flagged meanwhile has its state changed.
+    if (running->state() != (due ^ kResuming) || handle.promise().wait.kind != RoutineWait::Kind::NextFrame) [[unlikely]] {
+      const std::size_t i = static_cast<std::size_t>(running - begin);
+      AfterResume(i);
+      begin = _running.data();
+      end = begin + _running.size();
+      running = begin + i;
+      continue;
+    }
+    running->SetState(waiting);
   }
   if (--_passes == 0) CloseHoles();
 }

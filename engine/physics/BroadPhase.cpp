@@ -285,11 +285,15 @@ BroadPhase::BroadPhase() = default;
 BroadPhase::~BroadPhase() = default;
 
 void BroadPhase::FindPairs(const std::vector<Entry>& entries, std::vector<Pair>& pairs) {
-  pairs.clear();
-  if (entries.size() < 2) return;
+  // The sort overwrites what `pairs` held: it is resized, not cleared and then filled twice.
+  if (entries.size() < 2) {
+    pairs.clear();
+    return;
+  }
   if (!KeepCells(entries)) {
     if (!ChooseCells(entries)) {
       // Every box reaches out of all bounds: each pair is tried.
+      pairs.clear();
       for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
         for (int j = i + 1; j < static_cast<int>(entries.size()); ++j) {
           if (Partners(entries[static_cast<std::size_t>(i)], entries[static_cast<std::size_t>(j)])) {
@@ -722,10 +726,8 @@ void BroadPhase::Sort(std::size_t count, std::vector<Pair>& pairs) {
     ++byFirst[pair.first + 1];
     ++bySecond[pair.second + 1];
   }
-  for (std::size_t i = 1; i <= count; ++i) {
-    byFirst[i] += byFirst[i - 1];
-    bySecond[i] += bySecond[i - 1];
-  }
+  RunningSum(byFirst, count + 1);
+  RunningSum(bySecond, count + 1);
   _sorting.resize(_foundCount);
   for (std::size_t k = 0; k < _foundCount; ++k)
     _sorting[static_cast<std::size_t>(bySecond[_found[k].second]++)] = _found[k];

@@ -285,11 +285,15 @@ BroadPhase::BroadPhase() = default;
 BroadPhase::~BroadPhase() = default;
 
 void BroadPhase::FindPairs(const std::vector<Entry>& entries, std::vector<Pair>& pairs) {
-  pairs.clear();
-  if (entries.size() < 2) return;
+  // The sort overwrites what `pairs` held: it is resized, not cleared and then filled twice.
+  if (entries.size() < 2) {
+    pairs.clear();
+    return;
+  }
   if (!KeepCells(entries)) {
     if (!ChooseCells(entries)) {
       // Every box reaches out of all bounds: each pair is tried.
+      pairs.clear();
       for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
         for (int j = i + 1; j < static_cast<int>(entries.size()); ++j) {
           if (Partners(entries[static_cast<std::size_t>(i)], entries[static_cast<std::size_t>(j)])) {
@@ -503,26 +507,21 @@ void BroadPhase::LayOut() {
   // The cell of a centre grows with the centre: the highest centre holds the highest cell.
   // Dense, the grid has room for the centres to move in, where that keeps it dense.
   std::int64_t ring[3];
+  const double lowest[3] = {_origin[0], _origin[1], _origin[2]};
+  const double highest[3] = {_highest[0], _highest[1], _highest[2]};
   double cellsInAll = 1.0;
   for (int room : {1, 0}) {
     const double spare = kRoomCells * _cell * room;
     cellsInAll = 1.0;
     for (int axis = 0; axis < 3; ++axis) {
       ring[axis] = _inverseCellSize[axis] > 0.0 ? 1 : 0;
-      if (ring[axis] > 0 && room > 0) {
-        _origin[axis] -= spare;
-        _highest[axis] += spare;
-      }
+      _origin[axis] = ring[axis] > 0 ? lowest[axis] - spare : lowest[axis];
+      _highest[axis] = ring[axis] > 0 ? highest[axis] + spare : highest[axis];
       _dims[axis] = CellOf(_highest[axis], axis) + 1;
       cellsInAll *= static_cast<double>(_dims[axis] + 2 * ring[axis]);
     }
     _dense = cellsInAll <= DenseLimit(gridCount);
-    if (_dense || room == 0) break;
-    for (int axis = 0; axis < 3; ++axis) {
-      if (ring[axis] == 0) continue;
-      _origin[axis] += spare;
-      _highest[axis] -= spare;
-    }
+    if (_dense) break;
   }
   _keepable = _dense;
   _keptCalls = 0;
@@ -722,10 +721,8 @@ void BroadPhase::Sort(std::size_t count, std::vector<Pair>& pairs) {
     ++byFirst[pair.first + 1];
     ++bySecond[pair.second + 1];
   }
-  for (std::size_t i = 1; i <= count; ++i) {
-    byFirst[i] += byFirst[i - 1];
-    bySecond[i] += bySecond[i - 1];
-  }
+  RunningSum(byFirst, count + 1);
+  RunningSum(bySecond, count + 1);
   _sorting.resize(_foundCount);
   for (std::size_t k = 0; k < _foundCount; ++k)
     _sorting[static_cast<std::size_t>(bySecond[_found[k].second]++)] = _found[k];

@@ -69,8 +69,8 @@ class TriggerContacts {
   };
 
   void FindContacts(const std::vector<ColliderRecord>& records, const LayerCollisions& layers, bool anyBodies);
-  // Whether the shapes of the colliders at `i` and `j` overlap.
-  bool Touch(std::size_t i, std::size_t j) const;
+  // Whether the shapes of the colliders at `i` and `j` overlap, the two not both spheres.
+  bool Overlap(std::size_t i, std::size_t j) const;
   Rigidbody* BodyOf(const std::vector<ColliderRecord>& records, std::uint32_t index);
   // Whether the side at `index` would take OnTriggerStay: settled in the search for most.
   bool HearsStay(std::uint32_t index) {
@@ -80,8 +80,6 @@ class TriggerContacts {
   bool AskHearsStay(std::uint32_t index);
   // Delivers an event of the step that took turn `turn`'s sides.
   void Deliver(int turn, const Event& event) const;
-  // Asks for the memory delivering the event will read, some events ahead.
-  void FetchFor(const Event& event) const;
 
   // The last step's pairs (until the merge), then this step's; both sorted by key.
   std::vector<Contact> _contacts;

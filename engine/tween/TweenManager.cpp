@@ -20,6 +20,12 @@ namespace {
 constexpr std::size_t kWarmBatch = 32;
 // What a step reads of a tween's block: the timeline, then the tweener built into it.
 constexpr std::size_t kTweenBytes = 256;
+// The lines of it that are loaded as well: measured on the match, a good share of the prefetched
+// lines were not there yet when the step read them. Every tween state is longer than the last of
+// these lines' start, so the loads stay inside the block.
+constexpr std::size_t kCacheLine = 64;
+constexpr std::size_t kTweenLoaded = 192;
+static_assert(sizeof(TweenState) > kTweenLoaded - kCacheLine);
 
 // Reads one byte and throws it away. A load where a prefetch would do: measured on the match,
 // prefetching the targets saved next to nothing (a prefetch may be dropped, as on an address that
@@ -113,6 +119,10 @@ void TweenManager::Warm(std::size_t from, std::size_t to) const {
   }
   for (std::size_t i = from; i < to; ++i) {
     const Slot& slot = _slots[_live[i].slot];
+    if (const TweenState* tween = slot.tween.get()) {
+      for (std::size_t line = 0; line < kTweenLoaded; line += kCacheLine)
+        Touch(reinterpret_cast<const char*>(tween) + line);
+    }
     if (targets[i - from] && slot.touched != kNone)
       Touch(reinterpret_cast<const char*>(targets[i - from]) + slot.touched);
   }
@@ -176,7 +186,7 @@ int TweenManager::KillWhere(const std::function<bool(const TweenState&)>& match,
 }
 
 void TweenManager::PushLiveOf(ObjectHandle target) {
-  if (target.slot >= _byTarget.size()) return;
+  if (!Tied(target.slot)) return;
   for (std::uint32_t at = _byTarget[target.slot].first; at != kNone; at = _slots[at].next) {
     if (_slots[at].target != target) continue;
     TweenState* tween = _slots[at].tween.get();
@@ -234,14 +244,22 @@ void TweenManager::SetTouched(TweenHandle handle, const Object& target, const vo
 
 void TweenManager::Index(const TweenState& tween) {
   if (tween.target == ObjectHandle{}) return;
-  if (tween.target.slot >= _byTarget.size()) _byTarget.resize(tween.target.slot + 1);
-  TargetList& list = _byTarget[tween.target.slot];
+  const std::uint32_t objectSlot = tween.target.slot;
+  if (objectSlot >= _byTarget.size()) {
+    _byTarget.resize(objectSlot + 1);
+    _tied.resize(objectSlot / 64 + 1);
+  }
+  TargetList& list = _byTarget[objectSlot];
   const std::uint32_t at = tween.handle.slot;
-  _slots[at].previous = list.last;
   _slots[at].next = kNone;
-  if (list.last == kNone) {
+  if (!Tied(objectSlot)) {
+    // The first of its target's: the list is written without being read, so the wait for its
+    // line does not hold up the step.
+    _tied[objectSlot / 64] |= std::uint64_t{1} << (objectSlot % 64);
+    _slots[at].previous = kNone;
     list.first = at;
   } else {
+    _slots[at].previous = list.last;
     _slots[list.last].next = at;
   }
   list.last = at;
@@ -261,6 +279,7 @@ void TweenManager::Unindex(const TweenState& tween) {
   } else {
     _slots[slot.next].previous = slot.previous;
   }
+  if (list.first == kNone) _tied[tween.target.slot / 64] &= ~(std::uint64_t{1} << (tween.target.slot % 64));
   slot.previous = kNone;
   slot.next = kNone;
   slot.touched = kNone;
@@ -298,6 +317,7 @@ void TweenManager::Clear() {
   _live.clear();
   _dead.clear();
   _byTarget.clear();
+  _tied.clear();
   _found.clear();
 }
 
@@ -341,6 +361,7 @@ bool TweenManager::Validate() const {
       previous = at;
     }
     if (_byTarget[list].last != previous) fault("the target index ends at the wrong tween");
+    if (Tied(list) != (_byTarget[list].first != kNone)) fault("the target index marks the wrong objects as tied");
   }
   std::size_t indexed = 0;
   for (const Slot& slot : _slots) {

@@ -118,6 +118,9 @@ class TweenManager {
   // Callers take their entries from where the stack stood and pop them when done, so a callback
   // may look up tweens again meanwhile.
   void PushLiveOf(ObjectHandle target);
+  bool Tied(std::uint32_t objectSlot) const {
+    return objectSlot < _byTarget.size() && (_tied[objectSlot / 64] >> (objectSlot % 64) & 1) != 0;
+  }
   void Index(const TweenState& tween);
   void Unindex(const TweenState& tween);
 
@@ -128,6 +131,10 @@ class TweenManager {
   // By object slot: a flat table instead of a map, as a match kills and makes a cell's tweens
   // thousands of times a second.
   std::vector<TargetList> _byTarget;
+  // By object slot, one bit each: whether its list holds any tween. Most kills by target in a
+  // match find none (a ball's squash is long over when it turns again); the bits are few enough
+  // to stay in the cache, where the lists are not.
+  std::vector<std::uint64_t> _tied;
   std::vector<TweenState*> _found;
   int _depth = 0;
 };

@@ -189,9 +189,10 @@ TEST(BroadPhaseTest, FindsExactlyTheTouchingPairsFrameAfterFrame) {
     Entries entries;
     for (int i = 0; i < 400; ++i) entries.push_back(ball());
     BroadPhase broadPhase;
+    // Last frame's pairs are there to be replaced, as a caller that keeps its list leaves them.
+    Pairs found;
     for (int frame = 0; frame < 30; ++frame) {
       SCOPED_TRACE(frame);
-      Pairs found;
       broadPhase.FindPairs(entries, found);
       ASSERT_EQ(found, EveryPair(entries));
       change.apply(entries, frame);

@@ -507,26 +507,21 @@ void BroadPhase::LayOut() {
   // The cell of a centre grows with the centre: the highest centre holds the highest cell.
   // Dense, the grid has room for the centres to move in, where that keeps it dense.
   std::int64_t ring[3];
+  const double lowest[3] = {_origin[0], _origin[1], _origin[2]};
+  const double highest[3] = {_highest[0], _highest[1], _highest[2]};
   double cellsInAll = 1.0;
   for (int room : {1, 0}) {
     const double spare = kRoomCells * _cell * room;
     cellsInAll = 1.0;
     for (int axis = 0; axis < 3; ++axis) {
       ring[axis] = _inverseCellSize[axis] > 0.0 ? 1 : 0;
-      if (ring[axis] > 0 && room > 0) {
-        _origin[axis] -= spare;
-        _highest[axis] += spare;
-      }
+      _origin[axis] = ring[axis] > 0 ? lowest[axis] - spare : lowest[axis];
+      _highest[axis] = ring[axis] > 0 ? highest[axis] + spare : highest[axis];
       _dims[axis] = CellOf(_highest[axis], axis) + 1;
       cellsInAll *= static_cast<double>(_dims[axis] + 2 * ring[axis]);
     }
     _dense = cellsInAll <= DenseLimit(gridCount);
-    if (_dense || room == 0) break;
-    for (int axis = 0; axis < 3; ++axis) {
-      if (ring[axis] == 0) continue;
-      _origin[axis] += spare;
-      _highest[axis] -= spare;
-    }
+    if (_dense) break;
   }
   _keepable = _dense;
   _keptCalls = 0;

@@ -19,7 +19,9 @@ namespace engine {
 // so that no pair is met twice, and the pairs found are sorted by counting. An axis the world
 // hardly spans (the height of a flat board) is one cell deep. The larger boxes look through the
 // cells they cover, and among themselves through another broad phase of their own. Engine code;
-// the buffers are kept between calls.
+// the buffers are kept between calls, and so are the cells while the boxes still suit them (the
+// boxes of one frame are mostly those of the last, moved a little): any list of entries may
+// follow any other, the pairs are the same either way.
 class BroadPhase {
  public:
   struct Entry {

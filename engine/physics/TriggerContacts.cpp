@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/FetchLines.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -63,15 +62,7 @@ void TriggerContacts::Step(const std::vector<ColliderRecord>& records, const Lay
   // Callbacks may create, disable and destroy colliders: the events and the sides they name stay
   // as they are until the next step, and every target is looked up again by handle.
   for (const Event& event : _ended) Deliver(_current ^ 1, event);
-  // The objects and colliders that will hear lie scattered in memory: they are fetched some
-  // events ahead.
-  constexpr std::size_t kAhead = 12;
-  const std::size_t events = _events.size();
-  for (std::size_t i = 0; i < std::min(kAhead, events); ++i) FetchFor(_events[i]);
-  for (std::size_t i = 0; i < events; ++i) {
-    if (i + kAhead < events) FetchFor(_events[i + kAhead]);
-    Deliver(_current, _events[i]);
-  }
+  for (const Event& event : _events) Deliver(_current, event);
 }
 
 void TriggerContacts::FindContacts(const std::vector<ColliderRecord>& records, const LayerCollisions& layers,
@@ -176,21 +167,6 @@ bool TriggerContacts::AskHearsStay(std::uint32_t index) {
   return hears;
 }
 
-void TriggerContacts::FetchFor(const Event& event) const {
-  // A side that hears looks up both handles and reads its object, and its callback most likely
-  // the other collider and its object (the object's tag, say). Looking the handles up now brings
-  // in the registry's slots too; what they give serves only as addresses.
-  const std::vector<Side>& sides = _sides[_current];
-  if (sides[event.sides[0]].listeners.count(event.message) == 0 &&
-      sides[event.sides[1]].listeners.count(event.message) == 0) {
-    return;
-  }
-  for (std::uint32_t index : event.sides) {
-    FetchLines(sides[index].object.get(), sizeof(GameObject));
-    __builtin_prefetch(sides[index].collider.get());
-  }
-}
-
 // Each side's object, then its rigid body's object when that is another one, hears of the other
 // collider; a side whose object is gone or inactive, or whose other collider is gone, hears
 // nothing.
@@ -201,7 +177,7 @@ void TriggerContacts::Deliver(int turn, const Event& event) const {
     const std::uint32_t self = event.sides[side];
     const Ref<Collider>& other = sides[event.sides[1 - side]].collider;
     // Asked again for each side: the callbacks of the one before may have added listeners
-    // anywhere. An object nobody listens to on would hear nothing anyway.
+    // anywhere. An object none of whose components takes the message would hear nothing anyway.
     if (sides[self].listeners.count(event.message) > 0 || TriggerListeners::rises() != _risesAtTaking[turn]) {
       Send(sides[self].object, event.message, other);
     }

@@ -80,8 +80,6 @@ class TriggerContacts {
   bool AskHearsStay(std::uint32_t index);
   // Delivers an event of the step that took turn `turn`'s sides.
   void Deliver(int turn, const Event& event) const;
-  // Asks for the memory delivering the event will read, some events ahead.
-  void FetchFor(const Event& event) const;
 
   // The last step's pairs (until the merge), then this step's; both sorted by key.
   std::vector<Contact> _contacts;

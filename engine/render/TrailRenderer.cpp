@@ -75,53 +75,86 @@ void TrailRenderer::Drop(std::uint32_t count) {
   _sealedCount -= std::min(count, _sealedCount);
 }
 
+void TrailRenderer::DropSealed() {
+  Drop(_sealedCount);
+  _sealedCount = _count;
+  _sealedTime = _newest.time;
+}
+
 void TrailRenderer::MakeRoom() {
-  if (_sealedCount > 0 && _agedAt - _sealedTime > _agedWith) {
-    Drop(_sealedCount);
-  } else {
-    // The seal was too recent (or there was none): find what has fallen off the slow way, and
-    // double the ring when nothing has.
-    Drop(FallenCount());
-    if (_count == _capacity) {
-      const std::uint32_t capacity = _capacity * 2;
-      auto grown = std::make_unique<Point[]>(capacity);
-      const Point* points = ring();
-      for (std::uint32_t i = 0; i < _count; ++i) grown[i] = points[(_first + i) & mask()];
-      _grownRing = std::move(grown);
-      _capacity = capacity;
-      _first = 0;
-    }
+  if (SealHasFallen(_agedAt)) {
+    DropSealed();
+    return;
+  }
+  // The seal was too recent (or there was none): find what has fallen off the slow way, and
+  // double the ring when nothing has.
+  Drop(FallenCount());
+  if (_count == _capacity) {
+    const std::uint32_t capacity = _capacity * 2;
+    auto grown = std::make_unique<Point[]>(capacity);
+    const Point* points = ring();
+    for (std::uint32_t i = 0; i < _count; ++i) grown[i] = points[(_first + i) & mask()];
+    _grownRing = std::move(grown);
+    _capacity = capacity;
+    _first = 0;
   }
   _sealedCount = _count;
   _sealedTime = _newest.time;
 }
 
+// Each field is written once at most: a thousand trails' stores wait in line for their lines.
+inline bool TrailRenderer::AgeTo(float now) {
+  _agedAt = now;
+  const bool empty = _count == 0 || now - _newest.time > _time;
+  if (empty && _count > 0) Clear();
+  return empty;
+}
+
+inline bool TrailRenderer::Records(const Point& point, bool empty) {
+  // Vector3::Distance(newest, position) >= minVertexDistance, to the last bit.
+  const bool record = empty || Vector3::SqrMagnitude(_newest.position - point.position) >= _minSquaredStep;
+  _recordedNow = record;
+  return record;
+}
+
+inline void TrailRenderer::Store(const Point& point) {
+  ring()[(_first + _count) & mask()] = point;
+  ++_count;
+  _newest = point;
+}
+
 void TrailRenderer::LateUpdate() {
-  // The slot a new point goes to, asked for before the wait on the object's position.
-  FetchLines(&ring()[(_first + _count) & mask()], sizeof(Point));
+  // Most frames take the first branch, which calls nothing and so needs no stack of its own.
+  const Transform& transform = *this->transform();
+  const float now = Time::time();
+  if (_time == _agedWith && _emitting && !transform.parent() && (_count < _capacity || SealHasFallen(now))) {
+    // The slot a new point goes to, asked for before the wait on the object's position.
+    FetchLines(&ring()[(_first + _count) & mask()], sizeof(Point));
+    const bool empty = AgeTo(now);
+    const Point point{transform.localPosition(), now};
+    if (!Records(point, empty)) return;
+    if (_count == _capacity) DropSealed();
+    Store(point);
+  } else {
+    LateUpdateInFull();
+  }
+}
+
+void TrailRenderer::LateUpdateInFull() {
   // A point that fell off under an earlier `time` stays off.
   if (_time != _agedWith) {
     Drop(FallenCount());
     _agedWith = _time;
   }
-  // Each field is written once at most: a thousand trails' stores wait in line for their lines.
-  const float now = Time::time();
-  _agedAt = now;
-  const bool empty = _count == 0 || now - _newest.time > _time;
-  if (empty && _count > 0) Clear();
-  bool record = false;
-  Point point;
-  if (_emitting) {
-    point = {transform()->position(), now};
-    // Vector3::Distance(newest, position) >= minVertexDistance, to the last bit.
-    record = empty || Vector3::SqrMagnitude(_newest.position - point.position) >= _minSquaredStep;
+  const bool empty = AgeTo(Time::time());
+  if (!_emitting) {
+    _recordedNow = false;
+    return;
   }
-  _recordedNow = record;
-  if (!record) return;
+  const Point point{transform()->position(), _agedAt};
+  if (!Records(point, empty)) return;
   if (_count == _capacity) MakeRoom();
-  ring()[(_first + _count) & mask()] = point;
-  ++_count;
-  _newest = point;
+  Store(point);
 }
 
 }  // namespace engine

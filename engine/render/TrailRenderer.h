@@ -136,8 +136,22 @@ class TrailRenderer : public Renderer {
   std::uint32_t FallenCount() const;
   // Forgets the `count` oldest points.
   void Drop(std::uint32_t count);
+  // Whether the points sealed at the last full ring have all fallen off by `now`.
+  bool SealHasFallen(float now) const { return _sealedCount > 0 && now - _sealedTime > _time; }
+  // Frees the sealed points' slots and seals the points left.
+  void DropSealed();
   // Frees the slot the next point goes to in a full ring, and seals the points it then holds.
   void MakeRoom();
+  // The frame's start: ages the points to `now`, forgetting them all once the newest has fallen
+  // off; true when there are none left.
+  bool AgeTo(float now);
+  // Whether `point` is to be recorded: the trail is empty or it is far enough from the newest.
+  bool Records(const Point& point, bool empty);
+  // Stores `point` as the newest, in a ring with room for it.
+  void Store(const Point& point);
+  // LateUpdate for a frame with a new `time`, a parent to place the object, no emitting or a
+  // full ring the seal cannot free.
+  void LateUpdateInFull();
 
   // Everything a frame reads and writes comes first, together, so that a LateUpdate reads one line
   // of the component besides the one the late-update walk reads, and writes the slot it records

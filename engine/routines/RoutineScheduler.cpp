@@ -419,19 +419,24 @@ void RoutineScheduler::RunPass(Segment segment) {
   const std::uint64_t waiting = Running::State(RoutineWait::Kind::NextFrame, free, frame);
   constexpr std::uint64_t kResuming =
       static_cast<std::uint8_t>(RoutineWait::Kind::NextFrame) ^ static_cast<std::uint8_t>(RoutineWait::Kind::Resuming);
-  // By index: routines started meanwhile are appended and seen too, but not yet ready. The walk
-  // keeps where the entries lie and checks after each resume that they are still there: reading
-  // the place from the vector instead would make every later entry wait until the routine's last
-  // stores are known to miss the vector.
+  // In start order: routines started meanwhile are appended and seen too, but not yet ready.
+  // The walk keeps where the entries lie and checks after each resume that they are still there:
+  // reading the place from the vector instead would make every later entry wait until the
+  // routine's last stores are known to miss the vector.
   Running* begin = _running.data();
   Running* end = begin + _running.size();
-  for (Running* running = begin; running != end; ++running) {
+  // The entry at the same index once the entries may have moved or grown.
+  auto refind = [&](const Running* running) {
+    const std::ptrdiff_t index = running - begin;
+    begin = _running.data();
+    end = begin + _running.size();
+    return begin + index;
+  };
+  for (Running* running = begin; running < end; ++running) {
+    const auto index = [&] { return static_cast<std::size_t>(running - begin); };
     if (running->state() != due) [[unlikely]] {
-      const std::size_t i = static_cast<std::size_t>(running - begin);
-      if (running->kindAndFlags() == nextFrame ? frame > running->frame : Due(i, segment)) Resume(i);
-      begin = _running.data();
-      end = begin + _running.size();
-      running = begin + i;
+      if (running->kindAndFlags() == nextFrame ? frame > running->frame : Due(index(), segment)) Resume(index());
+      running = refind(running);
       continue;
     }
     // The frames lie apart from the entries: ask for a later one while this one runs.
@@ -439,19 +444,11 @@ void RoutineScheduler::RunPass(Segment segment) {
     const Routine::Handle handle = running->handle;
     running->SetState(due ^ kResuming);
     handle.resume();
-    if (_running.data() != begin || _running.data() + _running.size() != end) [[unlikely]] {
-      const std::size_t i = static_cast<std::size_t>(running - begin);
-      begin = _running.data();
-      end = begin + _running.size();
-      running = begin + i;
-    }
+    if (_running.data() != begin || _running.data() + _running.size() != end) [[unlikely]] running = refind(running);
     // One stopped or flagged meanwhile has its state changed.
     if (running->state() != (due ^ kResuming) || handle.promise().wait.kind != RoutineWait::Kind::NextFrame) [[unlikely]] {
-      const std::size_t i = static_cast<std::size_t>(running - begin);
-      AfterResume(i);
-      begin = _running.data();
-      end = begin + _running.size();
-      running = begin + i;
+      AfterResume(index());
+      running = refind(running);
       continue;
     }
     running->SetState(waiting);

@@ -48,17 +48,17 @@ void TellBoard(const BoardCell& cell) {
 
 BoardCell::BoardCell(const BoardCell& other)
     : engine::MonoBehaviour(other),
-      references(other.references),
       OwnerId(other.OwnerId),
-      Color(other.Color),
       CanBeConverted(other.CanBeConverted),
-      IsBorderCell(other.IsBorderCell),
       CellEffect(other.CellEffect),
       Position(other.Position),
-      Type(other.Type),
-      _currentEffect(other._currentEffect),
+      references(other.references),
       _bumpColor(other._bumpColor),
-      _sideShownBeforeBump(other._sideShownBeforeBump) {}
+      _sideShownBeforeBump(other._sideShownBeforeBump),
+      Color(other.Color),
+      IsBorderCell(other.IsBorderCell),
+      Type(other.Type),
+      _currentEffect(other._currentEffect) {}
 
 void BoardCell::SetOwner(int id) {
   AddScore(OwnerId, -1);
@@ -132,7 +132,12 @@ void BoardCell::BumpTop() {
   engine::DOLocalMoveY(transform(), 0.0f, kBumpStepSeconds)
       .SetEase(engine::Ease::Linear)
       .OnComplete([self = engine::Ref<BoardCell>(this)] {
-        if (BoardCell* landed = self.get()) landed->ShowSide(landed->_sideShownBeforeBump);
+        BoardCell* landed = self.get();
+        if (!landed) return;
+        // A side that showed before the bump and shows still is left as it is, without reaching
+        // for its object.
+        if (landed->_sideShownBeforeBump && landed->_sideShown == Shown::Yes) return;
+        landed->ShowSide(landed->_sideShownBeforeBump);
       });
 }
 

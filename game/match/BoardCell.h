@@ -38,18 +38,48 @@ class BoardCell : public engine::MonoBehaviour {
     engine::Ref<engine::Transform> effectContainer;
   };
 
-  EditorReferences references;
+ private:
+  // The running bump's rise, with the tween phase it was made in and what it was made with.
+  struct Rise {
+    engine::Tween tween;
+    std::uint64_t phase = 0;
+    float magnitude = 0.0f;
+    float delay = 0.0f;
+  };
+  enum class Shown : std::uint8_t { Unknown, Yes, No };
+
+ public:
+  // What a conversion reads comes first, in the cache line after the engine's part of the
+  // object: a thousand balls convert cells that have long left the cache.
   // Id of the owning participant; -1 is the neutral player.
   int OwnerId = -1;
-  // The colour last applied by SetColor or by a bump.
-  engine::Color Color = engine::Color(1, 1, 1, 1);
   // Fixed once the board has placed the cell: the board's flat copy of the cell takes it then.
   bool CanBeConverted = true;
-  // The cell shows its side and water edging.
-  bool IsBorderCell = false;
   brelmoss::CellEffect CellEffect = brelmoss::CellEffect::None;
   // Grid coordinates.
   engine::Vector2Int Position;
+
+ private:
+  // Whether the side face's object is shown, as the cell last set or found it. Only the cell
+  // shows and hides it, so the bumps of a cell converted again and again need not reach for the
+  // object to know.
+  Shown _sideShown = Shown::Unknown;
+  Rise _rise;
+
+ public:
+  // What the top of a bump reads follows.
+  EditorReferences references;
+
+ private:
+  // The running bump's colour and whether the side face showed before it.
+  engine::Color _bumpColor = engine::Color(1, 1, 1, 1);
+  bool _sideShownBeforeBump = false;
+
+ public:
+  // The colour last applied by SetColor or by a bump.
+  engine::Color Color = engine::Color(1, 1, 1, 1);
+  // The cell shows its side and water edging.
+  bool IsBorderCell = false;
   // Board cell type code.
   int Type = 0;
 
@@ -96,29 +126,12 @@ class BoardCell : public engine::MonoBehaviour {
     int x = 0;
     int y = 0;
   };
-  // The running bump's rise, with the tween phase it was made in and what it was made with.
-  struct Rise {
-    engine::Tween tween;
-    std::uint64_t phase = 0;
-    float magnitude = 0.0f;
-    float delay = 0.0f;
-  };
-  enum class Shown : std::uint8_t { Unknown, Yes, No };
-
   // The bump's top: the colour goes on and the cell comes back down.
   void BumpTop();
   // Shows or hides the side face's object, when there is one.
   void ShowSide(bool shown);
 
   engine::Ref<engine::GameObject> _currentEffect;
-  // The running bump's colour and whether the side face showed before it.
-  engine::Color _bumpColor = engine::Color(1, 1, 1, 1);
-  bool _sideShownBeforeBump = false;
-  // Whether the side face's object is shown, as the cell last set or found it. Only the cell
-  // shows and hides it, so the bumps of a cell converted again and again need not reach for the
-  // object to know.
-  Shown _sideShown = Shown::Unknown;
-  Rise _rise;
   GridEntry _gridEntry;
 };
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/Dispatcher.h"
 #include "engine/core/GameObject.h"
@@ -111,6 +112,29 @@ TEST_F(RoutineTest, NoWaitBegunDuringAFrameEndsInThatFrame) {
   EXPECT_EQ(next, 2);
   EXPECT_EQ(zero, 2);
   EXPECT_EQ(until, 2);
+}
+
+Routine LogEachFrame(Journal* journal, std::string name, std::function<void()> afterLog) {
+  for (;;) {
+    co_yield nullptr;
+    journal->push_back(name + " " + std::to_string(Time::frameCount()));
+    if (afterLog) afterLog();
+  }
+}
+
+// Enough routines started in one step that the scheduler's records move while it walks them.
+TEST_F(RoutineTest, RoutinesStartedInAPassWaitTheirTurnWhileTheRestGoOnInOrder) {
+  Journal journal;
+  auto* host = GameObject::Create("H")->AddComponent<Host>();
+  std::array<int, 300> counts{};
+  host->StartCoroutine(LogEachFrame(&journal, "a", [&] {
+    if (Time::frameCount() != 2) return;
+    for (int& count : counts) host->StartCoroutine(CountFrames(&count));
+  }));
+  host->StartCoroutine(LogEachFrame(&journal, "b", {}));
+  Step(3);
+  EXPECT_THAT(journal, ElementsAre("a 1", "b 1", "a 2", "b 2", "a 3", "b 3"));
+  for (int count : counts) ASSERT_EQ(count, 1);
 }
 
 Routine Inner(Journal* journal) {
